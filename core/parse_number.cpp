@@ -100,11 +100,32 @@ double ParseNumber(std::string_view text, std::string_view decimalSeparator) {
   return value;
 }
 
+namespace {
+
+// Whether the text is a number written with one of the two common decimal
+// separators other than the user's.
+bool ConvertsWithAnotherSeparator(std::string_view text, std::string_view decimalSeparator) {
+  for (const std::string_view other : {std::string_view("."), std::string_view(",")}) {
+    if (other == decimalSeparator) continue;
+    try {
+      ParseNumber(text, other);
+      return true;
+    } catch (const RunError&) {
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 double ParseInput(std::string_view text, std::string_view decimalSeparator, InputField field) {
   try {
     return ParseNumber(text, decimalSeparator);
   } catch (const RunError& error) {
-    throw RunError(error.Kind(), error.what(), field);
+    const bool separatorSlip = error.Kind() == RunErrorKind::Conversion &&
+                               ConvertsWithAnotherSeparator(text, decimalSeparator);
+    throw RunError(error.Kind(), error.what(), field,
+                   separatorSlip ? std::string(decimalSeparator) : std::string());
   }
 }
 

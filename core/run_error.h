@@ -16,14 +16,20 @@ enum class InputField { Ksp, TotalCarbonate, TotalCalcium, PhMin, PhMax, PhStep 
 class RunError : public std::runtime_error {
  public:
   RunError(RunErrorKind kind, const std::string& message,
-           std::optional<InputField> field = std::nullopt);
+           std::optional<InputField> field = std::nullopt, std::string expectedSeparator = {});
 
   RunErrorKind Kind() const noexcept { return kind_; }
   std::optional<InputField> Field() const noexcept { return field_; }
+  // Set on a conversion error whose text would have converted with another
+  // decimal separator: the separator the user's number settings expect. A
+  // "0.001" typed under a decimal comma is the commonest slip, and a message
+  // that names the separator lets the user mend it at once.
+  const std::string& ExpectedSeparator() const noexcept { return expectedSeparator_; }
 
  private:
   RunErrorKind kind_;
   std::optional<InputField> field_;
+  std::string expectedSeparator_;
 };
 
 // English name of a kind, for messages meant for terminals and logs.

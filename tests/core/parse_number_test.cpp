@@ -96,6 +96,45 @@ TEST(ParseInput, NamesTheFieldThatFailed) {
   }
 }
 
+struct SeparatorSlip {
+  const char* text;
+  const char* separator;
+  const char* expected;  // the hint, empty where there is none
+};
+
+class ParseInputSeparatorHint : public testing::TestWithParam<SeparatorSlip> {};
+
+// A number typed with the other decimal separator names the one the settings
+// expect; a text that is no number either way carries no hint.
+TEST_P(ParseInputSeparatorHint, NamesTheExpectedSeparatorOnlyForASlip) {
+  const SeparatorSlip& c = GetParam();
+  try {
+    ParseInput(c.text, c.separator, InputField::TotalCarbonate);
+    FAIL() << "accepted '" << c.text << "'";
+  } catch (const RunError& error) {
+    EXPECT_EQ(error.Kind(), RunErrorKind::Conversion) << c.text;
+    EXPECT_EQ(error.Field(), InputField::TotalCarbonate) << c.text;
+    EXPECT_EQ(error.ExpectedSeparator(), c.expected) << c.text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slips, ParseInputSeparatorHint,
+    testing::Values(SeparatorSlip{"0.001", ",", ","}, SeparatorSlip{"4,7E-9", ".", "."},
+                    SeparatorSlip{"3.25", "\u066B", "\u066B"},
+                    SeparatorSlip{"abc", ",", ""}, SeparatorSlip{"1.000,5", ",", ""},
+                    SeparatorSlip{"1,2,3", ".", ""}, SeparatorSlip{"   ", ".", ""}));
+
+TEST(ParseInput, OverflowCarriesNoSeparatorHint) {
+  try {
+    ParseInput("1e999", ",", InputField::TotalCalcium);
+    FAIL();
+  } catch (const RunError& error) {
+    EXPECT_EQ(error.Kind(), RunErrorKind::Overflow);
+    EXPECT_EQ(error.ExpectedSeparator(), "");
+  }
+}
+
 TEST(ParseNumber, LongTextsAreReadWhole) {
   const std::string zeros(100000, '0');
   EXPECT_EQ(ParseNumber(zeros + "1.5", "."), 1.5);
