@@ -57,15 +57,16 @@ TEST_F(CalculateCommandTest, WithPrintingPrintsTheHeaderAndEachRowAfterItsLine) 
   const std::string firstLine = "list: " + kExampleLines.front();
   const std::string lastLine = "list: " + kExampleLines.back();
   const std::string p39 = "print: [40]";
-  EXPECT_THAT(EventsBefore(log, firstLine), ElementsAre("setting A=12", "Text7 enabled", "Text8 enabled", "Text7=12.00",
-                                "Text8=40.00", "setting B=100", "setting C=50", "print: ",
-                                "print: ", "print: ", p39 + "溶解度積Ksp(mol/L)2 = 4.7E-9",
-                                p39 + "全炭酸濃度(mol/L)     = 0.001",
-                                p39 + "全炭酸濃度(mg-C/L)  = 12.00",
-                                p39 + "全Ca濃度(mol/L)        = 0.001",
-                                p39 + "全Ca濃度(mg-Ca/L)   = 40.00", "print: ",
-                                testing::StartsWith("print: [14] pH "),
-                                testing::StartsWith("print: [63](溶解性")));
+  EXPECT_THAT(EventsBefore(log, firstLine),
+              ElementsAre("setting A=12", "Text7 enabled", "Text8 enabled", "Text7=12.00",
+                          "Text8=40.00", "setting B=100", "setting C=50", "print: ", "print: ",
+                          "print: ", p39 + "溶解度積Ksp(mol/L)2 = 4.7E-9",
+                          p39 + "全炭酸濃度(mol/L)     = 0.001",
+                          p39 + "全炭酸濃度(mg-C/L)  = 12.00",
+                          p39 + "全Ca濃度(mol/L)        = 0.001",
+                          p39 + "全Ca濃度(mg-Ca/L)   = 40.00", "print: ",
+                          testing::StartsWith("print: [14] pH "),
+                          testing::StartsWith("print: [63](溶解性")));
   // Each row goes to the printer right after its line to the list.
   const EventLog afterFirstLine = EventsAfter(log, firstLine);
   ASSERT_FALSE(afterFirstLine.empty());
