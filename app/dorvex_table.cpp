@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "report/plain_text_print_sink.h"
-#include "ui/commands.h"
+#include "ui/commands/commands.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ class TerminalView final : public WindowView {
       : arguments_(arguments), report_(report), out_(out) {}
 
   std::string BoxText(BoxName box) const override {
-    return arguments_[static_cast<std::size_t>(box)];
+    return arguments_[BoxIndex(box)];
   }
   void SetBoxText(BoxName, const std::string&) override {}
   void SetBoxEnabled(BoxName, bool) override {}

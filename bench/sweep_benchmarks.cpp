@@ -1,5 +1,6 @@
 // Whole runs: the Calculate command over a sweep of 10^4 and 10^6 rows, its
-// lines taken by a view that discards them, beside the same sweep's floors.
+// lines counted and dropped by the scripted window, beside the same sweep's
+// floors.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -11,44 +12,12 @@
 #include "bench/discarding_buffer.h"
 #include "bench/reference_sweep.h"
 #include "bench/to_chars_floor.h"
-#include "ui/commands.h"
+#include "tests/support/recording_print_sink.h"
+#include "tests/support/scripted_window.h"
+#include "ui/commands/commands.h"
 
 namespace dorvex::bench {
 namespace {
-
-// The window of a terminal that writes to /dev/null, minus the kernel.
-class DiscardingView final : public WindowView {
- public:
-  DiscardingView(const std::array<std::string, 6>& boxes, DiscardingBuffer& lines)
-      : boxes_(boxes), lines_(lines) {}
-
-  std::string BoxText(BoxName box) const override {
-    return boxes_[static_cast<std::size_t>(box)];
-  }
-  void SetBoxText(BoxName, const std::string&) override {}
-  void SetBoxEnabled(BoxName, bool) override {}
-  bool PrintSelected() const override { return false; }
-  void AppendResultLine(const std::string& line) override {
-    lines_.Append(line);
-    lines_.Append("\n");
-  }
-  void ClearResults() override {}
-  void ReportProblem(const RunProblem&) override { failed_ = true; }
-
-  bool Failed() const { return failed_; }
-
- private:
-  const std::array<std::string, 6>& boxes_;
-  DiscardingBuffer& lines_;
-  bool failed_ = false;
-};
-
-class NullPrintSink final : public PrintSink {
- public:
-  void ApplySetting(PrintSetting, float) override {}
-  void PrintLine(const PrintLineItems&) override {}
-  void EndDocument() override {}
-};
 
 void SweepFigure(benchmark::State& state) {
   const auto rows = static_cast<std::uint64_t>(state.range(0));
@@ -59,15 +28,17 @@ void SweepFigure(benchmark::State& state) {
     return;
   }
   DiscardingBuffer buffer;
-  NullPrintSink printSink;
+  testing_support::RecordingPrintSink printSink;  // printing stays unticked
   bool failed = false;
   MeasureAgainstFloors(
       state, {rows, 0},
       [&] {
-        DiscardingView view(boxes, buffer);
+        testing_support::ScriptedWindow view;
+        view.Type(boxes);
+        view.keepLines = false;
         CalculateCommand(view, printSink, ".");
-        failed = failed || view.Failed();
-        benchmark::DoNotOptimize(buffer);
+        failed = failed || !view.problems.empty();
+        benchmark::DoNotOptimize(view.listLength);
       },
       [&] {
         RunSweep(inputs, ".", [](const SweepRow& row) {

@@ -1,114 +1,136 @@
 // A whole run on six arbitrary texts: no crash, no hang, only the four
 // failure kinds or a refusal, a list that only ever grows, and print calls
-// that always form whole documents.
+// that always form whole documents. The run goes through the tests' scripted
+// window and recording printer; the checks read what they recorded.
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
-#include "ui/commands.h"
+#include "core/parse_number.h"
+#include "core/sweep.h"
+#include "tests/support/event_log.h"
+#include "tests/support/recording_print_sink.h"
+#include "tests/support/scripted_window.h"
+#include "ui/commands/commands.h"
 
 namespace {
 
 using namespace dorvex;
+using testing_support::EventLog;
 
 void Require(bool condition) {
   if (!condition) std::abort();
 }
 
-class CheckingView final : public WindowView {
- public:
-  std::array<std::string, 6> boxes;
-  bool printSelected = false;
-  std::size_t lines = 0;
-  int problems = 0;
-  std::optional<RunProblem> lastProblem;
-  bool displaysEnabled = false;
+// Runs longer than this are passed over: a run of a million rows takes a
+// second, and the fuzzer would spend its time on the few inputs that ask for
+// one. What only such runs meet, the refusal above the row limit, is held by
+// the unit tests.
+constexpr std::uint64_t kMaxFuzzedRows = 2000;
 
-  std::string BoxText(BoxName box) const override {
-    Require(box <= BoxName::Text6);
-    return boxes[static_cast<std::size_t>(box)];
+// Counted as the run will count them, from the texts as the run reads them.
+bool LongerThanFuzzed(const std::array<std::string, 6>& texts, std::string_view separator) {
+  SweepInputs inputs;
+  try {
+    inputs.phMin = ParseNumber(texts[3], separator);
+    inputs.phMax = ParseNumber(texts[4], separator);
+    inputs.phStep = ParseNumber(texts[5], separator);
+  } catch (const RunError&) {
+    return false;  // the run stops at the text
   }
-  void SetBoxText(BoxName box, const std::string&) override {
-    Require(box == BoxName::Text7 || box == BoxName::Text8);
-    Require(displaysEnabled);
-  }
-  void SetBoxEnabled(BoxName box, bool enabled) override {
-    Require(box == BoxName::Text7 || box == BoxName::Text8);
-    displaysEnabled = enabled;
-  }
-  bool PrintSelected() const override { return printSelected; }
-  void AppendResultLine(const std::string& line) override {
-    Require(!line.empty());
-    ++lines;
-  }
-  void ClearResults() override { std::abort(); }  // a run never clears the list
-  void ReportProblem(const RunProblem& problem) override {
-    ++problems;
-    lastProblem = problem;
-  }
+  // A zero step is refused before its first row, so it costs nothing.
+  return inputs.phStep != 0 && CountSweepRows(inputs, kMaxFuzzedRows) > kMaxFuzzedRows;
+}
+
+struct DisplayBox {
+  bool enabled = false;
 };
 
-class CheckingSink final : public PrintSink {
- public:
-  bool started = false;  // BeginRun came, EndDocument not yet
-  int documents = 0;
-  std::size_t rows = 0;
-
-  void ApplySetting(PrintSetting which, float value) override {
-    if (which == PrintSetting::A) {
-      Require(!started && value == 12.0f);
-      started = true;
+// The order of what the run did: settings, lines and the end of the print
+// document only inside a document that the A setting (always 12) began; the
+// display boxes written only while enabled; no input box touched; no empty
+// line and no clearing of the list. Returns whether a document is still open.
+bool CheckEvents(const EventLog& log) {
+  bool documentOpen = false;
+  std::array<DisplayBox, 2> displays;  // Text7, Text8
+  for (const std::string& event : log) {
+    if (event.starts_with("setting A=")) {
+      Require(event == "setting A=12" && !documentOpen);
+      documentOpen = true;
+    } else if (event.starts_with("setting ") || event.starts_with("print: ")) {
+      Require(documentOpen);
+    } else if (event == "end document") {
+      Require(documentOpen);
+      documentOpen = false;
+    } else if (event.starts_with("list: ")) {
+      Require(event.size() > std::string_view("list: ").size());
+    } else if (event.starts_with("Text7") || event.starts_with("Text8")) {
+      DisplayBox& box = displays[event[4] == '7' ? 0 : 1];
+      const std::string_view change = std::string_view(event).substr(5);
+      if (change == " enabled" || change == " disabled") {
+        box.enabled = change == " enabled";
+      } else {
+        Require(change.starts_with("=") && box.enabled);
+      }
     } else {
-      Require(started);
+      Require(event == "problem");  // anything else, "clear" among them, is wrong
     }
   }
-  void PrintLine(const PrintLineItems& items) override {
-    Require(started && !items.empty());
-    if (items.size() == 10) ++rows;
-  }
-  void EndDocument() override {
-    Require(started);
-    started = false;
-    ++documents;
-  }
-};
+  return documentOpen;
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  CheckingView view;
-  view.printSelected = data[0] & 1;
+  const bool printSelected = data[0] & 1;
   const std::string separator = (data[0] & 2) ? "," : ".";
   // Six texts separated by newlines; missing ones stay empty.
+  std::array<std::string, 6> texts;
   std::size_t box = 0;
   for (std::size_t i = 1; i < size && box < 6; ++i) {
     if (data[i] == '\n') {
       ++box;
     } else {
-      view.boxes[box] += static_cast<char>(data[i]);
+      texts[box] += static_cast<char>(data[i]);
     }
   }
+  if (LongerThanFuzzed(texts, separator)) return 0;
 
-  CheckingSink sink;
+  EventLog log;
+  testing_support::ScriptedWindow view(log);
+  view.Type(texts);
+  view.printSelected = printSelected;
+  view.keepLines = false;
+  testing_support::RecordingPrintSink sink(log);
   const RunOutcome outcome = CalculateCommand(view, sink, separator);
-  Require(!view.displaysEnabled && !sink.started);
-  if (view.printSelected) Require(sink.rows == view.lines);
+
+  Require(!CheckEvents(log));
+  Require(!view.Enabled(BoxName::Text7) && !view.Enabled(BoxName::Text8));
+  Require(view.Reads(BoxName::Text7) == 0 && view.Reads(BoxName::Text8) == 0);
+  std::size_t printedRows = 0;
+  for (const PrintLineItems& items : sink.lines) {
+    Require(!items.empty());
+    if (items.size() == 10) ++printedRows;
+  }
+  if (printSelected) Require(printedRows == view.listLength);
+  const std::size_t problems = view.problems.size();
   switch (outcome) {
     case RunOutcome::Ignored:
-      Require(sink.documents == 0 && view.lines == 0 && view.problems == 0);
+      Require(sink.documentsEnded == 0 && view.listLength == 0 && problems == 0);
       break;
     case RunOutcome::Completed:
-      Require(sink.documents == 1 && view.problems == 0);
+      Require(sink.documentsEnded == 1 && problems == 0);
       break;
     case RunOutcome::Failed:
-      Require(sink.documents == 1 && view.problems == 1);
-      Require(!std::holds_alternative<RunRefusal>(*view.lastProblem));
+      Require(sink.documentsEnded == 1 && problems == 1);
+      Require(!std::holds_alternative<RunRefusal>(view.problems.back()));
       break;
     case RunOutcome::Refused:
-      Require(sink.documents == 1 && view.problems == 1 && view.lines == 0);
-      Require(std::holds_alternative<RunRefusal>(*view.lastProblem));
+      Require(sink.documentsEnded == 1 && problems == 1 && view.listLength == 0);
+      Require(std::holds_alternative<RunRefusal>(view.problems.back()));
       break;
   }
   return 0;

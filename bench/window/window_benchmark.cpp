@@ -17,19 +17,14 @@
 #include <vector>
 
 #include "core/sweep.h"
+#include "tests/support/recording_print_sink.h"
 #include "tests/support/resident_memory.h"
+#include "ui/commands/run_refusal.h"
 #include "ui/qt_window/main_window.h"
 
 namespace {
 
 using namespace dorvex;
-
-class DiscardingPrintSink final : public PrintSink {
- public:
-  void ApplySetting(PrintSetting, float) override {}
-  void PrintLine(const PrintLineItems&) override {}
-  void EndDocument() override {}
-};
 
 using testing_support::ResidentBytes;
 
@@ -46,7 +41,7 @@ struct Measurement {
 
 // The inputs of a run: pH 12 down to phMin in steps of 0.00001.
 Measurement MeasureRun(const char* phMin, std::uint64_t expectedRows) {
-  DiscardingPrintSink sink;
+  testing_support::RecordingPrintSink sink;  // printing stays unticked
   MainWindow window(sink);
   window.Start();
   if (!QTest::qWaitForWindowExposed(&window)) qFatal("the window was not shown");

@@ -9,6 +9,7 @@
 #include "report/plain_text_print_sink.h"
 #include "report/printed_report.h"
 #include "report/utf16.h"
+#include "tests/support/recording_print_sink.h"
 
 namespace dorvex {
 namespace {
@@ -76,14 +77,6 @@ TEST(PlaceLine, ColumnsScaleWithTheColumnWidth) {
   EXPECT_DOUBLE_EQ(RightEdge(rows[0]), 37.5);
 }
 
-class RecordingSink final : public PrintSink {
- public:
-  void ApplySetting(PrintSetting, float) override {}
-  void PrintLine(const PrintLineItems& items) override { lines.push_back(items); }
-  void EndDocument() override {}
-  std::vector<PrintLineItems> lines;
-};
-
 std::string AsText(const std::vector<PlacedRow>& rows) {
   std::string text;
   for (const PlacedRow& row : rows) {
@@ -102,7 +95,7 @@ std::string AsText(const std::vector<PlacedRow>& rows) {
 // With one column per UTF-16 unit the paper must read exactly like the text
 // rendering of the same report, wrapped rows and all.
 TEST(PlaceLine, MatchesThePlainTextReport) {
-  RecordingSink report;
+  testing_support::RecordingPrintSink report;
   PrintHeader(report, {"4.7E-9", "0.001", "0.001", {"12.00", "40.00"}});
   PrintResultRow(report, {"12.00", "****6.78356353", "***93.07148819", "****2.77140472",
                           "****0.81402762"});

@@ -1,5 +1,5 @@
 // dorvex-print-run: whole runs of the Calculate command through the real
-// system-printer sink, for the CUPS tests. A fake window answers the six
+// system-printer sink, for the CUPS tests. A scripted window holds the six
 // inputs from the command line and ticks or clears the print box.
 //
 // usage: dorvex-print-run --print|--no-print [--runs N] KSP CARBONATE CALCIUM PH_MIN PH_MAX PH_STEP
@@ -15,12 +15,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include <QGuiApplication>
 
-#include "ui/commands.h"
+#include "tests/support/scripted_window.h"
+#include "ui/commands/commands.h"
 #include "ui/qt_printing/qt_print_sink.h"
 
 namespace {
@@ -28,32 +28,6 @@ namespace {
 using namespace dorvex;
 
 constexpr int kPrintFailureStatus = 3;
-
-class FakeWindow final : public WindowView {
- public:
-  FakeWindow(const std::array<std::string, 6>& inputs, bool printSelected)
-      : inputs_(inputs), printSelected_(printSelected) {}
-
-  std::string BoxText(BoxName box) const override {
-    const auto index = static_cast<std::size_t>(box);
-    return index < inputs_.size() ? inputs_[index] : std::string();
-  }
-  void SetBoxText(BoxName, const std::string&) override {}
-  void SetBoxEnabled(BoxName, bool) override {}
-  bool PrintSelected() const override { return printSelected_; }
-  void AppendResultLine(const std::string&) override { ++listLines_; }
-  void ClearResults() override { listLines_ = 0; }
-  void ReportProblem(const RunProblem& problem) override { problem_ = problem; }
-
-  int ListLines() const { return listLines_; }
-  std::optional<RunProblem> TakeProblem() { return std::exchange(problem_, std::nullopt); }
-
- private:
-  std::array<std::string, 6> inputs_;
-  bool printSelected_;
-  int listLines_ = 0;
-  std::optional<RunProblem> problem_;
-};
 
 int Misuse() {
   std::cerr << "usage: dorvex-print-run --print|--no-print [--runs N] "
@@ -84,7 +58,10 @@ int main(int argc, char** argv) {
   std::array<std::string, 6> inputs;
   for (std::size_t i = 0; i < inputs.size(); ++i) inputs[i] = arguments[i];
 
-  FakeWindow window(inputs, printSelected);
+  testing_support::ScriptedWindow window;
+  window.Type(inputs);
+  window.printSelected = printSelected;
+  window.keepLines = false;
   QtPrintSink printSink;
   int status = 0;
   for (int run = 1; run <= runs; ++run) {
@@ -93,7 +70,9 @@ int main(int argc, char** argv) {
       std::getline(std::cin, proceed);
     }
     const RunOutcome outcome = CalculateCommand(window, printSink, ".");
-    const std::optional<RunProblem> problem = window.TakeProblem();
+    std::optional<RunProblem> problem;
+    if (!window.problems.empty()) problem = window.problems.back();
+    window.problems.clear();
     std::cout << "run " << run << ": ";
     if (outcome == RunOutcome::Completed && !problem) {
       std::cout << "completed\n";
@@ -104,7 +83,7 @@ int main(int argc, char** argv) {
       std::cout << "failed\n";
       status = 1;
     }
-    std::cout << "run " << run << ": " << window.ListLines() << " list lines" << std::endl;
+    std::cout << "run " << run << ": " << window.listLength << " list lines" << std::endl;
   }
   return status;
 }

@@ -25,32 +25,22 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "ui/problem_message.h"
 #include "tests/support/example_run.h"
+#include "tests/support/recording_print_sink.h"
 #include "tests/support/resident_memory.h"
+#include "ui/commands/problem_message.h"
+#include "ui/qt_window/find_control.h"
 #include "ui/qt_window/main_window.h"
+#include "ui/qt_window/window_controls.h"
 
 namespace dorvex {
 namespace {
 
-// Records what a run sends to the printer, and fails when told to, as a
-// printer that is gone would.
-class RecordingPrintSink final : public PrintSink {
- public:
-  void ApplySetting(PrintSetting, float) override {}
-  void PrintLine(const PrintLineItems& items) override {
-    if (failure) throw PrintError(*failure);
-    lines.push_back(items);
-  }
-  void EndDocument() override { ++documentsEnded; }
-
-  std::vector<PrintLineItems> lines;
-  int documentsEnded = 0;
-  std::optional<std::string> failure;
-};
+using testing_support::RecordingPrintSink;
 
 const char* const kPrinterGone = "プリンターがありません。";
 
@@ -104,6 +94,7 @@ class MainWindowTest : public QObject {
   void layout_data();
   void layout();
   void windowFrame();
+  void controlNameMatchingNothingStopsTheBuild();
   void renderedColours();
   void startUpState();
   void tabOrderSkipsDisabledDisplayBoxes();
@@ -299,6 +290,24 @@ void MainWindowTest::windowFrame() {
   QVERIFY2(offCentre.manhattanLength() <= 1, "the window is not centred on the screen");
 }
 
+// A control name in the window's code that matches no control of the kind
+// asked for is caught while the window is built, and the error names it.
+void MainWindowTest::controlNameMatchingNothingStopsTheBuild() {
+  QWidget window;
+  BuildWindow(window);
+  QCOMPARE(FindControl<QLineEdit>(window, "Text1").objectName(), QString("Text1"));
+  const auto failureOf = [](const std::function<void()>& find) {
+    try {
+      find();
+    } catch (const std::logic_error& error) {
+      return QString::fromUtf8(error.what());
+    }
+    return QString();
+  };
+  QVERIFY(failureOf([&] { FindControl<QLineEdit>(window, "Txet1"); }).contains("\"Txet1\""));
+  QVERIFY(failureOf([&] { FindControl<QPushButton>(window, "Text1"); }).contains("\"Text1\""));
+}
+
 // What the user sees, read back from the drawn window.
 void MainWindowTest::renderedColours() {
   const QImage image = window_->grab().toImage();
@@ -456,7 +465,7 @@ void MainWindowTest::failedRunIsReportedAndKeepsTheLines() {
   retypeChangedBoxes(example, inputs);
   if (printing) {
     Click("Check1");
-    printSink_->failure = kPrinterGone;
+    printSink_->printLineFailure = kPrinterGone;
   }
 
   const std::optional<SeenMessageBox> seen = CloseMessageBoxDuring([&] { Click("Command1"); });
@@ -470,7 +479,7 @@ void MainWindowTest::failedRunIsReportedAndKeepsTheLines() {
   QCOMPARE(ListLines().mid(0, linesBefore), Localised(kExampleLines));
 
   // The window goes on working: the example again, with nothing in the way.
-  printSink_->failure.reset();
+  printSink_->printLineFailure.reset();
   retypeChangedBoxes(inputs, example);
   QVERIFY(!CloseMessageBoxDuring([&] { Click("Command1"); }));
   QCOMPARE(ListLines().mid(linesBefore + linesOfTheFailedRun), Localised(kExampleLines));

@@ -9,7 +9,7 @@
 
 #include "ui/qt_printing/line_placement.h"
 #include "ui/qt_printing/printer_failure.h"
-#include "ui/qt_window/fixed_pitch_font.h"
+#include "ui/qt_common/fixed_pitch_font.h"
 
 namespace dorvex {
 namespace {

@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "ui/commands.h"
+#include "ui/commands/commands.h"
 #include "ui/qt_window/result_list_model.h"
 #include "ui/qt_window/result_list_view.h"
 
@@ -26,7 +26,7 @@ MainWindow::MainWindow(PrintSink& printSink, QWidget* parent)
 void MainWindow::Start() {
   CentreOnScreen();
   show();
-  controls_.boxes[static_cast<std::size_t>(BoxName::Text1)]->setFocus();
+  controls_.boxes[BoxIndex(BoxName::Text1)]->setFocus();
   view_.SetBoxEnabled(BoxName::Text7, false);
   view_.SetBoxEnabled(BoxName::Text8, false);
 }

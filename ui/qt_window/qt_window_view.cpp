@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <QString>
 
-#include "ui/problem_message.h"
+#include "ui/commands/problem_message.h"
 #include "ui/qt_window/result_list_model.h"
 #include "ui/qt_window/window_layout.h"
 
@@ -42,7 +42,7 @@ void QtWindowView::ReportProblem(const RunProblem& problem) {
 void QtWindowView::ShowAppendedLines() { results_.AnnounceAppended(); }
 
 QLineEdit& QtWindowView::Box(BoxName box) const {
-  return *boxes_[static_cast<std::size_t>(box)];
+  return *boxes_[BoxIndex(box)];
 }
 
 }  // namespace dorvex

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "ui/window_view.h"
+#include "ui/commands/window_view.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -20,7 +20,7 @@ class ResultListModel;
 class QtWindowView final : public WindowView {
  public:
   // The boxes in the order of BoxName.
-  using Boxes = std::array<QLineEdit*, 8>;
+  using Boxes = std::array<QLineEdit*, kBoxCount>;
 
   QtWindowView(const Boxes& boxes, QCheckBox& printCheck, ResultListModel& results,
                QWidget& window);

@@ -1,5 +1,6 @@
 #include "ui/qt_window/window_controls.h"
 
+#include <cstddef>
 #include <limits>
 
 #include <QCheckBox>
@@ -12,7 +13,8 @@
 #include <QPushButton>
 #include <QString>
 
-#include "ui/qt_window/fixed_pitch_font.h"
+#include "ui/qt_common/fixed_pitch_font.h"
+#include "ui/qt_window/find_control.h"
 #include "ui/qt_window/result_list_view.h"
 #include "ui/qt_window/window_layout.h"
 
@@ -98,11 +100,6 @@ void ApplyColours(QWidget& control, const ControlDescription& description) {
   control.setPalette(palette);
 }
 
-template <class Control>
-Control* Find(QWidget& window, const char* name) {
-  return window.findChild<Control*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-}
-
 }  // namespace
 
 WindowControls BuildWindow(QWidget& window) {
@@ -127,14 +124,13 @@ WindowControls BuildWindow(QWidget& window) {
   }
 
   WindowControls controls;
-  controls.boxes = {Find<QLineEdit>(window, "Text1"), Find<QLineEdit>(window, "Text2"),
-                    Find<QLineEdit>(window, "Text3"), Find<QLineEdit>(window, "Text4"),
-                    Find<QLineEdit>(window, "Text5"), Find<QLineEdit>(window, "Text6"),
-                    Find<QLineEdit>(window, "Text7"), Find<QLineEdit>(window, "Text8")};
-  controls.printCheck = Find<QCheckBox>(window, "Check1");
-  controls.calculateButton = Find<QPushButton>(window, "Command1");
-  controls.clearButton = Find<QPushButton>(window, "Command2");
-  controls.resultList = Find<ResultListView>(window, "List1");
+  for (std::size_t index = 0; index < controls.boxes.size(); ++index) {
+    controls.boxes[index] = &FindControl<QLineEdit>(window, BoxControlName(BoxAt(index)));
+  }
+  controls.printCheck = &FindControl<QCheckBox>(window, "Check1");
+  controls.calculateButton = &FindControl<QPushButton>(window, "Command1");
+  controls.clearButton = &FindControl<QPushButton>(window, "Command2");
+  controls.resultList = &FindControl<ResultListView>(window, "List1");
   return controls;
 }
 

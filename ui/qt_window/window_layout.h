@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "ui/problem_message.h"
+#include "ui/commands/input_caption.h"
 
 namespace dorvex {
 

@@ -1,4 +1,4 @@
-#include "ui/commands.h"
+#include "ui/commands/commands.h"
 
 #include <algorithm>
 #include <string>
@@ -7,16 +7,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "fake_window.h"
+#include "tests/support/event_log.h"
 #include "tests/support/example_run.h"
+#include "tests/support/recording_print_sink.h"
+#include "tests/support/scripted_window.h"
 
 namespace dorvex {
 namespace {
 
 using testing::ElementsAre;
 using testing_support::EventLog;
-using testing_support::FakeWindow;
-using testing_support::RecordingSink;
+using testing_support::EventsAfter;
+using testing_support::EventsBefore;
+using testing_support::EventsStartingWith;
+using testing_support::RecordingPrintSink;
+using testing_support::ScriptedWindow;
 
 const std::array<std::string, 6>& kExample = testing_support::kExampleInputs;
 using testing_support::kExampleLines;
@@ -29,17 +34,11 @@ class CalculateCommandTest : public testing::Test {
     return CalculateCommand(window, sink, separator);
   }
 
-  std::vector<std::string> LinesOf(std::string_view prefix) const {
-    std::vector<std::string> found;
-    for (const std::string& event : log) {
-      if (event.starts_with(prefix)) found.push_back(event);
-    }
-    return found;
-  }
+  EventLog EventsOf(std::string_view prefix) const { return EventsStartingWith(log, prefix); }
 
   EventLog log;
-  FakeWindow window{log};
-  RecordingSink sink{log};
+  ScriptedWindow window{log};
+  RecordingPrintSink sink{log};
 };
 
 TEST_F(CalculateCommandTest, WithoutPrintingAppendsTheLinesBetweenSetupAndEnd) {
@@ -55,32 +54,37 @@ TEST_F(CalculateCommandTest, WithoutPrintingAppendsTheLinesBetweenSetupAndEnd) {
 TEST_F(CalculateCommandTest, WithPrintingPrintsTheHeaderAndEachRowAfterItsLine) {
   window.printSelected = true;
   EXPECT_EQ(Calculate(kExample), RunOutcome::Completed);
-  const std::vector<std::string> head(log.begin(), log.begin() + 19);
+  const std::string firstLine = "list: " + kExampleLines.front();
+  const std::string lastLine = "list: " + kExampleLines.back();
   const std::string p39 = "print: [40]";
-  EXPECT_THAT(head, ElementsAre("setting A=12", "Text7 enabled", "Text8 enabled", "Text7=12.00",
-                                "Text8=40.00", "setting B=100", "setting C=50", "print: ",
-                                "print: ", "print: ", p39 + "溶解度積Ksp(mol/L)2 = 4.7E-9",
-                                p39 + "全炭酸濃度(mol/L)     = 0.001",
-                                p39 + "全炭酸濃度(mg-C/L)  = 12.00",
-                                p39 + "全Ca濃度(mol/L)        = 0.001",
-                                p39 + "全Ca濃度(mg-Ca/L)   = 40.00", "print: ",
-                                testing::StartsWith("print: [14] pH "),
-                                testing::StartsWith("print: [63](溶解性"),
-                                "list: " + kExampleLines[0]));
-  EXPECT_EQ(log[19], "print: [14]12.00[22]****6.78356353[44]***93.07148819[66]****2.77140472"
-                     "[88]****0.81402762");
-  EXPECT_EQ(log[log.size() - 4], "print: [14]*6.00[22]****0.00140725[44]****0.00000000"
-                                 "[66]***40.00000000[88]****0.00016887");
-  EXPECT_THAT(std::vector<std::string>(log.end() - 3, log.end()),
-              ElementsAre("end document", "Text7 disabled", "Text8 disabled"));
-  EXPECT_EQ(LinesOf("print: [14]").size(), 1 + kExampleLines.size());
+  EXPECT_THAT(EventsBefore(log, firstLine),
+              ElementsAre("setting A=12", "Text7 enabled", "Text8 enabled", "Text7=12.00",
+                          "Text8=40.00", "setting B=100", "setting C=50", "print: ", "print: ",
+                          "print: ", p39 + "溶解度積Ksp(mol/L)2 = 4.7E-9",
+                          p39 + "全炭酸濃度(mol/L)     = 0.001",
+                          p39 + "全炭酸濃度(mg-C/L)  = 12.00",
+                          p39 + "全Ca濃度(mol/L)        = 0.001",
+                          p39 + "全Ca濃度(mg-Ca/L)   = 40.00", "print: ",
+                          testing::StartsWith("print: [14] pH "),
+                          testing::StartsWith("print: [63](溶解性")));
+  // Each row goes to the printer right after its line to the list.
+  const EventLog afterFirstLine = EventsAfter(log, firstLine);
+  ASSERT_FALSE(afterFirstLine.empty());
+  EXPECT_EQ(afterFirstLine.front(),
+            "print: [14]12.00[22]****6.78356353[44]***93.07148819[66]****2.77140472"
+            "[88]****0.81402762");
+  EXPECT_THAT(EventsAfter(log, lastLine),
+              ElementsAre("print: [14]*6.00[22]****0.00140725[44]****0.00000000"
+                          "[66]***40.00000000[88]****0.00016887",
+                          "end document", "Text7 disabled", "Text8 disabled"));
+  EXPECT_EQ(EventsOf("print: [14]").size(), 1 + kExampleLines.size());
 }
 
 TEST_F(CalculateCommandTest, AsksForPrintingAgainAtEveryRow) {
   // Ticked for the header and the first two rows, then unticked.
   window.printSelectedAtAsk = [](int ask) { return ask <= 3; };
   Calculate(kExample);
-  EXPECT_EQ(LinesOf("print: [14]").size(), 1 + 2u);  // the column header and two rows
+  EXPECT_EQ(EventsOf("print: [14]").size(), 1 + 2u);  // the column header and two rows
   EXPECT_EQ(window.lines.size(), kExampleLines.size());
 }
 
@@ -111,11 +115,11 @@ TEST_F(CalculateCommandTest, LinesAccumulateUntilClear) {
   EXPECT_EQ(window.lines[7], kExampleLines[0]);
   ClearCommand(window);
   EXPECT_TRUE(window.lines.empty());
-  EXPECT_EQ(window.text7, "12.00");  // Clear leaves the boxes alone
+  EXPECT_EQ(window.Text(BoxName::Text7), "12.00");  // Clear leaves the boxes alone
   Calculate({"4.7E-9", "0.0005", "0.00000012", "8", "8", "1"});
   EXPECT_EQ(window.lines.size(), 1u);
-  EXPECT_EQ(window.text7, "6.00");
-  EXPECT_EQ(window.text8, "0.00");
+  EXPECT_EQ(window.Text(BoxName::Text7), "6.00");
+  EXPECT_EQ(window.Text(BoxName::Text8), "0.00");
 }
 
 TEST_F(CalculateCommandTest, AnEmptyRangeUpdatesTheDisplaysOnly) {
@@ -123,14 +127,14 @@ TEST_F(CalculateCommandTest, AnEmptyRangeUpdatesTheDisplaysOnly) {
   EXPECT_EQ(Calculate({"not a number", "0.001", "0.001", "12", "6", "1"}),
             RunOutcome::Completed);
   EXPECT_TRUE(window.lines.empty());
-  EXPECT_EQ(window.text7, "12.00");
-  EXPECT_EQ(LinesOf("print: ").size(), 11u);  // the header block, no rows
+  EXPECT_EQ(window.Text(BoxName::Text7), "12.00");
+  EXPECT_EQ(EventsOf("print: ").size(), 11u);  // the header block, no rows
   EXPECT_EQ(sink.documentsEnded, 1);
 }
 
 TEST_F(CalculateCommandTest, FollowsTheUsersDecimalSeparator) {
   EXPECT_EQ(Calculate({"4,7E-9", "0,001", "0,001", "6", "12", "1"}, ","), RunOutcome::Completed);
-  EXPECT_EQ(window.text7, "12,00");
+  EXPECT_EQ(window.Text(BoxName::Text7), "12,00");
   ASSERT_EQ(window.lines.size(), 7u);
   EXPECT_EQ(window.lines[0], "12,00    6,78356353     93,07148819      2,77140472     0,81402762");
   // A dot where the user's separator is a comma is not a number.
@@ -162,13 +166,13 @@ TEST_P(CalculateCommandFailure, StopsThereKeepsTheLinesAndEndsTheDocument) {
   EXPECT_EQ(error.Field(), c.field);
   EXPECT_EQ(window.lines.size(), kExampleLines.size() + c.linesBeforeFailure);
   EXPECT_TRUE(std::equal(kExampleLines.begin(), kExampleLines.end(), window.lines.begin()));
-  EXPECT_EQ(!LinesOf("Text7=").empty(), c.displaysWritten);
+  EXPECT_EQ(!EventsOf("Text7=").empty(), c.displaysWritten);
   // The paper holds what the list holds, and no document is left open.
-  const auto rowsPrinted = LinesOf("print: [14]").size() - (c.displaysWritten ? 1 : 0);
+  const auto rowsPrinted = EventsOf("print: [14]").size() - (c.displaysWritten ? 1 : 0);
   EXPECT_EQ(rowsPrinted, c.linesBeforeFailure);
-  EXPECT_EQ(LinesOf("end document").size(), 1u);
-  EXPECT_FALSE(window.text7Enabled);
-  EXPECT_FALSE(window.text8Enabled);
+  EXPECT_EQ(EventsOf("end document").size(), 1u);
+  EXPECT_FALSE(window.Enabled(BoxName::Text7));
+  EXPECT_FALSE(window.Enabled(BoxName::Text8));
   EXPECT_EQ(log.back(), "problem");
 
   // The window goes on: the next run works as usual.
@@ -224,26 +228,26 @@ TEST_F(CalculateCommandTest, RefusesAZeroStepAndAHugeRunBeforeTheFirstRow) {
     ASSERT_EQ(window.problems.size(), 1u);
     EXPECT_EQ(std::get<RunRefusal>(window.problems[0]).reason, c.reason);
     EXPECT_EQ(window.lines.size(), kExampleLines.size());
-    EXPECT_TRUE(LinesOf("print: ").empty());
-    EXPECT_EQ(LinesOf("end document").size(), 1u);
-    EXPECT_FALSE(window.text7Enabled);
+    EXPECT_TRUE(EventsOf("print: ").empty());
+    EXPECT_EQ(EventsOf("end document").size(), 1u);
+    EXPECT_FALSE(window.Enabled(BoxName::Text7));
   }
 }
 
 TEST_F(CalculateCommandTest, APrinterThatRefusesTheJobKeepsTheLines) {
   window.printSelected = true;
-  sink.failOnEndDocument = true;
+  sink.endDocumentFailure = "job refused";
   EXPECT_EQ(Calculate(kExample), RunOutcome::Failed);
   EXPECT_EQ(window.lines, kExampleLines);
   ASSERT_EQ(window.problems.size(), 1u);
   EXPECT_STREQ(std::get<PrintError>(window.problems[0]).what(), "job refused");
   EXPECT_EQ(sink.documentsEnded, 1);  // not ended a second time
-  EXPECT_FALSE(window.text7Enabled);
+  EXPECT_FALSE(window.Enabled(BoxName::Text7));
 }
 
 TEST_F(CalculateCommandTest, APrinterThatFailsMidRunStillGetsItsDocumentEnded) {
   window.printSelected = true;
-  sink.failOnPrintLine = true;
+  sink.printLineFailure = "printer gone";
   EXPECT_EQ(Calculate(kExample), RunOutcome::Failed);
   EXPECT_TRUE(window.lines.empty());
   EXPECT_EQ(sink.documentsEnded, 1);
@@ -253,7 +257,7 @@ TEST_F(CalculateCommandTest, APrinterThatFailsMidRunStillGetsItsDocumentEnded) {
 
 TEST_F(CalculateCommandTest, ARunErrorAndAFailedEndAreBothReported) {
   window.printSelected = true;
-  sink.failOnEndDocument = true;
+  sink.endDocumentFailure = "job refused";
   EXPECT_EQ(Calculate({"-1", "0.001", "0.001", "6", "12", "1"}), RunOutcome::Failed);
   ASSERT_EQ(window.problems.size(), 2u);
   EXPECT_TRUE(std::holds_alternative<RunError>(window.problems[0]));
@@ -290,7 +294,7 @@ TEST_P(CalculateCommandOddInput, EndsCleanlyWithTheEarlierLinesKept) {
     EXPECT_TRUE(window.problems.empty());
   }
   EXPECT_TRUE(std::equal(kExampleLines.begin(), kExampleLines.end(), window.lines.begin()));
-  EXPECT_FALSE(window.text7Enabled);
+  EXPECT_FALSE(window.Enabled(BoxName::Text7));
 }
 
 INSTANTIATE_TEST_SUITE_P(

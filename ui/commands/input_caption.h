@@ -1,10 +1,8 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "core/run_error.h"
-#include "ui/window_view.h"
 
 namespace dorvex {
 
@@ -21,10 +19,5 @@ constexpr std::string_view InputCaption(InputField field) {
   }
   return {};
 }
-
-// The text of the message box that tells the user why a run stopped: what
-// went wrong, where it is known which box, and that the lines already in the
-// result list are kept.
-std::string ProblemMessage(const RunProblem& problem);
 
 }  // namespace dorvex

@@ -1,8 +1,11 @@
-#include "ui/problem_message.h"
+#include "ui/commands/problem_message.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <variant>
+
+#include "ui/commands/input_caption.h"
 
 namespace dorvex {
 namespace {

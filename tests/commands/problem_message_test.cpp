@@ -1,4 +1,4 @@
-#include "ui/problem_message.h"
+#include "ui/commands/problem_message.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 #include <vector>
+
+#include "ui/commands/input_caption.h"
 
 namespace dorvex {
 namespace {

@@ -8,7 +8,9 @@ namespace dorvex {
 // Japanese: "FixedSys" where the system has it; otherwise the first family
 // with Japanese glyphs whose half-width characters all have one width, so
 // that no Japanese text shows as empty boxes; failing both, the system's
-// fixed-pitch family. Needs a QGuiApplication.
+// fixed-pitch family. Looked up at the first call, which needs a
+// QGuiApplication, and kept for the program's life: the window's boxes, its
+// captions and every printed page ask for it.
 QString FixedPitchJapaneseFamily();
 
 }  // namespace dorvex

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "report/print_sink.h"
-#include "ui/window_view.h"
+#include "ui/commands/window_view.h"
 
 namespace dorvex {
 

@@ -1,4 +1,4 @@
-#include "ui/qt_window/fixed_pitch_font.h"
+#include "ui/qt_common/fixed_pitch_font.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -25,9 +25,7 @@ bool HasUniformHalfWidthCells(const QString& family) {
   return true;
 }
 
-}  // namespace
-
-QString FixedPitchJapaneseFamily() {
+QString FindFixedPitchJapaneseFamily() {
   if (QFontDatabase::families().contains(kPreferredFamily, Qt::CaseInsensitive)) {
     return kPreferredFamily;
   }
@@ -35,6 +33,15 @@ QString FixedPitchJapaneseFamily() {
     if (QFontDatabase::isFixedPitch(family) || HasUniformHalfWidthCells(family)) return family;
   }
   return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+}
+
+}  // namespace
+
+QString FixedPitchJapaneseFamily() {
+  // Measuring every Japanese family takes a while; the fonts do not change
+  // while the program runs.
+  static const QString family = FindFixedPitchJapaneseFamily();
+  return family;
 }
 
 }  // namespace dorvex

@@ -1,4 +1,4 @@
-#include "ui/commands.h"
+#include "ui/commands/commands.h"
 
 #include <array>
 #include <optional>

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "report/print_sink.h"
+#include "tests/support/event_log.h"
+
+namespace dorvex::testing_support {
+
+// A printer that keeps every line it is given and, when told to, fails as a
+// printer that is gone or turns the job away would. With an event log it
+// also logs each call: "setting A=12", "print: " with each tab as [column],
+// "end document".
+class RecordingPrintSink final : public PrintSink {
+ public:
+  RecordingPrintSink() = default;
+  explicit RecordingPrintSink(EventLog& log) : log_(&log) {}
+
+  void ApplySetting(PrintSetting which, float value) override;
+  void PrintLine(const PrintLineItems& items) override;
+  void EndDocument() override;
+
+  std::vector<PrintLineItems> lines;  // of every document so far
+  int documentsEnded = 0;
+  // Where set, the call throws a PrintError with this message.
+  std::optional<std::string> printLineFailure;
+  std::optional<std::string> endDocumentFailure;  // after the document has ended
+
+ private:
+  void Log(std::string event);
+
+  EventLog* log_ = nullptr;
+};
+
+}  // namespace dorvex::testing_support

@@ -1,0 +1,52 @@
+#include "tests/support/scripted_window.h"
+
+#include <utility>
+
+namespace dorvex::testing_support {
+
+void ScriptedWindow::Type(const std::array<std::string, 6>& inputs) {
+  for (std::size_t index = 0; index < inputs.size(); ++index) texts_[index] = inputs[index];
+}
+
+std::string ScriptedWindow::BoxText(BoxName box) const {
+  ++reads_[BoxIndex(box)];
+  return Text(box);
+}
+
+void ScriptedWindow::SetBoxText(BoxName box, const std::string& text) {
+  Log(std::string(BoxControlName(box)) + "=" + text);
+  texts_[BoxIndex(box)] = text;
+}
+
+void ScriptedWindow::SetBoxEnabled(BoxName box, bool enabled) {
+  Log(std::string(BoxControlName(box)) + (enabled ? " enabled" : " disabled"));
+  enabled_[BoxIndex(box)] = enabled;
+}
+
+bool ScriptedWindow::PrintSelected() const {
+  ++printSelectedAsks_;
+  return printSelectedAtAsk ? printSelectedAtAsk(printSelectedAsks_) : printSelected;
+}
+
+void ScriptedWindow::AppendResultLine(const std::string& line) {
+  Log("list: " + line);
+  if (keepLines) lines.push_back(line);
+  ++listLength;
+}
+
+void ScriptedWindow::ClearResults() {
+  Log("clear");
+  lines.clear();
+  listLength = 0;
+}
+
+void ScriptedWindow::ReportProblem(const RunProblem& problem) {
+  Log("problem");
+  problems.push_back(problem);
+}
+
+void ScriptedWindow::Log(std::string event) {
+  if (log_ != nullptr) log_->push_back(std::move(event));
+}
+
+}  // namespace dorvex::testing_support

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <variant>
+
+#include "core/run_error.h"
+#include "report/print_sink.h"
+#include "ui/commands/run_refusal.h"
+
+namespace dorvex {
+
+// Why a run did not finish: a failure of the calculation, a refusal, or a
+// printer that could not take the report.
+using RunProblem = std::variant<RunError, RunRefusal, PrintError>;
+
+}  // namespace dorvex

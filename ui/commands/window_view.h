@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "ui/commands/box_name.h"
+#include "ui/commands/run_problem.h"
+
+namespace dorvex {
+
+// What the commands need of the window; the real window, the terminal and the
+// tests' scripted window implement it.
+class WindowView {
+ public:
+  virtual ~WindowView() = default;
+  virtual std::string BoxText(BoxName box) const = 0;
+  virtual void SetBoxText(BoxName box, const std::string& text) = 0;
+  virtual void SetBoxEnabled(BoxName box, bool enabled) = 0;
+  virtual bool PrintSelected() const = 0;
+  virtual void AppendResultLine(const std::string& line) = 0;
+  virtual void ClearResults() = 0;
+  // Tells the user why a run stopped; returns when the user has seen it.
+  virtual void ReportProblem(const RunProblem& problem) = 0;
+};
+
+}  // namespace dorvex
