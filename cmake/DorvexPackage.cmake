@@ -9,7 +9,7 @@ set(CPACK_PACKAGE_DESCRIPTION
   "by its total calcium and total carbonate and the solubility product of\n"
   "calcium carbonate, it sweeps the pH in the step you choose and shows, for\n"
   "each pH, how much calcium carbonate precipitates and what stays dissolved.\n"
-  "The window lists, copies and prints the results; dorvex-table writes the\n"
+  "The window lists, copies and prints the results, and dorvex-table writes the\n"
   "same lines for scripts.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)

@@ -11,6 +11,21 @@ else()
 endif()
 include(GoogleTest)
 
+# Wine makes its folder on its first start and says so on standard error,
+# which the tests of the programs' output would take for the programs' own;
+# so the folder is made once, at build time.
+if(DORVEX_WINE)
+  find_program(DORVEX_WINESERVER wineserver REQUIRED)
+  set(wine_ready ${CMAKE_BINARY_DIR}/wine-ready.stamp)
+  add_custom_command(OUTPUT ${wine_ready}
+    COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot --init
+    COMMAND ${CMAKE_COMMAND} -E env WINEPREFIX=${CMAKE_BINARY_DIR}/wine ${DORVEX_WINESERVER} --wait
+    COMMAND ${CMAKE_COMMAND} -E touch ${wine_ready}
+    COMMENT "Making the Wine folder for the tests"
+    VERBATIM)
+  add_custom_target(dorvex_wine_folder ALL DEPENDS ${wine_ready})
+endif()
+
 # Registers the cases of the GoogleTest program TARGET: each case as a test
 # of its own; under an emulator the whole program as one test, because every
 # start of the emulator costs more than the cases themselves.

@@ -53,18 +53,25 @@ check "12 down to 6 by 0.1 gives 61 lines" test "$(wc -l <"$out")" = 61
 run 4.7E-9 0.001 0.001 12 6 -1
 check "a negative step walks upward" test "$(cat "$out")" = "$(echo "$example" | tac)"
 
-LC_ALL=de_DE.UTF-8 run 4,7E-9 0,001 0,001 6 12 1
-check "decimal comma locale" test "$status" = 0 -a "$(cat "$out")" = "$(echo "$example" | tr . ,)"
+# Windows takes the separator from the Region settings, which Wine derives
+# from the locale variables and Windows itself does not.
+if [[ ${table[-1]} == *.exe && ${#table[@]} = 1 ]]; then
+  skip "decimal comma locale" "on Windows LC_ALL does not change the Region settings"
+  skip "dot input in a comma locale" "on Windows LC_ALL does not change the Region settings"
+else
+  LC_ALL=de_DE.UTF-8 run 4,7E-9 0,001 0,001 6 12 1
+  check "decimal comma locale" test "$status" = 0 -a "$(cat "$out")" = "$(echo "$example" | tr . ,)"
+  LC_ALL=de_DE.UTF-8 run 4.7E-9 0.001 0.001 6 12 1
+  check "dot input in a comma locale is a conversion error" \
+    test "$status" = 1 -a ! -s "$out" -a "$(grep -c 'conversion error in TOTAL_CARBONATE (argument 2)' "$err")" = 1
+fi
 if [[ ${table[-1]} == *.exe ]]; then
   skip "LC_NUMERIC alone decides the separator" \
-    "on Windows the Region settings decide, which LC_NUMERIC does not change"
+    "on Windows the Region settings decide, and neither Wine nor Windows derives them from LC_NUMERIC"
 else
   LC_ALL= LC_NUMERIC=de_DE.UTF-8 LANG=C.UTF-8 run 4,7E-9 0,001 0,001 6 12 1
   check "LC_NUMERIC alone decides the separator" test "$status" = 0 -a "$(cat "$out")" = "$(echo "$example" | tr . ,)"
 fi
-LC_ALL=de_DE.UTF-8 run 4.7E-9 0.001 0.001 6 12 1
-check "dot input in a comma locale is a conversion error" \
-  test "$status" = 1 -a ! -s "$out" -a "$(grep -c 'conversion error in TOTAL_CARBONATE (argument 2)' "$err")" = 1
 
 failing() {  # failing NAME STATUS MESSAGE ARGS...
   local name=$1 expected=$2 message=$3
