@@ -43,13 +43,16 @@ void UseUnalteredStandardStreams() {
 std::string UserDecimalSeparator() {
   // The C library's locale on Windows ignores the Region settings, which are
   // what the user chose; the system keeps them as UTF-16.
-  wchar_t wide[LOCALE_NAME_MAX_LENGTH];
+  // Windows allows at most three characters and the closing zero.
+  constexpr int kWideCapacity = 16;
+  constexpr int kUtf8Capacity = 4 * kWideCapacity;
+  wchar_t wide[kWideCapacity];
   const int wideLength =
-      GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, wide, LOCALE_NAME_MAX_LENGTH);
+      GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, wide, kWideCapacity);
   if (wideLength <= 1) return ".";  // the length counts the closing zero
-  char utf8[4 * LOCALE_NAME_MAX_LENGTH];
+  char utf8[kUtf8Capacity];
   const int utf8Length = WideCharToMultiByte(CP_UTF8, 0, wide, wideLength - 1, utf8,
-                                             sizeof utf8, nullptr, nullptr);
+                                             kUtf8Capacity, nullptr, nullptr);
   if (utf8Length <= 0) return ".";
   return std::string(utf8, static_cast<std::size_t>(utf8Length));
 }

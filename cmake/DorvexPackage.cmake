@@ -1,5 +1,5 @@
 # `cpack -G DEB` in a configured build makes the Debian package of what
-# `cmake --install` lays out, under /usr.
+# `cmake --install` lays out, under /usr; for Windows, `cpack` makes a ZIP.
 set(CPACK_PACKAGE_NAME dorvex)
 set(CPACK_PACKAGE_VENDOR "Dorvex developers")
 set(CPACK_PACKAGE_CONTACT "Dorvex developers <dorvex@example.org>")
@@ -15,7 +15,11 @@ string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_GENERATOR DEB)
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+else()
+  set(CPACK_GENERATOR DEB)
+endif()
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
