@@ -2,7 +2,6 @@
 // are read exactly as the window reads its six boxes, through the same
 // command, so the terminal and the window can never disagree on a digit.
 #include <array>
-#include <clocale>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -10,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/user_platform.h"
+#include "app/version.h"
 #include "report/plain_text_print_sink.h"
 #include "ui/commands/commands.h"
 
@@ -24,10 +25,12 @@ constexpr std::string_view kUsage =
     "result line per pH: pH, calcium carbonate solubility (mg/L), precipitated\n"
     "calcium carbonate (mg/L), dissolved Ca (mg-Ca/L), CO3-- in solution (mg-C/L).\n"
     "The totals are in mol/L. Numbers are read and written with the decimal\n"
-    "separator of the locale (LC_ALL, LC_NUMERIC, LANG).\n"
+    "separator of the locale (LC_ALL, LC_NUMERIC, LANG; on Windows, of the\n"
+    "Region settings).\n"
     "\n"
-    "  --report  write the printed report instead of the list lines\n"
-    "  --help    show this text\n"
+    "  --report   write the printed report instead of the list lines\n"
+    "  --help     show this text\n"
+    "  --version  show the version\n"
     "\n"
     "Exit status: 0 done, 1 the calculation failed, 2 misuse or a refused run.\n";
 
@@ -94,14 +97,6 @@ std::string Describe(const RunProblem& problem) {
   return std::string("printing failed: ") + std::get<PrintError>(problem).what();
 }
 
-// The decimal separator of the user's number settings.
-std::string DecimalSeparatorFromEnvironment() {
-  if (std::setlocale(LC_NUMERIC, "") == nullptr) return ".";
-  std::string separator = std::localeconv()->decimal_point;
-  std::setlocale(LC_NUMERIC, "C");
-  return separator.empty() ? "." : separator;
-}
-
 int Misuse(std::string_view problem) {
   std::cerr << "dorvex-table: " << problem << "\n" << kUsage;
   return 2;
@@ -110,10 +105,15 @@ int Misuse(std::string_view problem) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  UseUnalteredStandardStreams();
   std::ios::sync_with_stdio(false);
   std::vector<std::string_view> arguments(argv + 1, argv + argc);
   if (arguments.size() == 1 && arguments[0] == "--help") {
     std::cout << kUsage;
+    return 0;
+  }
+  if (arguments.size() == 1 && arguments[0] == "--version") {
+    std::cout << "dorvex-table " << kVersion << "\n";
     return 0;
   }
   bool report = false;
@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
 
   TerminalView view(boxes, report, std::cout);
   PlainTextPrintSink printSink(std::cout);
-  const RunOutcome outcome = CalculateCommand(view, printSink, DecimalSeparatorFromEnvironment());
+  const RunOutcome outcome = CalculateCommand(view, printSink, UserDecimalSeparator());
   view.WritePending();
   std::cout.flush();
   if (view.Problem()) std::cerr << "dorvex-table: " << Describe(*view.Problem()) << "\n";

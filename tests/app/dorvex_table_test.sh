@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The text front end as a script uses it: its output, its exit statuses and
-# its messages. Usage: dorvex_table_test.sh PATH_TO_DORVEX_TABLE
+# its messages. Usage: dorvex_table_test.sh [EMULATOR...] PATH_TO_DORVEX_TABLE
+# (a program built for another system runs through the emulator given).
 set -u
-table=$1
+table=("$@")
 failures=0
 passes=0
+skips=0
 out=$(mktemp) err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
 
@@ -21,8 +23,13 @@ check() {  # check NAME CONDITION...
   fi
 }
 
+skip() {  # skip NAME REASON
+  skips=$((skips + 1))
+  echo "SKIPPED: $1: $2"
+}
+
 run() {  # run ARGS...: leaves the output in $out and $err, the status in $status
-  "$table" "$@" >"$out" 2>"$err"
+  "${table[@]}" "$@" >"$out" 2>"$err"
   status=$?
 }
 
@@ -37,6 +44,7 @@ example='12.00    6.78356353     93.07148819      2.77140472     0.81402762
 LC_ALL=C.UTF-8 run 4.7E-9 0.001 0.001 6 12 1
 check "example table" test "$status" = 0 -a "$(cat "$out")" = "$example" -a ! -s "$err"
 check "every line ends with a newline" test "$(tail -c 1 "$out" | od -An -c | tr -d ' ')" = '\n'
+check "lines end in a bare newline, never CR LF" test "$(tr -cd '\r' <"$out" | wc -c)" = 0
 
 run 4.7E-9 0.001 0.001 7 8 0.1
 check "8 down to 7 by 0.1 gives 11 lines" test "$(wc -l <"$out")" = 11
@@ -45,13 +53,25 @@ check "12 down to 6 by 0.1 gives 61 lines" test "$(wc -l <"$out")" = 61
 run 4.7E-9 0.001 0.001 12 6 -1
 check "a negative step walks upward" test "$(cat "$out")" = "$(echo "$example" | tac)"
 
-LC_ALL=de_DE.UTF-8 run 4,7E-9 0,001 0,001 6 12 1
-check "decimal comma locale" test "$status" = 0 -a "$(cat "$out")" = "$(echo "$example" | tr . ,)"
-LC_ALL= LC_NUMERIC=de_DE.UTF-8 LANG=C.UTF-8 run 4,7E-9 0,001 0,001 6 12 1
-check "LC_NUMERIC alone decides the separator" test "$status" = 0 -a "$(cat "$out")" = "$(echo "$example" | tr . ,)"
-LC_ALL=de_DE.UTF-8 run 4.7E-9 0.001 0.001 6 12 1
-check "dot input in a comma locale is a conversion error" \
-  test "$status" = 1 -a ! -s "$out" -a "$(grep -c 'conversion error in TOTAL_CARBONATE (argument 2)' "$err")" = 1
+# Windows takes the separator from the Region settings, which Wine derives
+# from the locale variables and Windows itself does not.
+if [[ ${table[-1]} == *.exe && ${#table[@]} = 1 ]]; then
+  skip "decimal comma locale" "on Windows LC_ALL does not change the Region settings"
+  skip "dot input in a comma locale" "on Windows LC_ALL does not change the Region settings"
+else
+  LC_ALL=de_DE.UTF-8 run 4,7E-9 0,001 0,001 6 12 1
+  check "decimal comma locale" test "$status" = 0 -a "$(cat "$out")" = "$(echo "$example" | tr . ,)"
+  LC_ALL=de_DE.UTF-8 run 4.7E-9 0.001 0.001 6 12 1
+  check "dot input in a comma locale is a conversion error" \
+    test "$status" = 1 -a ! -s "$out" -a "$(grep -c 'conversion error in TOTAL_CARBONATE (argument 2)' "$err")" = 1
+fi
+if [[ ${table[-1]} == *.exe ]]; then
+  skip "LC_NUMERIC alone decides the separator" \
+    "on Windows the Region settings decide, and neither Wine nor Windows derives them from LC_NUMERIC"
+else
+  LC_ALL= LC_NUMERIC=de_DE.UTF-8 LANG=C.UTF-8 run 4,7E-9 0,001 0,001 6 12 1
+  check "LC_NUMERIC alone decides the separator" test "$status" = 0 -a "$(cat "$out")" = "$(echo "$example" | tr . ,)"
+fi
 
 failing() {  # failing NAME STATUS MESSAGE ARGS...
   local name=$1 expected=$2 message=$3
@@ -76,6 +96,9 @@ run abc 0.001 0.001 12 6 1
 check "a bad Ksp with an empty range succeeds silently" test "$status" = 0 -a ! -s "$out" -a ! -s "$err"
 run --help
 check "--help" test "$status" = 0 -a "$(grep -c '^usage: dorvex-table' "$out")" = 1 -a ! -s "$err"
+run --version
+check "--version" test "$status" = 0 -a "$(grep -cE '^dorvex-table [0-9]+\.[0-9]+\.[0-9]+$' "$out")" = 1 \
+  -a "$(wc -l <"$out")" = 1 -a ! -s "$err"
 
 run --report 4.7E-9 0.001 0.001 6 12 1
 pad39=$(printf '%39s' '')
@@ -91,5 +114,5 @@ check "report: last row" test "$(sed -n 18p "$out")" = \
 run --report -4.7E-9 0.002 0.001 6 12 1
 check "report: a failed run keeps its rows" test "$status" = 1 -a "$(wc -l <"$out")" = 15
 
-echo "$passes passed, $failures failed"
+echo "$passes passed, $failures failed, $skips skipped"
 [ "$failures" = 0 ]
