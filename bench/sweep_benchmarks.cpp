@@ -34,6 +34,7 @@ class DiscardingView final : public WindowView {
   }
   void ClearResults() override {}
   void ReportProblem(const RunProblem&) override { failed_ = true; }
+  PrintChoice ConfirmLargePrint(std::uint64_t) override { return PrintChoice::Print; }
 
   bool Failed() const { return failed_; }
 
@@ -48,6 +49,7 @@ class NullPrintSink final : public PrintSink {
   void ApplySetting(PrintSetting, float) override {}
   void PrintLine(const PrintLineItems&) override {}
   void EndDocument() override {}
+  void AbandonDocument() override {}
 };
 
 void SweepFigure(benchmark::State& state) {

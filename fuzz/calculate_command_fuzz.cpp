@@ -1,6 +1,7 @@
 // A whole run on six arbitrary texts: no crash, no hang, only the four
-// failure kinds or a refusal, a list that only ever grows, and print calls
-// that always form whole documents.
+// failure kinds, a refusal or a declined print job, a list that only ever
+// grows, and print calls that always form whole documents, ended or
+// abandoned.
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -47,13 +48,23 @@ class CheckingView final : public WindowView {
     ++problems;
     lastProblem = problem;
   }
+  // Every answer in turn, so that each path of the question is run.
+  PrintChoice ConfirmLargePrint(std::uint64_t pages) override {
+    Require(printSelected && pages > kPagesPrintedWithoutAsking);
+    ++questions;
+    return answer;
+  }
+  PrintChoice answer = PrintChoice::Print;
+  int questions = 0;
 };
 
 class CheckingSink final : public PrintSink {
  public:
-  bool started = false;  // BeginRun came, EndDocument not yet
-  int documents = 0;
+  bool started = false;  // BeginRun came, EndDocument or AbandonDocument not yet
+  int documents = 0;     // ended or abandoned
+  int abandoned = 0;
   std::size_t rows = 0;
+  int linesPerPage = 0;
 
   void ApplySetting(PrintSetting which, float value) override {
     if (which == PrintSetting::A) {
@@ -72,6 +83,13 @@ class CheckingSink final : public PrintSink {
     started = false;
     ++documents;
   }
+  void AbandonDocument() override {
+    Require(started);
+    started = false;
+    ++documents;
+    ++abandoned;
+  }
+  int LinesPerPage() const override { return linesPerPage; }
 };
 
 }  // namespace
@@ -81,6 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckingView view;
   view.printSelected = data[0] & 1;
   const std::string separator = (data[0] & 2) ? "," : ".";
+  view.answer = static_cast<PrintChoice>((data[0] >> 2) % 3);
   // Six texts separated by newlines; missing ones stay empty.
   std::size_t box = 0;
   for (std::size_t i = 1; i < size && box < 6; ++i) {
@@ -92,9 +111,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   CheckingSink sink;
+  sink.linesPerPage = (data[0] & 32) ? 60 : 0;
   const RunOutcome outcome = CalculateCommand(view, sink, separator);
   Require(!view.displaysEnabled && !sink.started);
-  if (view.printSelected) Require(sink.rows == view.lines);
+  const bool printingDeclined =
+      view.questions == 1 && view.answer == PrintChoice::CalculateWithoutPrinting;
+  if (view.printSelected) Require(sink.rows == (printingDeclined ? 0 : view.lines));
+  // A document with a row on it is ended; one that stopped before its first
+  // row is thrown away.
+  if (sink.rows > 0) Require(sink.abandoned == 0);
+  if (outcome != RunOutcome::Completed && sink.rows == 0) {
+    Require(sink.abandoned == sink.documents);
+  }
   switch (outcome) {
     case RunOutcome::Ignored:
       Require(sink.documents == 0 && view.lines == 0 && view.problems == 0);
@@ -107,8 +135,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Require(!std::holds_alternative<RunRefusal>(*view.lastProblem));
       break;
     case RunOutcome::Refused:
-      Require(sink.documents == 1 && view.problems == 1 && view.lines == 0);
+      Require(sink.documents == 1 && sink.abandoned == 1 && view.problems == 1 && view.lines == 0);
       Require(std::holds_alternative<RunRefusal>(*view.lastProblem));
+      break;
+    case RunOutcome::Cancelled:
+      Require(view.questions == 1 && view.answer == PrintChoice::Cancel);
+      Require(sink.documents == 1 && sink.abandoned == 1 && view.problems == 0 && view.lines == 0);
       break;
   }
   return 0;

@@ -25,6 +25,12 @@ inline constexpr std::uint64_t kMaxRunRows = 1'000'000;
 // printer that could not take the report.
 using RunProblem = std::variant<RunError, RunRefusal, PrintError>;
 
+// The user's answer when a run would print a large report.
+enum class PrintChoice { Print, CalculateWithoutPrinting, Cancel };
+
+// A printed report longer than this many pages is asked about first.
+inline constexpr std::uint64_t kPagesPrintedWithoutAsking = 20;
+
 // What the commands need of the window; the real window and the test fakes
 // implement it.
 class WindowView {
@@ -38,6 +44,9 @@ class WindowView {
   virtual void ClearResults() = 0;
   // Tells the user why a run stopped; returns when the user has seen it.
   virtual void ReportProblem(const RunProblem& problem) = 0;
+  // Asks whether to print a report of this many pages, to calculate without
+  // printing, or to do neither; returns the answer once the user has given it.
+  virtual PrintChoice ConfirmLargePrint(std::uint64_t pages) = 0;
 };
 
 }  // namespace dorvex

@@ -29,6 +29,7 @@ class DiscardingPrintSink final : public PrintSink {
   void ApplySetting(PrintSetting, float) override {}
   void PrintLine(const PrintLineItems&) override {}
   void EndDocument() override {}
+  void AbandonDocument() override {}
 };
 
 using testing_support::ResidentBytes;

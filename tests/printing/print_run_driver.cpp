@@ -44,6 +44,7 @@ class FakeWindow final : public WindowView {
   void AppendResultLine(const std::string&) override { ++listLines_; }
   void ClearResults() override { listLines_ = 0; }
   void ReportProblem(const RunProblem& problem) override { problem_ = problem; }
+  PrintChoice ConfirmLargePrint(std::uint64_t) override { return PrintChoice::Print; }
 
   int ListLines() const { return listLines_; }
   std::optional<RunProblem> TakeProblem() { return std::exchange(problem_, std::nullopt); }

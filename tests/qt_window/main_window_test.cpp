@@ -46,9 +46,16 @@ class RecordingPrintSink final : public PrintSink {
     lines.push_back(items);
   }
   void EndDocument() override { ++documentsEnded; }
+  void AbandonDocument() override {
+    lines.clear();
+    ++documentsAbandoned;
+  }
+  int LinesPerPage() const override { return linesPerPage; }
 
   std::vector<PrintLineItems> lines;
   int documentsEnded = 0;
+  int documentsAbandoned = 0;
+  int linesPerPage = 0;
   std::optional<std::string> failure;
 };
 

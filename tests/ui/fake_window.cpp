@@ -49,6 +49,11 @@ void FakeWindow::ReportProblem(const RunProblem& problem) {
   problems.push_back(problem);
 }
 
+PrintChoice FakeWindow::ConfirmLargePrint(std::uint64_t pages) {
+  log_.push_back("question: " + std::to_string(pages) + " pages");
+  return largePrintAnswer;
+}
+
 void RecordingSink::ApplySetting(PrintSetting which, float value) {
   const char* names[] = {"A", "B", "C"};
   log_.push_back(std::string("setting ") + names[static_cast<int>(which)] + "=" +
@@ -64,6 +69,11 @@ void RecordingSink::EndDocument() {
   log_.push_back("end document");
   ++documentsEnded;
   if (failOnEndDocument) throw PrintError("job refused");
+}
+
+void RecordingSink::AbandonDocument() {
+  log_.push_back("abandon document");
+  ++documentsAbandoned;
 }
 
 }  // namespace dorvex::testing_support

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@ class FakeWindow final : public WindowView {
   void AppendResultLine(const std::string& line) override;
   void ClearResults() override;
   void ReportProblem(const RunProblem& problem) override;
+  PrintChoice ConfirmLargePrint(std::uint64_t pages) override;
 
   std::array<std::string, 6> inputs_;
   std::string text7, text8;
@@ -40,6 +42,8 @@ class FakeWindow final : public WindowView {
   std::function<bool(int)> printSelectedAtAsk;
   std::vector<std::string> lines;
   std::vector<RunProblem> problems;
+  // The answer to the question about a large print job.
+  PrintChoice largePrintAnswer = PrintChoice::Print;
 
  private:
   EventLog& log_;
@@ -54,10 +58,14 @@ class RecordingSink final : public PrintSink {
   void ApplySetting(PrintSetting which, float value) override;
   void PrintLine(const PrintLineItems& items) override;
   void EndDocument() override;
+  void AbandonDocument() override;
+  int LinesPerPage() const override { return linesPerPage; }
 
+  int linesPerPage = 0;
   bool failOnPrintLine = false;
   bool failOnEndDocument = false;
   int documentsEnded = 0;
+  int documentsAbandoned = 0;
 
  private:
   EventLog& log_;
