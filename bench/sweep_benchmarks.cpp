@@ -10,7 +10,7 @@
 #include "bench/benchmarks.h"
 #include "bench/discarding_buffer.h"
 #include "bench/reference_sweep.h"
-#include "bench/to_chars_floor.h"
+#include "bench/sweep_floors.h"
 #include "ui/commands.h"
 
 namespace dorvex::bench {
@@ -71,16 +71,7 @@ void SweepFigure(benchmark::State& state) {
         failed = failed || view.Failed();
         benchmark::DoNotOptimize(buffer);
       },
-      [&] {
-        RunSweep(inputs, ".", [](const SweepRow& row) {
-          SweepRow computed = row;
-          benchmark::DoNotOptimize(computed);
-        });
-      },
-      [&] {
-        RunSweep(inputs, ".", [&](const SweepRow& row) { WriteToCharsFloor(row, buffer); });
-        benchmark::DoNotOptimize(buffer);
-      });
+      [&] { ArithmeticFloor(inputs); }, [&] { ToCharsFloor(inputs, buffer); });
   if (failed) state.SkipWithError("the run did not complete");
 }
 

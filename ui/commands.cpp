@@ -96,12 +96,12 @@ void NameInputsToCheck(RunError& error, const SweepInputs& inputs) {
       break;
     case RunErrorKind::DivisionByZero:
     case RunErrorKind::Overflow:
-      // The power of ten gives out at an end of the pH range; the bound
-      // nearer the failing pH is the one that went too far.
+      // The power of ten gives out on the way from the highest pH to the
+      // lowest: at the start the highest went too far, later the lowest.
       if (const auto ph = error.Ph()) {
-        const bool nearerMin = std::abs(*ph - inputs.phMin) <= std::abs(*ph - inputs.phMax);
-        error.AddInputToCheck(nearerMin ? InputField::PhMin : InputField::PhMax);
-        error.AddInputToCheck(nearerMin ? InputField::PhMax : InputField::PhMin);
+        const bool atStart = *ph == inputs.phMax;
+        error.AddInputToCheck(atStart ? InputField::PhMax : InputField::PhMin);
+        error.AddInputToCheck(atStart ? InputField::PhMin : InputField::PhMax);
       }
       break;
     case RunErrorKind::Conversion: break;

@@ -74,6 +74,9 @@ std::string DescribeInvalidArgument(const RunError& error) {
 std::string DescribeRangeFailure(const RunError& error, std::string_view kind,
                                  std::string_view decimalSeparator) {
   std::string text(kind);
+  if (const auto field = error.Field()) {
+    return text + Quoted(*field) + "の値が数値の範囲を超えています。";
+  }
   if (const auto ph = error.Ph(); ph && Names(error, InputField::PhMin)) {
     return text + "pH " + PhText(*ph, decimalSeparator) +
            " で 10 のべき乗が数値の範囲を外れ、計算できません。" + Quoted(InputField::PhMin) +

@@ -122,6 +122,7 @@ class MainWindowTest : public QObject {
   void emptyBoxMakesTheClickDoNothing();
   void failedRunIsReportedAndKeepsTheLines_data();
   void failedRunIsReportedAndKeepsTheLines();
+  void fixingTheBoxAfterTheMessage();
   void copyPutsSelectedLinesOnTheClipboard();
   void pastedMegabyteIsReadWhole();
   void manyRunsGrowOnlyByTheirLines();
@@ -418,40 +419,43 @@ void MainWindowTest::emptyBoxMakesTheClickDoNothing() {
 void MainWindowTest::failedRunIsReportedAndKeepsTheLines_data() {
   QTest::addColumn<QStringList>("inputs");
   QTest::addColumn<bool>("printing");
-  QTest::addColumn<QString>("message");
+  QTest::addColumn<QStringList>("saying");
   QTest::addColumn<int>("linesOfTheFailedRun");
+  QTest::addColumn<int>("boxToMend");  // 0: none
 
   const auto example = [](int boxNumber, const QString& text) {
     QStringList inputs(kExampleInputs.begin(), kExampleInputs.end());
     inputs[boxNumber - 1] = text;
     return inputs;
   };
-  const auto message = [](const RunProblem& problem) {
-    return QString::fromStdString(ProblemMessage(problem));
-  };
   QTest::newRow("a total that is not a number")
-      << example(2, "abc") << false
-      << message(RunError(RunErrorKind::Conversion, "", InputField::TotalCarbonate)) << 0;
+      << example(2, "abc") << false << QStringList({"変換エラー", "「全炭酸濃度(mol/L)」"}) << 0 << 2;
   QTest::newRow("a Ksp that is not a number")
-      << example(1, "abc") << false
-      << message(RunError(RunErrorKind::Conversion, "", InputField::Ksp)) << 0;
+      << example(1, "abc") << false << QStringList({"変換エラー", "「溶解度積Ksp(mol/L)2」"}) << 0
+      << 1;
+  // Both totals are 0.001: the message names them too.
   QTest::newRow("a negative Ksp")
-      << example(1, "-1") << false << message(RunError(RunErrorKind::InvalidArgument, "")) << 0;
+      << example(1, "-1") << false
+      << QStringList({"無効な引数", "「溶解度積Ksp(mol/L)2」", "「全炭酸濃度(mol/L)」", "ほぼ等しい"})
+      << 0 << 1;
   // pH 12 and -88 compute; at -188 the carbonate fraction underflows to zero.
   QTest::newRow("a pH far below zero after two rows")
       << QStringList({"4.7E-9", "0.001", "0.001", "-400", "12", "100"}) << false
-      << message(RunError(RunErrorKind::DivisionByZero, "")) << 2;
+      << QStringList({"0 による除算", "pH -188 で", "「pH(計算最小値)」", "「pH(計算最大値)」"}) << 2
+      << 4;
   QTest::newRow("a zero step")
-      << example(6, "0") << false << message(RunRefusal{RefusalReason::ZeroStep}) << 0;
+      << example(6, "0") << false << QStringList({"「刻みpH」が 0"}) << 0 << 6;
   QTest::newRow("a printer that is gone")
-      << example(1, kExampleInputs[0]) << true << message(PrintError(kPrinterGone)) << 0;
+      << example(1, kExampleInputs[0]) << true
+      << QStringList({QString::fromUtf8(kPrinterGone), "何も印刷されていません"}) << 0 << 0;
 }
 
 void MainWindowTest::failedRunIsReportedAndKeepsTheLines() {
   QFETCH(QStringList, inputs);
   QFETCH(bool, printing);
-  QFETCH(QString, message);
+  QFETCH(QStringList, saying);
   QFETCH(int, linesOfTheFailedRun);
+  QFETCH(int, boxToMend);
   TypeInputs(kExampleInputs);
   Click("Command1");
   const auto retypeChangedBoxes = [&](const QStringList& from, const QStringList& to) {
@@ -470,17 +474,40 @@ void MainWindowTest::failedRunIsReportedAndKeepsTheLines() {
   QVERIFY(seen);
   QCOMPARE(seen->title, QString("Dorvex"));
   QCOMPARE(seen->icon, QMessageBox::Warning);
-  QCOMPARE(seen->text, message);
+  for (const QString& words : saying) QVERIFY2(seen->text.contains(words), qPrintable(seen->text));
+  QVERIFY(seen->text.endsWith(QString::fromUtf8("一覧に表示済みの行はそのまま残っています。")));
   const int linesBefore = static_cast<int>(kExampleLines.size());
   QCOMPARE(seen->linesShown, linesBefore + linesOfTheFailedRun);
   QCOMPARE(ListLines().size(), linesBefore + linesOfTheFailedRun);
   QCOMPARE(ListLines().mid(0, linesBefore), Localised(kExampleLines));
+  // The cursor waits in the box to mend, its text selected for retyping.
+  if (boxToMend > 0) {
+    QTRY_COMPARE(QApplication::focusWidget(), Box(boxToMend));
+    QCOMPARE(Box(boxToMend)->selectedText(), Box(boxToMend)->text());
+  }
 
   // The window goes on working: the example again, with nothing in the way.
   printSink_->failure.reset();
   retypeChangedBoxes(inputs, example);
   QVERIFY(!CloseMessageBoxDuring([&] { Click("Command1"); }));
   QCOMPARE(ListLines().mid(linesBefore + linesOfTheFailedRun), Localised(kExampleLines));
+}
+
+// A message about the first run of an empty list does not speak of lines
+// kept; after OK, typing replaces the bad text, and the run goes through.
+void MainWindowTest::fixingTheBoxAfterTheMessage() {
+  QStringList inputs(kExampleInputs.begin(), kExampleInputs.end());
+  inputs[3] = "abc";
+  TypeInputs(inputs);
+  const std::optional<SeenMessageBox> seen = CloseMessageBoxDuring([&] { Click("Command1"); });
+  QVERIFY(seen);
+  QVERIFY(seen->text.contains(QString::fromUtf8("「pH(計算最小値)」")));
+  QVERIFY(!seen->text.contains(QString::fromUtf8("一覧")));
+  QTRY_COMPARE(QApplication::focusWidget(), Box(4));
+  QTest::keyClicks(QApplication::focusWidget(), "6");
+  QCOMPARE(Box(4)->text(), QString("6"));
+  QVERIFY(!CloseMessageBoxDuring([&] { Click("Command1"); }));
+  QCOMPARE(ListLines(), Localised(kExampleLines));
 }
 
 void MainWindowTest::copyPutsSelectedLinesOnTheClipboard() {
@@ -515,7 +542,9 @@ void MainWindowTest::pastedMegabyteIsReadWhole() {
   QCOMPARE(Box(2)->text().size(), megabyteOfDigits.size());
   const std::optional<SeenMessageBox> seen = CloseMessageBoxDuring([&] { Click("Command1"); });
   QVERIFY(seen);
-  QCOMPARE(seen->text, QString::fromStdString(ProblemMessage(RunError(RunErrorKind::Overflow, ""))));
+  QVERIFY(seen->text.contains(QString::fromUtf8("オーバーフロー")));
+  QVERIFY(seen->text.contains(QString::fromUtf8("「全炭酸濃度(mol/L)」")));
+  QTRY_COMPARE(QApplication::focusWidget(), Box(2));
   QCOMPARE(ListLines(), Localised(kExampleLines));
 }
 

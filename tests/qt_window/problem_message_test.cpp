@@ -124,6 +124,8 @@ TEST(ProblemMessage, NamesWhatToMend) {
                                              {InputField::TotalCalcium, InputField::TotalCarbonate}),
        ".", {"オーバーフロー", "「全炭酸濃度(mol/L)」", "「全Ca濃度(mol/L)」"}, {"pH"},
        InputField::TotalCalcium},
+      {"a number too large to read", RunError(RunErrorKind::Overflow, "", InputField::PhMax), ".",
+       {"オーバーフロー", "「pH(計算最大値)」"}, {"「pH(計算最小値)」"}, InputField::PhMax},
       {"dot under a decimal comma", dotUnderComma, ".",
        {"「全Ca濃度(mol/L)」", "小数点に「,」を使います"}, {}, InputField::TotalCalcium},
       {"no hint without another separator", RunError(RunErrorKind::Conversion, "", InputField::Ksp),

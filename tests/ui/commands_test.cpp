@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"PhTooLow", {"4.7E-9", "0.002", "0.001", "-150", "-140", "10"},
                     RunErrorKind::Overflow, {}, 1, true, {InputField::PhMin, InputField::PhMax}},
         FailureCase{"PhFarTooLow", {"4.7E-9", "0.002", "0.001", "-400", "-400", "1"},
-                    RunErrorKind::Overflow, {}, 0, true, {InputField::PhMin, InputField::PhMax}},
+                    RunErrorKind::Overflow, {}, 0, true, {InputField::PhMax, InputField::PhMin}},
         // Walking down from 400, the highest pH is where the range went too far.
         FailureCase{"HighestPhTooHigh", {"4.7E-9", "0.002", "0.001", "300", "400", "100"},
                     RunErrorKind::DivisionByZero, {}, 0, true, {InputField::PhMax, InputField::PhMin}}),
