@@ -1,5 +1,9 @@
 #include "ui/qt_printing/spooled_job.h"
 
+#include <algorithm>
+
+#include <QDir>
+
 #include "ui/qt_printing/cups_queue.h"
 #include "ui/qt_printing/printer_failure.h"
 
@@ -20,7 +24,13 @@ bool HoldsWholeDocument(QFile& file) {
 }  // namespace
 
 SpooledJob::SpooledJob(QPrinter& printer) : printer_(printer) {
-  if (!file_.open()) {
+  // Qt names no directory when the temporary one is missing, and the file
+  // would land wherever the program was started.
+  const QString directory = QDir::tempPath();
+  if (!directory.isEmpty()) {
+    file_.setFileTemplate(QDir(directory).filePath(QStringLiteral("dorvex-print-XXXXXX")));
+  }
+  if (directory.isEmpty() || !file_.open()) {
     throw PrinterFailure("プリンター「%1」で印刷を始められませんでした。", printer.printerName());
   }
   // A name without the .pdf suffix keeps the printer's own engine, with its
