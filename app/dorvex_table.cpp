@@ -59,6 +59,8 @@ class TerminalView final : public WindowView {
   }
   void ClearResults() override {}
   void ReportProblem(const RunProblem& problem) override { problem_ = problem; }
+  // A report written to a terminal or a file has no pages to count.
+  PrintChoice ConfirmLargePrint(std::uint64_t) override { return PrintChoice::Print; }
 
   const std::optional<RunProblem>& Problem() const { return problem_; }
 
@@ -141,7 +143,8 @@ int main(int argc, char** argv) {
     case RunOutcome::Completed: return std::cout ? 0 : 1;
     case RunOutcome::Failed: return 1;
     case RunOutcome::Refused:
-    case RunOutcome::Ignored: return 2;
+    case RunOutcome::Ignored:
+    case RunOutcome::Cancelled: return 2;
   }
   return 1;
 }

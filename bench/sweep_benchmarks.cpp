@@ -11,7 +11,7 @@
 #include "bench/benchmarks.h"
 #include "bench/discarding_buffer.h"
 #include "bench/reference_sweep.h"
-#include "bench/to_chars_floor.h"
+#include "bench/sweep_floors.h"
 #include "tests/support/recording_print_sink.h"
 #include "tests/support/scripted_window.h"
 #include "ui/commands/commands.h"
@@ -40,16 +40,7 @@ void SweepFigure(benchmark::State& state) {
         failed = failed || !view.problems.empty();
         benchmark::DoNotOptimize(view.listLength);
       },
-      [&] {
-        RunSweep(inputs, ".", [](const SweepRow& row) {
-          SweepRow computed = row;
-          benchmark::DoNotOptimize(computed);
-        });
-      },
-      [&] {
-        RunSweep(inputs, ".", [&](const SweepRow& row) { WriteToCharsFloor(row, buffer); });
-        benchmark::DoNotOptimize(buffer);
-      });
+      [&] { ArithmeticFloor(inputs); }, [&] { ToCharsFloor(inputs, buffer); });
   if (failed) state.SkipWithError("the run did not complete");
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace dorvex {
 
@@ -26,10 +27,22 @@ class RunError : public std::runtime_error {
   // that names the separator lets the user mend it at once.
   const std::string& ExpectedSeparator() const noexcept { return expectedSeparator_; }
 
+  // The pH of the row whose computation failed; set by the sweep, so that a
+  // message can say where in the range the arithmetic gave out.
+  std::optional<double> Ph() const noexcept { return ph_; }
+  void SetPh(double ph) noexcept { ph_ = ph; }
+
+  // The inputs whose values led to a failure that is not a conversion, the
+  // one most likely to need mending first; added by whoever knows the inputs.
+  const std::vector<InputField>& InputsToCheck() const noexcept { return inputsToCheck_; }
+  void AddInputToCheck(InputField field) { inputsToCheck_.push_back(field); }
+
  private:
   RunErrorKind kind_;
   std::optional<InputField> field_;
   std::string expectedSeparator_;
+  std::optional<double> ph_;
+  std::vector<InputField> inputsToCheck_;
 };
 
 // English name of a kind, for messages meant for terminals and logs.

@@ -1,12 +1,21 @@
 #include "core/sweep.h"
 
+#include "core/run_error.h"
+
 namespace dorvex {
 
 void RunSweep(const SweepInputs& inputs, std::string_view decimalSeparator,
               const std::function<void(const SweepRow&)>& onRow) {
   WalkPh(inputs.phMax, inputs.phMin, inputs.phStep, [&](double ph) {
-    onRow(ComputePoint(inputs.kspText, inputs.totalCarbonate, inputs.totalCalcium, ph,
-                       decimalSeparator));
+    SweepRow row;
+    try {
+      row = ComputePoint(inputs.kspText, inputs.totalCarbonate, inputs.totalCalcium, ph,
+                         decimalSeparator);
+    } catch (RunError& error) {
+      error.SetPh(ph);
+      throw;
+    }
+    onRow(row);
     return true;
   });
 }

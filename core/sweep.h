@@ -34,7 +34,8 @@ void WalkPh(double phMax, double phMin, double phStep, Visit&& visit) {
 
 // Computes every row of a run, highest pH first, and hands each to onRow
 // before the next is computed. A RunError from ComputePoint or from onRow
-// ends the sweep at once, after the rows already handed over.
+// ends the sweep at once, after the rows already handed over; one from
+// ComputePoint carries the pH of the row that failed.
 void RunSweep(const SweepInputs& inputs, std::string_view decimalSeparator,
               const std::function<void(const SweepRow&)>& onRow);
 

@@ -1,7 +1,8 @@
 // A whole run on six arbitrary texts: no crash, no hang, only the four
-// failure kinds or a refusal, a list that only ever grows, and print calls
-// that always form whole documents. The run goes through the tests' scripted
-// window and recording printer; the checks read what they recorded.
+// failure kinds, a refusal or a declined print job, a list that only ever
+// grows, and print calls that always form whole documents, ended or
+// abandoned. The run goes through the tests' scripted window and recording
+// printer; the checks read what they recorded.
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -19,6 +20,7 @@ namespace {
 
 using namespace dorvex;
 using testing_support::EventLog;
+using testing_support::EventsStartingWith;
 
 void Require(bool condition) {
   if (!condition) std::abort();
@@ -48,12 +50,14 @@ struct DisplayBox {
   bool enabled = false;
 };
 
-// The order of what the run did: settings, lines and the end of the print
-// document only inside a document that the A setting (always 12) began; the
+// The order of what the run did: settings, lines and the end or abandoning of
+// the print document only inside a document that the A setting (always 12)
+// began; the question about a large job asked before anything is shown; the
 // display boxes written only while enabled; no input box touched; no empty
 // line and no clearing of the list. Returns whether a document is still open.
 bool CheckEvents(const EventLog& log) {
   bool documentOpen = false;
+  bool shown = false;  // a display box written or a line appended
   std::array<DisplayBox, 2> displays;  // Text7, Text8
   for (const std::string& event : log) {
     if (event.starts_with("setting A=")) {
@@ -61,11 +65,14 @@ bool CheckEvents(const EventLog& log) {
       documentOpen = true;
     } else if (event.starts_with("setting ") || event.starts_with("print: ")) {
       Require(documentOpen);
-    } else if (event == "end document") {
+    } else if (event == "end document" || event == "abandon document") {
       Require(documentOpen);
       documentOpen = false;
+    } else if (event.starts_with("question: ")) {
+      Require(documentOpen && !shown);
     } else if (event.starts_with("list: ")) {
       Require(event.size() > std::string_view("list: ").size());
+      shown = true;
     } else if (event.starts_with("Text7") || event.starts_with("Text8")) {
       DisplayBox& box = displays[event[4] == '7' ? 0 : 1];
       const std::string_view change = std::string_view(event).substr(5);
@@ -73,6 +80,7 @@ bool CheckEvents(const EventLog& log) {
         box.enabled = change == " enabled";
       } else {
         Require(change.starts_with("=") && box.enabled);
+        shown = true;
       }
     } else {
       Require(event == "problem");  // anything else, "clear" among them, is wrong
@@ -104,33 +112,54 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   view.Type(texts);
   view.printSelected = printSelected;
   view.keepLines = false;
+  // Every answer in turn, so that each path of the question is run.
+  view.largePrintAnswer = static_cast<PrintChoice>((data[0] >> 2) % 3);
   testing_support::RecordingPrintSink sink(log);
+  sink.linesPerPage = (data[0] & 32) ? 60 : 0;
   const RunOutcome outcome = CalculateCommand(view, sink, separator);
 
   Require(!CheckEvents(log));
   Require(!view.Enabled(BoxName::Text7) && !view.Enabled(BoxName::Text8));
   Require(view.Reads(BoxName::Text7) == 0 && view.Reads(BoxName::Text8) == 0);
+  const auto questions = EventsStartingWith(log, "question: ").size();
+  Require(questions <= 1);
+  if (questions == 1) Require(printSelected);
   std::size_t printedRows = 0;
   for (const PrintLineItems& items : sink.lines) {
     Require(!items.empty());
     if (items.size() == 10) ++printedRows;
   }
-  if (printSelected) Require(printedRows == view.listLength);
+  const bool printingDeclined =
+      questions == 1 && view.largePrintAnswer == PrintChoice::CalculateWithoutPrinting;
+  if (printSelected) Require(printedRows == (printingDeclined ? 0 : view.listLength));
+  const int documents = sink.documentsEnded + sink.documentsAbandoned;
+  // A document with a row on it is ended; one that stopped before its first
+  // row is thrown away.
+  if (printedRows > 0) Require(sink.documentsAbandoned == 0);
+  if (outcome != RunOutcome::Completed && printedRows == 0) {
+    Require(sink.documentsAbandoned == documents);
+  }
   const std::size_t problems = view.problems.size();
   switch (outcome) {
     case RunOutcome::Ignored:
-      Require(sink.documentsEnded == 0 && view.listLength == 0 && problems == 0);
+      Require(documents == 0 && view.listLength == 0 && problems == 0);
       break;
     case RunOutcome::Completed:
       Require(sink.documentsEnded == 1 && problems == 0);
       break;
     case RunOutcome::Failed:
-      Require(sink.documentsEnded == 1 && problems == 1);
+      Require(documents == 1 && problems == 1);
       Require(!std::holds_alternative<RunRefusal>(view.problems.back()));
       break;
     case RunOutcome::Refused:
-      Require(sink.documentsEnded == 1 && problems == 1 && view.listLength == 0);
+      Require(documents == 1 && sink.documentsAbandoned == 1 && problems == 1 &&
+              view.listLength == 0);
       Require(std::holds_alternative<RunRefusal>(view.problems.back()));
+      break;
+    case RunOutcome::Cancelled:
+      Require(questions == 1 && view.largePrintAnswer == PrintChoice::Cancel);
+      Require(documents == 1 && sink.documentsAbandoned == 1 && problems == 0 &&
+              view.listLength == 0);
       break;
   }
   return 0;

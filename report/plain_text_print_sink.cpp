@@ -41,4 +41,9 @@ void PlainTextPrintSink::EndDocument() {
   ++documentsEnded_;
 }
 
+void PlainTextPrintSink::AbandonDocument() {
+  out_.flush();
+  ++documentsAbandoned_;
+}
+
 }  // namespace dorvex

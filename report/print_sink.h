@@ -23,7 +23,7 @@ using PrintItem = std::variant<PrintTab, std::string>;
 using PrintLineItems = std::vector<PrintItem>;
 
 // The printing layer as the report uses it. The first line of a run opens the
-// document; EndDocument closes it. A sink reports a failure of the printer
+// document; EndDocument closes it, AbandonDocument discards it. A sink reports a failure of the printer
 // by throwing PrintError.
 class PrintSink {
  public:
@@ -33,6 +33,13 @@ class PrintSink {
   // text only advances the paper by one line.
   virtual void PrintLine(const PrintLineItems& items) = 0;
   virtual void EndDocument() = 0;
+  // Throws the open document away unprinted, as a run does that stops before
+  // its first row: the paper would hold a header for nothing. Printing
+  // starts afresh with the next line.
+  virtual void AbandonDocument() = 0;
+  // How many printed lines fit on one page with the current set-up; 0 for
+  // a sink without pages.
+  virtual int LinesPerPage() const { return 0; }
 };
 
 // The printer could not take the document: none is installed, or the one

@@ -50,4 +50,12 @@ void PrintResultRow(PrintSink& sink, const RowTexts& print) { sink.PrintLine(Pri
 
 void EndRun(PrintSink& sink) { sink.EndDocument(); }
 
+void AbandonRun(PrintSink& sink) { sink.AbandonDocument(); }
+
+std::uint64_t ReportPageCount(std::uint64_t rows, int linesPerPage) {
+  if (linesPerPage <= 0) return 0;
+  const auto perPage = static_cast<std::uint64_t>(linesPerPage);
+  return (kReportHeaderLines + rows + perPage - 1) / perPage;
+}
+
 }  // namespace dorvex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "report/derived_displays.h"
@@ -23,7 +24,16 @@ void BeginRun(PrintSink& sink);
 void PrintHeader(PrintSink& sink, const ReportParameters& parameters);
 // ... one line per row ...
 void PrintResultRow(PrintSink& sink, const RowTexts& print);
-// ... and ends the document.
+// ... and ends the document; or, when the run stopped before its first row
+// was printed, abandons it.
 void EndRun(PrintSink& sink);
+void AbandonRun(PrintSink& sink);
+
+// The lines PrintHeader prints.
+inline constexpr std::uint64_t kReportHeaderLines = 11;
+
+// The pages a report of the given rows takes at linesPerPage lines a page;
+// 0 for a sink without pages (linesPerPage 0).
+std::uint64_t ReportPageCount(std::uint64_t rows, int linesPerPage);
 
 }  // namespace dorvex

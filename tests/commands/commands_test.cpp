@@ -149,12 +149,13 @@ struct FailureCase {
   std::optional<InputField> field;
   std::size_t linesBeforeFailure;
   bool displaysWritten;
+  std::vector<InputField> inputsToCheck;
 };
 
 class CalculateCommandFailure : public CalculateCommandTest,
                                 public testing::WithParamInterface<FailureCase> {};
 
-TEST_P(CalculateCommandFailure, StopsThereKeepsTheLinesAndEndsTheDocument) {
+TEST_P(CalculateCommandFailure, StopsThereKeepsTheLinesAndClosesTheDocument) {
   const FailureCase& c = GetParam();
   window.printSelected = true;
   Calculate(kExample);  // lines of an earlier run must survive the failure
@@ -164,13 +165,17 @@ TEST_P(CalculateCommandFailure, StopsThereKeepsTheLinesAndEndsTheDocument) {
   const auto& error = std::get<RunError>(window.problems[0]);
   EXPECT_EQ(error.Kind(), c.kind);
   EXPECT_EQ(error.Field(), c.field);
+  EXPECT_EQ(error.InputsToCheck(), c.inputsToCheck);
   EXPECT_EQ(window.lines.size(), kExampleLines.size() + c.linesBeforeFailure);
   EXPECT_TRUE(std::equal(kExampleLines.begin(), kExampleLines.end(), window.lines.begin()));
   EXPECT_EQ(!EventsOf("Text7=").empty(), c.displaysWritten);
-  // The paper holds what the list holds, and no document is left open.
+  // The paper holds what the list holds, and no document is left open: one
+  // with rows on it is ended, one without is thrown away, header and all.
   const auto rowsPrinted = EventsOf("print: [14]").size() - (c.displaysWritten ? 1 : 0);
   EXPECT_EQ(rowsPrinted, c.linesBeforeFailure);
-  EXPECT_EQ(EventsOf("end document").size(), 1u);
+  const bool rowOnPaper = c.linesBeforeFailure > 0;
+  EXPECT_EQ(EventsOf("end document").size(), rowOnPaper ? 1u : 0u);
+  EXPECT_EQ(EventsOf("abandon document").size(), rowOnPaper ? 0u : 1u);
   EXPECT_FALSE(window.Enabled(BoxName::Text7));
   EXPECT_FALSE(window.Enabled(BoxName::Text8));
   EXPECT_EQ(log.back(), "problem");
@@ -185,29 +190,38 @@ INSTANTIATE_TEST_SUITE_P(
     Table, CalculateCommandFailure,
     testing::Values(
         FailureCase{"TotalCarbonateNotANumber", {"4.7E-9", "abc", "0.001", "6", "12", "1"},
-                    RunErrorKind::Conversion, InputField::TotalCarbonate, 0, false},
+                    RunErrorKind::Conversion, InputField::TotalCarbonate, 0, false, {}},
         FailureCase{"TotalCalciumNotANumber", {"4.7E-9", "0.001", "1,5", "6", "12", "1"},
-                    RunErrorKind::Conversion, InputField::TotalCalcium, 0, false},
+                    RunErrorKind::Conversion, InputField::TotalCalcium, 0, false, {}},
         FailureCase{"LowestPhNotANumber", {"4.7E-9", "0.001", "0.001", "six", "12", "1"},
-                    RunErrorKind::Conversion, InputField::PhMin, 0, false},
+                    RunErrorKind::Conversion, InputField::PhMin, 0, false, {}},
         FailureCase{"HighestPhNotANumber", {"4.7E-9", "0.001", "0.001", "6", "12x", "1"},
-                    RunErrorKind::Conversion, InputField::PhMax, 0, false},
+                    RunErrorKind::Conversion, InputField::PhMax, 0, false, {}},
         FailureCase{"KspNotANumberAtTheFirstRow", {"4.7E-9?", "0.002", "0.001", "6", "12", "1"},
-                    RunErrorKind::Conversion, InputField::Ksp, 0, true},
+                    RunErrorKind::Conversion, InputField::Ksp, 0, true, {}},
         FailureCase{"TotalsTooLargeForTheDisplays", {"4.7E-9", "1e308", "0.001", "6", "12", "1"},
-                    RunErrorKind::Overflow, {}, 0, false},
+                    RunErrorKind::Overflow, {}, 0, false,
+                    {InputField::TotalCarbonate, InputField::TotalCalcium}},
+        // Equal totals leave the Ksp alone in the discriminant: all three are named.
         FailureCase{"NegativeKsp", {"-4.7E-9", "0.001", "0.001", "6", "12", "1"},
-                    RunErrorKind::InvalidArgument, {}, 0, true},
+                    RunErrorKind::InvalidArgument, {}, 0, true,
+                    {InputField::Ksp, InputField::TotalCarbonate, InputField::TotalCalcium}},
+        FailureCase{"NegativeKspNearlyEqualTotals", {"-4.7E-9", "0.0010000001", "0.001", "6", "12", "1"},
+                    RunErrorKind::InvalidArgument, {}, 0, true,
+                    {InputField::Ksp, InputField::TotalCarbonate, InputField::TotalCalcium}},
         // Unequal totals carry a negative Ksp until alpha2 becomes small.
         FailureCase{"NegativeKspMidRun", {"-4.7E-9", "0.002", "0.001", "6", "12", "1"},
-                    RunErrorKind::InvalidArgument, {}, 4, true},
+                    RunErrorKind::InvalidArgument, {}, 4, true, {InputField::Ksp}},
         // Walking upward from 300 to 400, where 10^-pH underflows to zero.
         FailureCase{"PhTooHigh", {"4.7E-9", "0.002", "0.001", "400", "300", "-100"},
-                    RunErrorKind::DivisionByZero, {}, 1, true},
+                    RunErrorKind::DivisionByZero, {}, 1, true, {InputField::PhMin, InputField::PhMax}},
         FailureCase{"PhTooLow", {"4.7E-9", "0.002", "0.001", "-150", "-140", "10"},
-                    RunErrorKind::Overflow, {}, 1, true},
+                    RunErrorKind::Overflow, {}, 1, true, {InputField::PhMin, InputField::PhMax}},
         FailureCase{"PhFarTooLow", {"4.7E-9", "0.002", "0.001", "-400", "-400", "1"},
-                    RunErrorKind::Overflow, {}, 0, true}),
+                    RunErrorKind::Overflow, {}, 0, true, {InputField::PhMax, InputField::PhMin}},
+        // Walking down from 400, the highest pH is where the range went too far.
+        FailureCase{"HighestPhTooHigh", {"4.7E-9", "0.002", "0.001", "300", "400", "100"},
+                    RunErrorKind::DivisionByZero, {}, 0, true, {InputField::PhMax, InputField::PhMin}}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
 TEST_F(CalculateCommandTest, RefusesAZeroStepAndAHugeRunBeforeTheFirstRow) {
@@ -229,8 +243,80 @@ TEST_F(CalculateCommandTest, RefusesAZeroStepAndAHugeRunBeforeTheFirstRow) {
     EXPECT_EQ(std::get<RunRefusal>(window.problems[0]).reason, c.reason);
     EXPECT_EQ(window.lines.size(), kExampleLines.size());
     EXPECT_TRUE(EventsOf("print: ").empty());
-    EXPECT_EQ(EventsOf("end document").size(), 1u);
+    EXPECT_TRUE(EventsOf("end document").empty());
+    EXPECT_EQ(EventsOf("abandon document").size(), 1u);
     EXPECT_FALSE(window.Enabled(BoxName::Text7));
+  }
+}
+
+// pH 12 down to 6 by 0.01: 601 rows and the 11 header lines, 62 pages at 10
+// lines a page.
+const std::array<std::string, 6> kLargeRun = {"4.7E-9", "0.001", "0.001", "6", "12", "0.01"};
+
+struct LargePrintCase {
+  const char* name;
+  PrintChoice answer;
+  RunOutcome outcome;
+  std::size_t linesAppended;
+  std::size_t linesPrinted;
+  const char* documentClosing;
+};
+
+class CalculateCommandLargePrint : public CalculateCommandTest,
+                                   public testing::WithParamInterface<LargePrintCase> {};
+
+// The question comes after the inputs are read and before anything is shown,
+// appended or printed; a cancelled run leaves the window as it was.
+TEST_P(CalculateCommandLargePrint, AsksBeforeAnythingIsShown) {
+  const LargePrintCase& c = GetParam();
+  window.printSelected = true;
+  sink.linesPerPage = 10;
+  Calculate(kExample);
+  window.largePrintAnswer = c.answer;
+  EXPECT_EQ(Calculate(kLargeRun), c.outcome);
+
+  EXPECT_EQ(EventsOf("question: ").size(), 1u);
+  EXPECT_THAT(EventsBefore(log, "question: 62 pages"),
+              ElementsAre("setting A=12", "Text7 enabled", "Text8 enabled"));
+  EXPECT_EQ(window.lines.size(), kExampleLines.size() + c.linesAppended);
+  EXPECT_EQ(EventsOf("print: ").size(), c.linesPrinted);
+  EXPECT_EQ(EventsOf(c.documentClosing).size(), 1u);
+  EXPECT_EQ(EventsOf("end document").size() + EventsOf("abandon document").size(), 1u);
+  EXPECT_EQ(window.Text(BoxName::Text7), "12.00");
+  EXPECT_FALSE(window.Enabled(BoxName::Text7));
+  EXPECT_FALSE(window.Enabled(BoxName::Text8));
+  EXPECT_TRUE(window.problems.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CalculateCommandLargePrint,
+    testing::Values(
+        LargePrintCase{"Print", PrintChoice::Print, RunOutcome::Completed, 601, 11 + 601,
+                       "end document"},
+        LargePrintCase{"CalculateWithoutPrinting", PrintChoice::CalculateWithoutPrinting,
+                       RunOutcome::Completed, 601, 0, "end document"},
+        LargePrintCase{"Cancel", PrintChoice::Cancel, RunOutcome::Cancelled, 0, 0,
+                       "abandon document"}),
+    [](const testing::TestParamInfo<LargePrintCase>& info) { return info.param.name; });
+
+TEST_F(CalculateCommandTest, AsksOnlyAboutMoreThanTwentyPagesOfPrinting) {
+  struct Case {
+    std::array<std::string, 6> inputs;
+    bool printing;
+    int linesPerPage;
+    std::size_t questions;
+  };
+  // pH 189 down to 1 by 1 is 189 rows, with the header 200 lines: 20 pages.
+  const std::array<std::string, 6> twentyPages = {"4.7E-9", "0.002", "0.001", "1", "189", "1"};
+  const std::array<std::string, 6> twentyOnePages = {"4.7E-9", "0.002", "0.001", "0", "189", "1"};
+  for (const Case& c : {Case{twentyPages, true, 10, 0}, Case{twentyOnePages, true, 10, 1},
+                        Case{kLargeRun, false, 10, 0}, Case{kLargeRun, true, 0, 0},
+                        Case{kLargeRun, true, 31, 0}, Case{kLargeRun, true, 30, 1}}) {
+    window.printSelected = c.printing;
+    sink.linesPerPage = c.linesPerPage;
+    EXPECT_EQ(Calculate(c.inputs), RunOutcome::Completed);
+    EXPECT_EQ(EventsOf("question: ").size(), c.questions)
+        << c.inputs[3] << ".." << c.inputs[4] << " at " << c.linesPerPage << " lines a page";
   }
 }
 
@@ -245,12 +331,14 @@ TEST_F(CalculateCommandTest, APrinterThatRefusesTheJobKeepsTheLines) {
   EXPECT_FALSE(window.Enabled(BoxName::Text7));
 }
 
-TEST_F(CalculateCommandTest, APrinterThatFailsMidRunStillGetsItsDocumentEnded) {
+// Whatever the printer already took of a failed document must not come out.
+TEST_F(CalculateCommandTest, APrinterThatFailsMidRunHasItsDocumentAbandoned) {
   window.printSelected = true;
   sink.printLineFailure = "printer gone";
   EXPECT_EQ(Calculate(kExample), RunOutcome::Failed);
   EXPECT_TRUE(window.lines.empty());
-  EXPECT_EQ(sink.documentsEnded, 1);
+  EXPECT_EQ(sink.documentsEnded, 0);
+  EXPECT_EQ(sink.documentsAbandoned, 1);
   ASSERT_EQ(window.problems.size(), 1u);
   EXPECT_TRUE(std::holds_alternative<PrintError>(window.problems[0]));
 }
@@ -258,7 +346,8 @@ TEST_F(CalculateCommandTest, APrinterThatFailsMidRunStillGetsItsDocumentEnded) {
 TEST_F(CalculateCommandTest, ARunErrorAndAFailedEndAreBothReported) {
   window.printSelected = true;
   sink.endDocumentFailure = "job refused";
-  EXPECT_EQ(Calculate({"-1", "0.001", "0.001", "6", "12", "1"}), RunOutcome::Failed);
+  // Four rows are printed before the Ksp gives out, so the document is ended.
+  EXPECT_EQ(Calculate({"-4.7E-9", "0.002", "0.001", "6", "12", "1"}), RunOutcome::Failed);
   ASSERT_EQ(window.problems.size(), 2u);
   EXPECT_TRUE(std::holds_alternative<RunError>(window.problems[0]));
   EXPECT_TRUE(std::holds_alternative<PrintError>(window.problems[1]));

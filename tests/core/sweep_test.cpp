@@ -1,6 +1,8 @@
 #include "core/sweep.h"
 
+#include <functional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -66,6 +68,28 @@ TEST(RunSweep, AFailureStopsAfterTheRowsAlreadyHandedOver) {
                         }),
                RunError);
   EXPECT_EQ(delivered, (std::vector<double>{12, 11, 10}));
+}
+
+// The pH of the failing row, not of the last row delivered; a failure of the
+// consumer is not a row's and carries none.
+TEST(RunSweep, AFailureOfARowCarriesItsPh) {
+  const auto failure = [](const SweepInputs& inputs, const std::function<void(const SweepRow&)>& onRow) {
+    try {
+      RunSweep(inputs, ".", onRow);
+    } catch (const RunError& error) {
+      return error;
+    }
+    return RunError(RunErrorKind::Conversion, "no failure");
+  };
+  const auto ignore = [](const SweepRow&) {};
+  EXPECT_EQ(failure(Range(-120, -150, 10), ignore).Ph(), -150.0);
+  EXPECT_EQ(failure(Range(300, 400, -100), ignore).Ph(), 400.0);
+  EXPECT_EQ(failure(Range(12, 6, 1, "abc"), ignore).Ph(), 12.0);
+  const RunError consumer = failure(Range(12, 6, 1), [](const SweepRow&) {
+    throw RunError(RunErrorKind::Overflow, "consumer");
+  });
+  EXPECT_EQ(consumer.what(), std::string("consumer"));
+  EXPECT_FALSE(consumer.Ph().has_value());
 }
 
 TEST(CountSweepRows, AgreesWithTheSweep) {

@@ -285,6 +285,39 @@ case $test_case in
     status=$(run_driver --print "${example[@]}")
     expect_print_error "$status" "プリンター「$queue」が印刷ジョブを受け付けませんでした" 1
     ;;
+  failed_first_row | refused_run)
+    # A run that stops before its first row sends nothing: no header alone.
+    start_scheduler
+    add_queue
+    make_default
+    if [[ $test_case == failed_first_row ]]; then
+      inputs=(abc 0.001 0.001 6 12 1)
+    else
+      inputs=(4.7E-9 0.001 0.001 6 12 0)
+    fi
+    status=$(run_driver --print "${inputs[@]}")
+    ((status == 1)) || fail "expected the run to fail, got status $status: $(cat "$work/driver.out" "$work/driver.err")"
+    grep -qx 'run 1: 0 list lines' "$work/driver.out" || fail "unexpected run: $(cat "$work/driver.out")"
+    expect_completed_jobs 0
+    ;;
+  mid_document_failure)
+    # The spool file may not grow beyond 16 KiB, so writing the document
+    # fails part way through; SIGXFSZ is ignored, so the write merely fails,
+    # as on a full disk. Nothing of the document may reach the queue.
+    start_scheduler
+    add_queue
+    make_default
+    rows=(4.7E-9 0.001 0.001 0 14 0.1)
+    status=0
+    (trap '' XFSZ && ulimit -f 16 && exec "$driver" --print "${rows[@]}") \
+      >"$work/driver.out" 2>"$work/driver.err" || status=$?
+    ((status == print_failure_status)) ||
+      fail "expected the printer failure status, got $status: $(cat "$work/driver.out" "$work/driver.err")"
+    grep -qF "run 1: print error: プリンター「$queue」に送る印刷データを最後まで書き出せませんでした。" \
+      "$work/driver.out" || fail "unexpected message: $(cat "$work/driver.out")"
+    grep -qx 'run 1: 141 list lines' "$work/driver.out" || fail "the list lost lines: $(cat "$work/driver.out")"
+    expect_completed_jobs 0
+    ;;
   no_temporary_directory)
     # Qt spools the document in a temporary file before handing it to CUPS;
     # without one the painter cannot start on the printer.

@@ -1,4 +1,5 @@
 #include "ui/qt_printing/line_placement.h"
+#include "ui/qt_printing/stored_print_lines.h"
 
 #include <sstream>
 #include <string>
@@ -77,6 +78,17 @@ TEST(PlaceLine, ColumnsScaleWithTheColumnWidth) {
   EXPECT_DOUBLE_EQ(RightEdge(rows[0]), 37.5);
 }
 
+// Keeps the report packed as the system-printer sink keeps it, so that what
+// is placed is what comes back out of the packing.
+class StoringSink final : public PrintSink {
+ public:
+  void ApplySetting(PrintSetting, float) override {}
+  void PrintLine(const PrintLineItems& items) override { lines.Append(items); }
+  void EndDocument() override {}
+  void AbandonDocument() override {}
+  StoredPrintLines lines;
+};
+
 std::string AsText(const std::vector<PlacedRow>& rows) {
   std::string text;
   for (const PlacedRow& row : rows) {
@@ -95,8 +107,9 @@ std::string AsText(const std::vector<PlacedRow>& rows) {
 // With one column per UTF-16 unit the paper must read exactly like the text
 // rendering of the same report, wrapped rows and all.
 TEST(PlaceLine, MatchesThePlainTextReport) {
-  testing_support::RecordingPrintSink report;
-  PrintHeader(report, {"4.7E-9", "0.001", "0.001", {"12.00", "40.00"}});
+  StoringSink report;
+  // A Ksp text long enough to need a second byte for its length.
+  PrintHeader(report, {"4.7E-9" + std::string(300, '0'), "0.001", "0.001", {"12.00", "40.00"}});
   PrintResultRow(report, {"12.00", "****6.78356353", "***93.07148819", "****2.77140472",
                           "****0.81402762"});
   // Fields too long for their columns push the next tabs onto new rows.
@@ -106,13 +119,17 @@ TEST(PlaceLine, MatchesThePlainTextReport) {
   std::ostringstream expected;
   PlainTextPrintSink plain(expected);
   std::string placed;
-  for (const PrintLineItems& line : report.lines) {
+  int lines = 0;
+  report.lines.ForEach([&](const PrintLineItems& line) {
     plain.PrintLine(line);
     placed += AsText(PlaceLine(line, 1, [](const QString& text) {
       return static_cast<qreal>(Utf16Length(text.toStdString()));
     }));
-  }
+    ++lines;
+  });
+  EXPECT_EQ(lines, 13);
   EXPECT_EQ(placed, expected.str());
+  EXPECT_NE(expected.str().find(std::string(300, '0')), std::string::npos);
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QAccessible>
+#include <QScrollBar>
 
 #include <array>
 #include <functional>
@@ -106,9 +108,16 @@ class MainWindowTest : public QObject {
   void emptyBoxMakesTheClickDoNothing();
   void failedRunIsReportedAndKeepsTheLines_data();
   void failedRunIsReportedAndKeepsTheLines();
+  void fixingTheBoxAfterTheMessage();
   void copyPutsSelectedLinesOnTheClipboard();
   void pastedMegabyteIsReadWhole();
   void manyRunsGrowOnlyByTheirLines();
+  void largePrintIsAskedAboutFirst();
+  void screenReaderNamesEveryBox();
+  void displayBoxesAreReadable();
+  void newLinesAreScrolledIntoSight();
+  void noLabelIsClipped();
+  void titleBarStaysOnScreen();
 
  private:
   template <class Control>
@@ -420,40 +429,43 @@ void MainWindowTest::emptyBoxMakesTheClickDoNothing() {
 void MainWindowTest::failedRunIsReportedAndKeepsTheLines_data() {
   QTest::addColumn<QStringList>("inputs");
   QTest::addColumn<bool>("printing");
-  QTest::addColumn<QString>("message");
+  QTest::addColumn<QStringList>("saying");
   QTest::addColumn<int>("linesOfTheFailedRun");
+  QTest::addColumn<int>("boxToMend");  // 0: none
 
   const auto example = [](int boxNumber, const QString& text) {
     QStringList inputs(kExampleInputs.begin(), kExampleInputs.end());
     inputs[boxNumber - 1] = text;
     return inputs;
   };
-  const auto message = [](const RunProblem& problem) {
-    return QString::fromStdString(ProblemMessage(problem));
-  };
   QTest::newRow("a total that is not a number")
-      << example(2, "abc") << false
-      << message(RunError(RunErrorKind::Conversion, "", InputField::TotalCarbonate)) << 0;
+      << example(2, "abc") << false << QStringList({"変換エラー", "「全炭酸濃度(mol/L)」"}) << 0 << 2;
   QTest::newRow("a Ksp that is not a number")
-      << example(1, "abc") << false
-      << message(RunError(RunErrorKind::Conversion, "", InputField::Ksp)) << 0;
+      << example(1, "abc") << false << QStringList({"変換エラー", "「溶解度積Ksp(mol/L)2」"}) << 0
+      << 1;
+  // Both totals are 0.001: the message names them too.
   QTest::newRow("a negative Ksp")
-      << example(1, "-1") << false << message(RunError(RunErrorKind::InvalidArgument, "")) << 0;
+      << example(1, "-1") << false
+      << QStringList({"無効な引数", "「溶解度積Ksp(mol/L)2」", "「全炭酸濃度(mol/L)」", "ほぼ等しい"})
+      << 0 << 1;
   // pH 12 and -88 compute; at -188 the carbonate fraction underflows to zero.
   QTest::newRow("a pH far below zero after two rows")
       << QStringList({"4.7E-9", "0.001", "0.001", "-400", "12", "100"}) << false
-      << message(RunError(RunErrorKind::DivisionByZero, "")) << 2;
+      << QStringList({"0 による除算", "pH -188 で", "「pH(計算最小値)」", "「pH(計算最大値)」"}) << 2
+      << 4;
   QTest::newRow("a zero step")
-      << example(6, "0") << false << message(RunRefusal{RefusalReason::ZeroStep}) << 0;
+      << example(6, "0") << false << QStringList({"「刻みpH」が 0"}) << 0 << 6;
   QTest::newRow("a printer that is gone")
-      << example(1, kExampleInputs[0]) << true << message(PrintError(kPrinterGone)) << 0;
+      << example(1, kExampleInputs[0]) << true
+      << QStringList({QString::fromUtf8(kPrinterGone), "何も印刷されていません"}) << 0 << 0;
 }
 
 void MainWindowTest::failedRunIsReportedAndKeepsTheLines() {
   QFETCH(QStringList, inputs);
   QFETCH(bool, printing);
-  QFETCH(QString, message);
+  QFETCH(QStringList, saying);
   QFETCH(int, linesOfTheFailedRun);
+  QFETCH(int, boxToMend);
   TypeInputs(kExampleInputs);
   Click("Command1");
   const auto retypeChangedBoxes = [&](const QStringList& from, const QStringList& to) {
@@ -472,17 +484,40 @@ void MainWindowTest::failedRunIsReportedAndKeepsTheLines() {
   QVERIFY(seen);
   QCOMPARE(seen->title, QString("Dorvex"));
   QCOMPARE(seen->icon, QMessageBox::Warning);
-  QCOMPARE(seen->text, message);
+  for (const QString& words : saying) QVERIFY2(seen->text.contains(words), qPrintable(seen->text));
+  QVERIFY(seen->text.endsWith(QString::fromUtf8("一覧に表示済みの行はそのまま残っています。")));
   const int linesBefore = static_cast<int>(kExampleLines.size());
   QCOMPARE(seen->linesShown, linesBefore + linesOfTheFailedRun);
   QCOMPARE(ListLines().size(), linesBefore + linesOfTheFailedRun);
   QCOMPARE(ListLines().mid(0, linesBefore), Localised(kExampleLines));
+  // The cursor waits in the box to mend, its text selected for retyping.
+  if (boxToMend > 0) {
+    QTRY_COMPARE(QApplication::focusWidget(), Box(boxToMend));
+    QCOMPARE(Box(boxToMend)->selectedText(), Box(boxToMend)->text());
+  }
 
   // The window goes on working: the example again, with nothing in the way.
   printSink_->printLineFailure.reset();
   retypeChangedBoxes(inputs, example);
   QVERIFY(!CloseMessageBoxDuring([&] { Click("Command1"); }));
   QCOMPARE(ListLines().mid(linesBefore + linesOfTheFailedRun), Localised(kExampleLines));
+}
+
+// A message about the first run of an empty list does not speak of lines
+// kept; after OK, typing replaces the bad text, and the run goes through.
+void MainWindowTest::fixingTheBoxAfterTheMessage() {
+  QStringList inputs(kExampleInputs.begin(), kExampleInputs.end());
+  inputs[3] = "abc";
+  TypeInputs(inputs);
+  const std::optional<SeenMessageBox> seen = CloseMessageBoxDuring([&] { Click("Command1"); });
+  QVERIFY(seen);
+  QVERIFY(seen->text.contains(QString::fromUtf8("「pH(計算最小値)」")));
+  QVERIFY(!seen->text.contains(QString::fromUtf8("一覧")));
+  QTRY_COMPARE(QApplication::focusWidget(), Box(4));
+  QTest::keyClicks(QApplication::focusWidget(), "6");
+  QCOMPARE(Box(4)->text(), QString("6"));
+  QVERIFY(!CloseMessageBoxDuring([&] { Click("Command1"); }));
+  QCOMPARE(ListLines(), Localised(kExampleLines));
 }
 
 void MainWindowTest::copyPutsSelectedLinesOnTheClipboard() {
@@ -517,7 +552,9 @@ void MainWindowTest::pastedMegabyteIsReadWhole() {
   QCOMPARE(Box(2)->text().size(), megabyteOfDigits.size());
   const std::optional<SeenMessageBox> seen = CloseMessageBoxDuring([&] { Click("Command1"); });
   QVERIFY(seen);
-  QCOMPARE(seen->text, QString::fromStdString(ProblemMessage(RunError(RunErrorKind::Overflow, ""))));
+  QVERIFY(seen->text.contains(QString::fromUtf8("オーバーフロー")));
+  QVERIFY(seen->text.contains(QString::fromUtf8("「全炭酸濃度(mol/L)」")));
+  QTRY_COMPARE(QApplication::focusWidget(), Box(2));
   QCOMPARE(ListLines(), Localised(kExampleLines));
 }
 
@@ -554,6 +591,130 @@ void MainWindowTest::manyRunsGrowOnlyByTheirLines() {
     QSKIP("freed memory stays in the sanitizer's quarantine; its leak check covers this");
   }
   QVERIFY2(grown < newLines * 400, qPrintable(QString("grew by %1 bytes").arg(grown)));
+}
+
+}  // namespace dorvex
+
+namespace dorvex {
+
+// With more than twenty pages to print, the question comes first; Escape
+// cancels the run: nothing appended, nothing printed, the displays as they were.
+void MainWindowTest::largePrintIsAskedAboutFirst() {
+  TypeInputs(kExampleInputs);
+  Click("Command1");
+  Click("Check1");
+  printSink_->linesPerPage = 10;
+  Retype(6, "0.01");  // 601 rows: 62 pages at 10 lines a page
+  QString question;
+  QTimer timer;
+  timer.setInterval(10);
+  connect(&timer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !question.isEmpty()) return;
+    question = box->text();
+    QTest::keyClick(box, Qt::Key_Escape);
+  });
+  timer.start();
+  Click("Command1");
+  timer.stop();
+  QVERIFY2(question.contains(QString::fromUtf8("62 ページ")), qPrintable(question));
+  QCOMPARE(ListLines(), Localised(kExampleLines));
+  QVERIFY(printSink_->lines.empty());
+  QCOMPARE(printSink_->documentsAbandoned, 1);
+  QCOMPARE(Box(7)->text(), Localised("12.00"));
+  QVERIFY(!Box(7)->isEnabled());
+}
+
+void MainWindowTest::screenReaderNamesEveryBox() {
+  const QStringList names = {"溶解度積Ksp(mol/L)2", "全炭酸濃度(mol/L)", "全Ca濃度(mol/L)",
+                             "pH(計算最小値)",       "pH(計算最大値)",     "刻みpH",
+                             "全炭酸濃度(mg-C/L)",   "全Ca濃度(mg-Ca/L)"};
+  for (int number = 1; number <= 8; ++number) {
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Box(number));
+    QVERIFY(box);
+    QCOMPARE(box->text(QAccessible::Name), names[number - 1]);
+  }
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Find<QListView>("List1"));
+  QVERIFY(!list->text(QAccessible::Name).isEmpty());
+  QVERIFY(list->text(QAccessible::Description).contains(QString::fromUtf8("溶解性Ca(mg-Ca/L)")));
+  const std::array<std::pair<const char*, int>, 8> buddies = {
+      {{"Label1", 1}, {"Label2", 2}, {"Label4", 3}, {"Label5", 4}, {"Label6", 5}, {"Label7", 6},
+       {"Label10", 7}, {"Label11", 8}}};
+  for (const auto& [label, box] : buddies) QCOMPARE(Find<QLabel>(label)->buddy(), Box(box));
+}
+
+namespace {
+
+// WCAG's relative luminance and contrast ratio.
+double Luminance(const QColor& colour) {
+  const auto channel = [](double c) {
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+         0.0722 * channel(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+  const double la = Luminance(a);
+  const double lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace
+
+void MainWindowTest::displayBoxesAreReadable() {
+  for (int number : {7, 8}) {
+    const QLineEdit* box = Box(number);
+    QVERIFY(!box->isEnabled());
+    const QPalette& palette = box->palette();
+    const double contrast = Contrast(palette.color(QPalette::Disabled, QPalette::Text),
+                                     palette.color(QPalette::Disabled, box->backgroundRole()));
+    QVERIFY2(contrast >= 4.5, qPrintable(QString("contrast %1:1").arg(contrast)));
+  }
+}
+
+// A run that fits the list shows all its lines; a longer one its last line.
+void MainWindowTest::newLinesAreScrolledIntoSight() {
+  auto* list = Find<QListView>("List1");
+  const auto shown = [&](int row) {
+    return list->viewport()->rect().contains(list->visualRect(list->model()->index(row, 0)));
+  };
+  TypeInputs({"4.7E-9", "0.001", "0.001", "6", "12", "0.1"});
+  Click("Command1");  // 61 lines, more than the list shows
+  QVERIFY(shown(60));
+  QVERIFY(!shown(0));
+  list->scrollToTop();
+  Retype(6, "1");
+  Click("Command1");  // 7 lines
+  for (int row = 61; row < 68; ++row) QVERIFY2(shown(row), qPrintable(QString::number(row)));
+}
+
+// At any resolution every caption fits its label: the controls grow with
+// the fonts. Label8 runs past the window's right edge by design, so only the
+// part inside the window must be whole.
+void MainWindowTest::noLabelIsClipped() {
+  const int dpi = qRound(window_->screen()->logicalDotsPerInch());
+  QCOMPARE(window_->width(), (2 * 8616 * dpi + 1440) / 2880);
+  for (const QLabel* label : window_->findChildren<QLabel*>()) {
+    const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
+    QVERIFY2(textWidth <= label->width(),
+             qPrintable(QString("%1 is %2 wide, its text %3 at %4 dpi")
+                            .arg(label->objectName()).arg(label->width()).arg(textWidth).arg(dpi)));
+    QVERIFY2(label->fontMetrics().height() <= label->height() + 2,
+             qPrintable(label->objectName()));
+  }
+}
+
+// The whole frame inside the screen's free area when it fits, and at the
+// least the title bar on screen when it does not.
+void MainWindowTest::titleBarStaysOnScreen() {
+  const QRect available = window_->screen()->availableGeometry();
+  const QRect frame = window_->frameGeometry();
+  QVERIFY(frame.top() >= available.top());
+  QVERIFY(frame.left() >= available.left());
+  if (frame.width() <= available.width() && frame.height() <= available.height()) {
+    QVERIFY(available.contains(frame));
+  }
 }
 
 }  // namespace dorvex

@@ -1,5 +1,6 @@
 #include "report/printed_report.h"
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 
@@ -66,6 +67,43 @@ TEST(PrintResultRow, PutsTheAsteriskFieldsAtTheirColumns) {
   EXPECT_EQ(out.str(),
             std::string(13, ' ') + "12.00   ****6.78356353        ***93.07148819        "
                                    "****2.77140472        ****0.81402762\n");
+}
+
+// Counting lines on a sink that records them, not a copy of the constant.
+class LineCountingSink final : public PrintSink {
+ public:
+  void ApplySetting(PrintSetting, float) override {}
+  void PrintLine(const PrintLineItems&) override { ++lines; }
+  void EndDocument() override {}
+  void AbandonDocument() override {}
+  std::uint64_t lines = 0;
+};
+
+TEST(ReportPageCount, CountsTheHeaderAndEveryRow) {
+  LineCountingSink sink;
+  PrintHeader(sink, {"4.7E-9", "0.001", "0.001", {"12.00", "40.00"}});
+  ASSERT_EQ(sink.lines, kReportHeaderLines);
+  struct Case {
+    std::uint64_t rows;
+    int linesPerPage;
+    std::uint64_t pages;
+  };
+  for (const Case& c : {Case{0, 60, 1}, Case{49, 60, 1}, Case{50, 60, 2}, Case{7, 18, 1},
+                        Case{20'001, 71, 282}, Case{1'000'000, 1, 1'000'011},
+                        Case{20'001, 0, 0}, Case{5, -3, 0}}) {
+    EXPECT_EQ(ReportPageCount(c.rows, c.linesPerPage), c.pages)
+        << c.rows << " rows at " << c.linesPerPage << " lines a page";
+  }
+}
+
+TEST(PlainTextPrintSink, AnAbandonedDocumentIsNotCountedAsEnded) {
+  std::ostringstream out;
+  PlainTextPrintSink sink(out);
+  BeginRun(sink);
+  AbandonRun(sink);
+  EXPECT_EQ(sink.DocumentsAbandoned(), 1);
+  EXPECT_EQ(sink.DocumentsEnded(), 0);
+  EXPECT_EQ(sink.LinesPerPage(), 0);
 }
 
 }  // namespace

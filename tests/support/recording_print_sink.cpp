@@ -48,6 +48,11 @@ void RecordingPrintSink::EndDocument() {
   if (endDocumentFailure) throw PrintError(*endDocumentFailure);
 }
 
+void RecordingPrintSink::AbandonDocument() {
+  Log("abandon document");
+  ++documentsAbandoned;
+}
+
 void RecordingPrintSink::Log(std::string event) {
   if (log_ != nullptr) log_->push_back(std::move(event));
 }

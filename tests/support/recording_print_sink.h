@@ -21,9 +21,13 @@ class RecordingPrintSink final : public PrintSink {
   void ApplySetting(PrintSetting which, float value) override;
   void PrintLine(const PrintLineItems& items) override;
   void EndDocument() override;
+  void AbandonDocument() override;
+  int LinesPerPage() const override { return linesPerPage; }
 
   std::vector<PrintLineItems> lines;  // of every document so far
   int documentsEnded = 0;
+  int documentsAbandoned = 0;
+  int linesPerPage = 0;  // none: the report has no pages to count
   // Where set, the call throws a PrintError with this message.
   std::optional<std::string> printLineFailure;
   std::optional<std::string> endDocumentFailure;  // after the document has ended

@@ -1,5 +1,6 @@
 #include "tests/support/scripted_window.h"
 
+#include <string>
 #include <utility>
 
 namespace dorvex::testing_support {
@@ -43,6 +44,11 @@ void ScriptedWindow::ClearResults() {
 void ScriptedWindow::ReportProblem(const RunProblem& problem) {
   Log("problem");
   problems.push_back(problem);
+}
+
+PrintChoice ScriptedWindow::ConfirmLargePrint(std::uint64_t pages) {
+  Log("question: " + std::to_string(pages) + " pages");
+  return largePrintAnswer;
 }
 
 void ScriptedWindow::Log(std::string event) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,6 +38,7 @@ class ScriptedWindow final : public WindowView {
   void AppendResultLine(const std::string& line) override;
   void ClearResults() override;
   void ReportProblem(const RunProblem& problem) override;
+  PrintChoice ConfirmLargePrint(std::uint64_t pages) override;
 
   bool printSelected = false;
   // Where set, answers whether printing is ticked at the n-th question (from
@@ -47,6 +49,8 @@ class ScriptedWindow final : public WindowView {
   std::vector<std::string> lines;  // the list's lines, when kept
   std::size_t listLength = 0;      // the number of lines in the list
   std::vector<RunProblem> problems;
+  // The answer to the question about a large print job.
+  PrintChoice largePrintAnswer = PrintChoice::Print;
 
  private:
   void Log(std::string event);

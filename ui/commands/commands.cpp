@@ -1,6 +1,8 @@
 #include "ui/commands/commands.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -15,6 +17,19 @@ namespace {
 
 constexpr std::array kInputBoxes = {BoxName::Text1, BoxName::Text2, BoxName::Text3,
                                     BoxName::Text4, BoxName::Text5, BoxName::Text6};
+
+// Totals this close leave almost nothing of the discriminant but the Ksp term,
+// so a Ksp that is merely small can make it negative.
+constexpr double kNearlyEqualTotals = 1e-6;
+
+// The user declined a large print job and the run with it.
+struct RunCancelled {};
+
+// How far a run got with the printer, which decides how its document closes.
+struct PrintProgress {
+  bool rowPrinted = false;
+  bool documentClosed = false;
+};
 
 void SetDisplaysEnabled(WindowView& view, bool enabled) {
   view.SetBoxEnabled(BoxName::Text7, enabled);
@@ -35,34 +50,107 @@ SweepInputs ReadSweepInputs(const std::array<std::string, 6>& texts,
 
 // A zero step never moves the pH, and a step too fine for the range gives
 // more rows than anyone can read; both are refused before the first row.
-void RefuseEndlessOrHugeRuns(const SweepInputs& inputs) {
+// Returns the number of rows the run will have.
+std::uint64_t RefuseEndlessOrHugeRuns(const SweepInputs& inputs) {
   if (inputs.phStep == 0) throw RunRefusal{RefusalReason::ZeroStep};
-  if (CountSweepRows(inputs, kMaxRunRows) > kMaxRunRows) {
-    throw RunRefusal{RefusalReason::TooManyRows};
+  const std::uint64_t rows = CountSweepRows(inputs, kMaxRunRows);
+  if (rows > kMaxRunRows) throw RunRefusal{RefusalReason::TooManyRows};
+  return rows;
+}
+
+// What a run prints: the header when printing is selected at its start, and
+// a row whenever printing is selected at that row; a report of many pages
+// only when the user says so. Declining it turns printing off for the whole
+// run, whatever the box says meanwhile.
+struct PrintPlan {
+  bool header = false;
+  bool rows = true;
+};
+
+PrintPlan PlanPrinting(WindowView& view, const PrintSink& printSink, std::uint64_t rows) {
+  if (!view.PrintSelected()) return {};
+  const std::uint64_t pages = ReportPageCount(rows, printSink.LinesPerPage());
+  if (pages <= kPagesPrintedWithoutAsking) return {true, true};
+  switch (view.ConfirmLargePrint(pages)) {
+    case PrintChoice::Print: return {true, true};
+    case PrintChoice::CalculateWithoutPrinting: return {false, false};
+    case PrintChoice::Cancel: break;
+  }
+  throw RunCancelled{};
+}
+
+bool NearlyEqual(double a, double b) {
+  return std::abs(a - b) <= kNearlyEqualTotals * std::max(std::abs(a), std::abs(b));
+}
+
+// Names the inputs behind a failure of the arithmetic, so that the user is
+// sent to the box that needs mending.
+void NameInputsToCheck(RunError& error, const SweepInputs& inputs) {
+  switch (error.Kind()) {
+    case RunErrorKind::InvalidArgument:
+      error.AddInputToCheck(InputField::Ksp);
+      if (NearlyEqual(inputs.totalCarbonate, inputs.totalCalcium)) {
+        error.AddInputToCheck(InputField::TotalCarbonate);
+        error.AddInputToCheck(InputField::TotalCalcium);
+      }
+      break;
+    case RunErrorKind::DivisionByZero:
+    case RunErrorKind::Overflow:
+      // The power of ten gives out on the way from the highest pH to the
+      // lowest: at the start the highest went too far, later the lowest.
+      if (const auto ph = error.Ph()) {
+        const bool atStart = *ph == inputs.phMax;
+        error.AddInputToCheck(atStart ? InputField::PhMax : InputField::PhMin);
+        error.AddInputToCheck(atStart ? InputField::PhMin : InputField::PhMax);
+      }
+      break;
+    case RunErrorKind::Conversion: break;
+  }
+}
+
+DerivedDisplays ShowDerivedDisplays(WindowView& view, const SweepInputs& inputs,
+                                    std::string_view separator) {
+  try {
+    const DerivedDisplays derived =
+        ComputeDerivedDisplays(inputs.totalCarbonate, inputs.totalCalcium, separator);
+    view.SetBoxText(BoxName::Text7, derived.carbonateMgC);
+    view.SetBoxText(BoxName::Text8, derived.calciumMgCa);
+    return derived;
+  } catch (RunError& error) {
+    const bool carbonateLarger = std::abs(inputs.totalCarbonate) >= std::abs(inputs.totalCalcium);
+    error.AddInputToCheck(carbonateLarger ? InputField::TotalCarbonate : InputField::TotalCalcium);
+    error.AddInputToCheck(carbonateLarger ? InputField::TotalCalcium : InputField::TotalCarbonate);
+    throw;
   }
 }
 
 void Run(WindowView& view, PrintSink& printSink, std::string_view separator,
-         const std::array<std::string, 6>& texts, bool& documentEnded) {
+         const std::array<std::string, 6>& texts, PrintProgress& progress) {
   BeginRun(printSink);
   SetDisplaysEnabled(view, true);
   const SweepInputs inputs = ReadSweepInputs(texts, separator);
-  RefuseEndlessOrHugeRuns(inputs);
-  const DerivedDisplays derived =
-      ComputeDerivedDisplays(inputs.totalCarbonate, inputs.totalCalcium, separator);
-  view.SetBoxText(BoxName::Text7, derived.carbonateMgC);
-  view.SetBoxText(BoxName::Text8, derived.calciumMgCa);
-  if (view.PrintSelected()) PrintHeader(printSink, {texts[0], texts[1], texts[2], derived});
+  const std::uint64_t rows = RefuseEndlessOrHugeRuns(inputs);
+  const PrintPlan plan = PlanPrinting(view, printSink, rows);
+  const DerivedDisplays derived = ShowDerivedDisplays(view, inputs, separator);
+  if (plan.header) PrintHeader(printSink, {texts[0], texts[1], texts[2], derived});
   // A sweep may have a million rows: the list line is written straight from
   // the row into storage kept from row to row, and the print variant is made
   // only for a row that is printed.
   std::string line;
-  RunSweep(inputs, separator, [&](const SweepRow& row) {
-    AssignListLine(line, row, separator);
-    view.AppendResultLine(line);
-    if (view.PrintSelected()) PrintResultRow(printSink, FormatRow(row, separator).print);
-  });
-  documentEnded = true;  // whether or not the printer takes it, it is not ended twice
+  try {
+    RunSweep(inputs, separator, [&](const SweepRow& row) {
+      AssignListLine(line, row, separator);
+      view.AppendResultLine(line);
+      if (plan.rows && view.PrintSelected()) {
+        PrintResultRow(printSink, FormatRow(row, separator).print);
+        progress.rowPrinted = true;
+      }
+    });
+  } catch (RunError& error) {
+    NameInputsToCheck(error, inputs);
+    throw;
+  }
+  progress.documentClosed = true;  // whether or not the printer takes it, it is not ended twice
   EndRun(printSink);
 }
 
@@ -78,9 +166,9 @@ RunOutcome CalculateCommand(WindowView& view, PrintSink& printSink,
 
   std::optional<RunProblem> problem;
   RunOutcome outcome = RunOutcome::Completed;
-  bool documentEnded = false;
+  PrintProgress progress;
   try {
-    Run(view, printSink, decimalSeparator, texts, documentEnded);
+    Run(view, printSink, decimalSeparator, texts, progress);
   } catch (const RunError& error) {
     problem = error;
     outcome = RunOutcome::Failed;
@@ -90,16 +178,25 @@ RunOutcome CalculateCommand(WindowView& view, PrintSink& printSink,
   } catch (const RunRefusal& refusal) {
     problem = refusal;
     outcome = RunOutcome::Refused;
+  } catch (const RunCancelled&) {
+    outcome = RunOutcome::Cancelled;
   }
 
-  // A run that stopped early still closes its document, so that no print job
-  // is left open and the paper holds what the list holds.
+  // A run that stopped early still closes its document: ended once a row is
+  // on paper, so that the paper holds what the list holds; abandoned before
+  // that, and whenever the printer itself failed, so that nothing stray or
+  // partial is printed.
   std::optional<PrintError> endFailure;
-  if (!documentEnded) {
-    try {
-      EndRun(printSink);
-    } catch (const PrintError& error) {
-      endFailure = error;
+  if (!progress.documentClosed) {
+    const bool printerFailed = problem && std::holds_alternative<PrintError>(*problem);
+    if (progress.rowPrinted && !printerFailed) {
+      try {
+        EndRun(printSink);
+      } catch (const PrintError& error) {
+        endFailure = error;
+      }
+    } else {
+      AbandonRun(printSink);
     }
   }
   SetDisplaysEnabled(view, false);

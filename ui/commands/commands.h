@@ -12,13 +12,18 @@ enum class RunOutcome {
   Ignored,  // an input box was empty; nothing changed
   Failed,   // a calculation or printing failure, reported through the view
   Refused,  // refused before its first row, reported through the view
+  Cancelled,  // the user declined a large print job and the run with it
 };
 
 // Reads the six input boxes, shows the derived totals, appends one line per
-// pH to the result list and prints the report when asked. A failure stops the
-// run where it happened, but never costs the user a line: what was appended
-// stays, the print document is ended so the paper holds what the list holds,
-// and the window is left ready for the next run.
+// pH to the result list and prints the report when asked; a report of more
+// than kPagesPrintedWithoutAsking pages is asked about before anything is
+// shown. A failure stops the run where it happened, but never costs the user
+// a line: what was appended stays, and the window is left ready for the next
+// run. Once a row has been printed the print document is ended so that the
+// paper holds what the list holds; a run that stops before that, or on a
+// failure of the printer itself, abandons the document, so that no header
+// without rows and no partial job is printed.
 RunOutcome CalculateCommand(WindowView& view, PrintSink& printSink,
                             std::string_view decimalSeparator);
 

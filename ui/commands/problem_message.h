@@ -1,14 +1,23 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "core/run_error.h"
 #include "ui/commands/run_problem.h"
 
 namespace dorvex {
 
 // The text of the message box that tells the user why a run stopped: what
-// went wrong, where it is known which box, and that the lines already in the
-// result list are kept.
-std::string ProblemMessage(const RunProblem& problem);
+// went wrong, which boxes to look at where it is known, and, when the result
+// list holds lines, that they are kept. A pH is written with the given
+// decimal separator.
+std::string ProblemMessage(const RunProblem& problem, bool listHasLines,
+                           std::string_view decimalSeparator = ".");
+
+// The input whose box the user most likely has to mend; none for a problem
+// of the printer.
+std::optional<InputField> InputToMend(const RunProblem& problem);
 
 }  // namespace dorvex

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "ui/commands/box_name.h"
+#include "ui/commands/print_choice.h"
 #include "ui/commands/run_problem.h"
 
 namespace dorvex {
@@ -20,6 +22,9 @@ class WindowView {
   virtual void ClearResults() = 0;
   // Tells the user why a run stopped; returns when the user has seen it.
   virtual void ReportProblem(const RunProblem& problem) = 0;
+  // Asks whether to print a report of this many pages, to calculate without
+  // printing, or to do neither; returns the answer once the user has given it.
+  virtual PrintChoice ConfirmLargePrint(std::uint64_t pages) = 0;
 };
 
 }  // namespace dorvex

@@ -27,8 +27,20 @@ bool CupsQueueAcceptsJobs(const QString& printerName) {
   return accepts;
 }
 
-std::optional<std::string> CupsLastRequestFailure() {
-  if (cupsLastError() < IPP_STATUS_REDIRECTION_OTHER_SITE) return std::nullopt;
+std::optional<std::string> CupsPrintFile(const QString& printerName, const QString& path,
+                                         const QString& title, const QString& media) {
+  // The queue's own name: an instance ("queue/instance") only chooses options.
+  const QByteArray queue = printerName.section(u'/', 0, 0).toUtf8();
+  const QByteArray file = path.toLocal8Bit();
+  const QByteArray name = title.toUtf8();
+  const QByteArray paper = media.toUtf8();
+  cups_option_t* options = nullptr;
+  int optionCount = cupsAddOption("sides", "one-sided", 0, &options);
+  if (!paper.isEmpty()) optionCount = cupsAddOption("media", paper.constData(), optionCount, &options);
+  const int job = cupsPrintFile(queue.constData(), file.constData(), name.constData(), optionCount,
+                                options);
+  cupsFreeOptions(optionCount, options);
+  if (job > 0) return std::nullopt;
   return std::string(cupsLastErrorString());
 }
 

@@ -16,8 +16,10 @@ bool CupsSchedulerReachable();
 // printerName may name an instance as "queue/instance".
 bool CupsQueueAcceptsJobs(const QString& printerName);
 
-// The scheduler's own words when the last request this thread sent to CUPS
-// failed; nothing when it succeeded.
-std::optional<std::string> CupsLastRequestFailure();
+// Sends the document in the file at path to the queue as one job with the
+// given title and paper size (a page size key such as "A4"), printed on one
+// side. Returns the scheduler's own words when the queue did not take it.
+std::optional<std::string> CupsPrintFile(const QString& printerName, const QString& path,
+                                         const QString& title, const QString& media);
 
 }  // namespace dorvex

@@ -47,20 +47,4 @@ QPrinterInfo ReadyDefaultPrinter() {
   return printer;
 }
 
-void ConfirmJobTaken(const QPrinter& printer) {
-  if (HasFailed(printer.printerState())) {
-    throw PrinterFailure("プリンター「%1」が印刷ジョブを受け取れませんでした。", printer.printerName());
-  }
-#if defined(DORVEX_PRINTS_THROUGH_CUPS)
-  // Qt hands the job to CUPS with cupsPrintFile() inside QPainter::end() and
-  // drops its result, so a queue that turned the job away in the meantime, or
-  // a scheduler that went down, looks like success. libcups keeps the status
-  // of the last request of each thread, and that request was the job.
-  if (const auto failure = CupsLastRequestFailure()) {
-    throw PrinterFailure("プリンター「%1」が印刷ジョブを受け付けませんでした (%2)。",
-                         printer.printerName(), QString::fromStdString(*failure));
-  }
-#endif
-}
-
 }  // namespace dorvex

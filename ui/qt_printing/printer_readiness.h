@@ -10,8 +10,4 @@ namespace dorvex {
 // printer, or a default printer that is stopped or refuses jobs.
 QPrinterInfo ReadyDefaultPrinter();
 
-// To be called right after the painter on printer has ended: throws
-// PrintError when the printer did not take the job it was just given.
-void ConfirmJobTaken(const QPrinter& printer);
-
 }  // namespace dorvex

@@ -5,6 +5,7 @@
 #include <QPrinter>
 
 #include "ui/qt_printing/printer_readiness.h"
+#include "ui/qt_printing/spooled_job.h"
 
 namespace dorvex {
 
@@ -16,17 +17,29 @@ void QtPrintSink::ApplySetting(PrintSetting which, float value) {
   }
 }
 
-void QtPrintSink::PrintLine(const PrintLineItems& items) { lines_.push_back(items); }
+void QtPrintSink::PrintLine(const PrintLineItems& items) { lines_.Append(items); }
 
 void QtPrintSink::EndDocument() {
   // Taken before anything can fail, so that the lines of a failed document
-  // never turn up in the next run's job.
-  const std::vector<PrintLineItems> lines = std::exchange(lines_, {});
-  if (lines.empty()) return;
+  // never turn up in the next run's job; they are freed on the way out.
+  const StoredPrintLines lines = std::exchange(lines_, {});
+  if (lines.Empty()) return;
   QPrinter printer(ReadyDefaultPrinter(), QPrinter::HighResolution);
   printer.setDocName(QStringLiteral("Dorvex"));
+  SpooledJob job(printer);
   PaintReport(printer, lines, pageSetup_);
-  ConfirmJobTaken(printer);
+  job.Submit();
+}
+
+void QtPrintSink::AbandonDocument() { lines_ = {}; }
+
+int QtPrintSink::LinesPerPage() const {
+  try {
+    const QPrinter printer(ReadyDefaultPrinter(), QPrinter::HighResolution);
+    return ReportLinesPerPage(printer, pageSetup_);
+  } catch (const PrintError&) {
+    return 0;
+  }
 }
 
 }  // namespace dorvex

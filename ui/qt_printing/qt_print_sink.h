@@ -1,26 +1,31 @@
 #pragma once
 
-#include <vector>
-
 #include "report/print_sink.h"
 #include "ui/qt_printing/report_painter.h"
+#include "ui/qt_printing/stored_print_lines.h"
 
 namespace dorvex {
 
 // The report on the system's default printer, without a dialog. The lines of
-// a document are kept until EndDocument, which sends them as one job: a run
-// that printed nothing sends no job and no blank page, and every printer
-// failure surfaces there as a PrintError, after which the sink is empty and
-// ready for the next run. Needs a QGuiApplication.
+// a document are kept, packed, until EndDocument, which paints them and
+// sends them as one job: a run that printed nothing sends no job and no
+// blank page, a document that fails on the way sends nothing at all, and
+// every printer failure surfaces there as a PrintError, after which the sink
+// is empty, its memory given back, and ready for the next run. Needs a
+// QGuiApplication.
 class QtPrintSink final : public PrintSink {
  public:
   void ApplySetting(PrintSetting which, float value) override;
   void PrintLine(const PrintLineItems& items) override;
   void EndDocument() override;
+  void AbandonDocument() override;
+  // On the default printer with the set-up so far; 0 when there is no
+  // printer to ask, which the run's end will then report.
+  int LinesPerPage() const override;
 
  private:
   PageSetup pageSetup_;
-  std::vector<PrintLineItems> lines_;
+  StoredPrintLines lines_;
 };
 
 }  // namespace dorvex

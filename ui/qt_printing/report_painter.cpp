@@ -42,57 +42,73 @@ QRectF TextArea(const QPrinter& printer, const PageSetup& setup) {
   return {left, top, printable.width() - left, printable.height() - top};
 }
 
-struct FittedReport {
-  QFont font;
-  std::vector<PlacedRow> rows;
-};
-
-std::vector<PlacedRow> PlaceLines(const std::vector<PrintLineItems>& lines,
-                                  const QFontMetricsF& metrics) {
+// Each text of each line at its place; the lines are placed afresh for every
+// pass, as keeping a million placed rows would cost far more than placing.
+template <class Visit>
+void ForEachPlacedRow(const StoredPrintLines& lines, const QFontMetricsF& metrics, Visit&& visit) {
+  const qreal columnWidth = metrics.averageCharWidth();
   const auto width = [&metrics](const QString& text) { return metrics.horizontalAdvance(text); };
-  std::vector<PlacedRow> rows;
-  for (const PrintLineItems& line : lines) {
-    for (PlacedRow& row : PlaceLine(line, metrics.averageCharWidth(), width)) {
-      rows.push_back(std::move(row));
-    }
-  }
-  return rows;
+  lines.ForEach([&](const PrintLineItems& line) {
+    for (const PlacedRow& row : PlaceLine(line, columnWidth, width)) visit(row);
+  });
 }
 
-// Places the rows at the set-up size, or smaller when the widest row would
-// run off the right edge.
-FittedReport FitToWidth(QPrinter& printer, const std::vector<PrintLineItems>& lines,
-                        qreal points, qreal width) {
-  FittedReport report{QFont(FixedPitchJapaneseFamily()), {}};
+QFont SetUpFont(qreal points) {
+  QFont font(FixedPitchJapaneseFamily());
+  font.setPointSizeF(points);
+  return font;
+}
+
+// The set-up size, or a smaller one when the widest row would run off the
+// right edge.
+QFont FitToWidth(const QPrinter& printer, const StoredPrintLines& lines, qreal points,
+                 qreal width) {
+  QFont font = SetUpFont(points);
   for (int attempt = 0; attempt < kMaxFitAttempts; ++attempt) {
-    report.font.setPointSizeF(points);
-    report.rows = PlaceLines(lines, QFontMetricsF(report.font, &printer));
+    font.setPointSizeF(points);
     qreal widest = 0;
-    for (const PlacedRow& row : report.rows) widest = std::max(widest, RightEdge(row));
+    ForEachPlacedRow(lines, QFontMetricsF(font, &printer),
+                     [&](const PlacedRow& row) { widest = std::max(widest, RightEdge(row)); });
     if (widest <= width) break;
     points *= width / widest;
   }
-  return report;
+  return font;
+}
+
+// Throws the document away before saying why: a painter still active would
+// end it on its way out, and an ended document goes to the printer.
+[[noreturn]] void AbortAndThrow(QPrinter& printer, QPainter& painter, const PrintError& failure) {
+  printer.abort();
+  painter.end();
+  throw failure;
+}
+
+// The rows a text area takes: the first always, each further one while it
+// ends above the bottom.
+int RowsPerPage(const QRectF& area, const QFontMetricsF& metrics) {
+  const qreal further = (area.height() - metrics.height()) / metrics.lineSpacing();
+  return 1 + std::max(0, static_cast<int>(std::floor(further)));
 }
 
 }  // namespace
 
-void PaintReport(QPrinter& printer, const std::vector<PrintLineItems>& lines,
-                 const PageSetup& setup) {
+void PaintReport(QPrinter& printer, const StoredPrintLines& lines, const PageSetup& setup) {
   QPainter painter;
   if (!painter.begin(&printer)) {
     throw PrinterFailure("プリンター「%1」で印刷を始められませんでした。", printer.printerName());
   }
   const QRectF area = TextArea(printer, setup);
-  const FittedReport report = FitToWidth(printer, lines, UsablePoints(setup.fontPoints), area.width());
-  painter.setFont(report.font);
-  const QFontMetricsF metrics(report.font, &printer);
+  const QFont font = FitToWidth(printer, lines, UsablePoints(setup.fontPoints), area.width());
+  painter.setFont(font);
+  const QFontMetricsF metrics(font, &printer);
 
   qreal top = area.top();
-  for (const PlacedRow& row : report.rows) {
+  ForEachPlacedRow(lines, metrics, [&](const PlacedRow& row) {
     if (top > area.top() && top + metrics.height() > area.bottom()) {
       if (!printer.newPage()) {
-        throw PrinterFailure("プリンター「%1」で次のページを始められませんでした。", printer.printerName());
+        AbortAndThrow(printer, painter,
+                      PrinterFailure("プリンター「%1」で次のページを始められませんでした。",
+                                     printer.printerName()));
       }
       top = area.top();
     }
@@ -100,10 +116,15 @@ void PaintReport(QPrinter& printer, const std::vector<PrintLineItems>& lines,
       painter.drawText(QPointF(area.left() + placed.x, top + metrics.ascent()), placed.text);
     }
     top += metrics.lineSpacing();
-  }
+  });
   if (!painter.end()) {
     throw PrinterFailure("プリンター「%1」への印刷を終えられませんでした。", printer.printerName());
   }
+}
+
+int ReportLinesPerPage(const QPrinter& printer, const PageSetup& setup) {
+  return RowsPerPage(TextArea(printer, setup),
+                     QFontMetricsF(SetUpFont(UsablePoints(setup.fontPoints)), &printer));
 }
 
 }  // namespace dorvex

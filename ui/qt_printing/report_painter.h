@@ -1,10 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include <QPrinter>
 
-#include "report/print_sink.h"
+#include "ui/qt_printing/stored_print_lines.h"
 
 namespace dorvex {
 
@@ -23,9 +21,14 @@ struct PageSetup {
 };
 
 // Paints the lines on the printer, a new page whenever the next row would not
-// fit, and ends the print job. Throws PrintError when the printer cannot
-// start or finish the job.
-void PaintReport(QPrinter& printer, const std::vector<PrintLineItems>& lines,
-                 const PageSetup& setup);
+// fit, and ends the document. Throws PrintError when the printer cannot
+// start, continue or finish it; a document that fails part way is aborted
+// first, so that no part of it is printed.
+void PaintReport(QPrinter& printer, const StoredPrintLines& lines, const PageSetup& setup);
+
+// How many rows of paper a page of the printer takes at the set-up size.
+// Where the report's lines are too wide for the paper it is printed smaller,
+// so this is the fewest lines a page may take.
+int ReportLinesPerPage(const QPrinter& printer, const PageSetup& setup);
 
 }  // namespace dorvex

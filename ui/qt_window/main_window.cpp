@@ -1,5 +1,8 @@
 #include "ui/qt_window/main_window.h"
 
+#include <algorithm>
+
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -17,7 +20,7 @@ MainWindow::MainWindow(PrintSink& printSink, QWidget* parent)
       printSink_(printSink),
       results_(*new ResultListModel(this)),
       controls_(BuildWindow(*this)),
-      view_(controls_.boxes, *controls_.printCheck, results_, *this) {
+      view_(controls_.boxes, *controls_.printCheck, results_, *controls_.resultList, *this) {
   controls_.resultList->setModel(&results_);
   connect(controls_.calculateButton, &QPushButton::clicked, this, &MainWindow::Calculate);
   connect(controls_.clearButton, &QPushButton::clicked, this, [this] { ClearCommand(view_); });
@@ -37,18 +40,33 @@ void MainWindow::Start() {
 // yet, and the window lands off centre by half the frame.
 void MainWindow::CentreOnScreen() {
   create();
-  const QSize outerSize = size().grownBy(windowHandle()->frameMargins());
+  const QMargins frame = windowHandle()->frameMargins();
+  const QSize outerSize = size().grownBy(frame);
   const QRect screenArea = screen()->geometry();
-  move(screenArea.x() + (screenArea.width() - outerSize.width()) / 2,
-       screenArea.y() + (screenArea.height() - outerSize.height()) / 2);
+  const QPoint centred(screenArea.x() + (screenArea.width() - outerSize.width()) / 2,
+                       screenArea.y() + (screenArea.height() - outerSize.height()) / 2);
+  move(KeptOnScreen(centred, outerSize, screen()->availableGeometry()));
+}
+
+// Inside the area free of panels when the window fits it; otherwise with its
+// top left corner, and so its title bar, on it.
+QPoint MainWindow::KeptOnScreen(QPoint topLeft, QSize outerSize, const QRect& available) {
+  const auto keep = [](int position, int size, int start, int length) {
+    if (size <= length) position = std::min(position, start + length - size);
+    return std::max(position, start);
+  };
+  return {keep(topLeft.x(), outerSize.width(), available.x(), available.width()),
+          keep(topLeft.y(), outerSize.height(), available.y(), available.height())};
 }
 
 void MainWindow::Calculate() {
   // Read at every click: the user may change the number settings while the
   // program runs.
   const std::string decimalSeparator = QLocale::system().decimalPoint().toStdString();
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   CalculateCommand(view_, printSink_, decimalSeparator);
   view_.ShowAppendedLines();
+  QGuiApplication::restoreOverrideCursor();
 }
 
 }  // namespace dorvex

@@ -24,6 +24,7 @@ class MainWindow final : public QWidget {
 
  private:
   void CentreOnScreen();
+  static QPoint KeptOnScreen(QPoint topLeft, QSize outerSize, const QRect& available);
   void Calculate();
 
   PrintSink& printSink_;

@@ -11,9 +11,11 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
 #include <QString>
 
 #include "ui/qt_common/fixed_pitch_font.h"
+#include "ui/qt_window/accessible_names.h"
 #include "ui/qt_window/find_control.h"
 #include "ui/qt_window/result_list_view.h"
 #include "ui/qt_window/window_layout.h"
@@ -27,14 +29,26 @@ QString FromUtf8(std::string_view text) {
 
 QColor ToQColor(const Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
-// The boxes and the list show numbers in columns. 16 pixels is the cell
-// height of FixedSys; at that size a Japanese gothic family draws its
-// half-width characters 8 pixels wide as FixedSys does, so a 66-character
-// result line fits the list's width.
-QFont FixedPitchFont() {
+// The boxes and the list show numbers in columns. 16 pixels at 96 dots per
+// inch is the cell height of FixedSys; at that size a Japanese gothic family
+// draws its half-width characters 8 pixels wide as FixedSys does, so a
+// 66-character result line fits the list's width, at any resolution.
+constexpr int kFixedPitchTwips = 240;
+
+QFont FixedPitchFont(int dotsPerInch) {
   QFont font(FixedPitchJapaneseFamily());
-  font.setPixelSize(16);
+  font.setPixelSize(TwipsToPixels(kFixedPitchTwips, dotsPerInch));
   return font;
+}
+
+// Disabled text in the toolkit's grey is hard to read on the form's grey; a
+// dark grey keeps the display boxes plainly disabled and reads at about 8:1.
+constexpr Rgb kDisplayTextGrey{64, 64, 64};
+
+void MakeDisabledTextReadable(QWidget& control) {
+  QPalette palette = control.palette();
+  palette.setColor(QPalette::Disabled, QPalette::Text, ToQColor(kDisplayTextGrey));
+  control.setPalette(palette);
 }
 
 // Labels, buttons and the check box keep the toolkit's default font unless it
@@ -103,25 +117,28 @@ void ApplyColours(QWidget& control, const ControlDescription& description) {
 }  // namespace
 
 WindowControls BuildWindow(QWidget& window) {
+  // Whole dots per inch, as Qt reports them on every platform it names.
+  const int dpi = qRound(window.screen()->logicalDotsPerInch());
   window.setWindowTitle(FromUtf8(kWindowCaption));
-  window.setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
+  window.setFixedSize(TwipsToPixels(kClientWidthTwips, dpi), TwipsToPixels(kClientHeightTwips, dpi));
   QPalette palette = window.palette();
   palette.setColor(QPalette::Window, ToQColor(kFormGrey));
   window.setPalette(palette);
   window.setAutoFillBackground(true);
   window.setFont(CaptionFont(window.font()));
 
-  const QFont fixedPitchFont = FixedPitchFont();
+  const QFont fixedPitchFont = FixedPitchFont(dpi);
   // Created in the table's order, which Qt's Tab then follows; the labels
   // take no focus and disabled controls are passed over.
   for (const ControlDescription& description : kWindowControls) {
     QWidget* control = CreateControl(description, window, fixedPitchFont);
     control->setObjectName(FromUtf8(description.name));
     const TwipsRect& twips = description.twips;
-    control->setGeometry(TwipsToPixels(twips.left), TwipsToPixels(twips.top),
-                         TwipsToPixels(twips.width), TwipsToPixels(twips.height));
+    control->setGeometry(TwipsToPixels(twips.left, dpi), TwipsToPixels(twips.top, dpi),
+                         TwipsToPixels(twips.width, dpi), TwipsToPixels(twips.height, dpi));
     ApplyColours(*control, description);
   }
+  NameForAssistiveTechnologies(window);
 
   WindowControls controls;
   for (std::size_t index = 0; index < controls.boxes.size(); ++index) {
@@ -131,6 +148,8 @@ WindowControls BuildWindow(QWidget& window) {
   controls.calculateButton = &FindControl<QPushButton>(window, "Command1");
   controls.clearButton = &FindControl<QPushButton>(window, "Command2");
   controls.resultList = &FindControl<ResultListView>(window, "List1");
+  MakeDisabledTextReadable(*controls.boxes[BoxIndex(BoxName::Text7)]);
+  MakeDisabledTextReadable(*controls.boxes[BoxIndex(BoxName::Text8)]);
   return controls;
 }
 

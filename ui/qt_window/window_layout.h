@@ -9,13 +9,15 @@
 namespace dorvex {
 
 // The layout is kept in twips, the unit the window was drawn in, and turned
-// into logical pixels at 15 twips a pixel (96 dots per inch) when the controls
-// are placed, so every number here can be checked against the drawing.
-inline constexpr int kTwipsPerPixel = 15;
+// into logical pixels at the screen's logical resolution when the controls
+// are placed (15 twips a pixel at 96 dots per inch), so every number here can
+// be checked against the drawing, and controls grow with the fonts.
+inline constexpr int kTwipsPerInch = 1440;
 
-// Half away from zero, for the non-negative twips of the layout.
-constexpr int TwipsToPixels(int twips) {
-  return (2 * twips + kTwipsPerPixel) / (2 * kTwipsPerPixel);
+// Half away from zero, for the non-negative twips of the layout; dotsPerInch
+// is a whole number on every screen Qt reports.
+constexpr int TwipsToPixels(int twips, int dotsPerInch) {
+  return (2 * twips * dotsPerInch + kTwipsPerInch) / (2 * kTwipsPerInch);
 }
 
 struct Rgb {
