@@ -34,7 +34,9 @@
 // a residue below q/2 is at least one ulp(yh) below, which the low part
 // (< ulp(yh)/2) cannot cross. The scaling by 2^m is exact for what is then
 // representable, and overflows to +infinity exactly when the rounded value
-// exceeds the double range.
+// exceeds the double range. At m = -1022 the normal rounding is used when L
+// rounds to at least 1 (so the result is at least 2^-1022 either way), the
+// subnormal one when U rounds below 1.
 //
 // When L and U disagree (about one exponent in 40,000), PowerOfTenSlow
 // decides with multi-precision arithmetic; see power_of_ten_slow.cpp for why
@@ -141,13 +143,16 @@ std::optional<double> PowerOfTenFast(double x) {
 
   if (m >= -1022) {
     const double lower = y.hi + lowTail;
-    if (lower != y.hi + highTail) return std::nullopt;
-    // At m = -1022 a value below 1 would fall on the coarser subnormal grid.
-    if (m == -1022 && lower < 1) return std::nullopt;
-    if (m > 1000) return (lower * PowerOfTwo(m - 1000)) * 0x1p1000;  // may overflow, rightly
-    return lower * PowerOfTwo(m);
+    const double upper = y.hi + highTail;
+    // At m = -1022, y below 1 is a subnormal result, rounded further down.
+    if (m > -1022 || lower >= 1) {
+      if (lower != upper) return std::nullopt;
+      if (m > 1000) return (lower * PowerOfTwo(m - 1000)) * 0x1p1000;  // may overflow, rightly
+      return lower * PowerOfTwo(m);
+    }
+    if (upper >= 1) return std::nullopt;  // either side of the smallest normal
   }
-  const double grid = PowerOfTwo(-1074 - m);  // m >= -1098, so 2^-51 .. 2^24
+  const double grid = PowerOfTwo(-1074 - m);  // m >= -1098, so 2^-52 .. 2^24
   const Pair lowSum = TwoSum(y.hi, lowTail);
   const Pair highSum = TwoSum(y.hi, highTail);
   const double lower = RoundToMultiple(lowSum.hi, lowSum.lo, grid);
