@@ -7,23 +7,27 @@
 // with the error-free transformations TwoSum, FastTwoSum and Dekker's
 // TwoProduct with Veltkamp splitting:
 //
-// 1. z = zh + zl. x * ln10.hi is split exactly; k * (ln 2/256).hi and .mid are
-//    exact (34-bit constants, |k| < 2^19 for |x| <= 330) and subtracted with
-//    TwoSum. The other terms (the low part of the product, x * ln10.lo,
-//    k * (ln 2/256).lo, the TwoSum errors) are below 2^-42 and summed in
-//    plain doubles: under 2^-93 of error. The constants add < 330 * 2^-103
+// 1. z = zh + zl. x * ln10.hi is split exactly into a.hi + a.lo; k * (ln 2/256)
+//    .hi and .mid are exact (34-bit constants, |k| < 2^19 for |x| <= 330).
+//    a.hi - k (ln 2/256).hi is exact: both are multiples of 2^-62 when
+//    |a.hi| >= 2^-10 (the constant's last bit is 2^-42) and their difference
+//    is below 2^-9, so it has at most 53 bits; when |a.hi| < 2^-10, k = 0.
+//    The .mid product is subtracted with TwoSum. The other terms (a.lo,
+//    x * ln10.lo, k * (ln 2/256).lo, the TwoSum error) are below 2^-42 and
+//    summed in plain doubles: under 2^-93 of error. The constants add < 330 * 2^-103
 //    and 2^19 * 2^-125. So |zh + zl - z| < 2^-92.
 // 2. e^z = 1 + qh + ql, with q = zh + (zl + p) and
 //    p = zh zl + zh^2 (1/2 + zh/6 + ... + zh^5/5040). The series left out is
 //    below z^8/8! < 2^-91; zh^2 zl/2 is dropped (< 2^-82); the rounding in p
 //    (< 2^-20) is below 3 * 2^-73 and the two sums add 2^-73 each. So
 //    |1 + qh + ql - e^z| < 2^-70.6.
-// 3. y = T (1 + q) with T = 2^(j/256) as hi + lo to 2^-104: TwoProduct of
-//    T.hi * qh, the cross products and sums in plain doubles (< 2^-104).
-//    In all |yh + yl - 2^(j/256) e^z| < 2^-70.4 yh.
+// 3. y = T (1 + q) with T = 2^(j/256) as hi (27 bits) + lo, within 2^-79:
+//    T.hi times the upper 26 bits of qh is exact, the rest (below 2^-25) is
+//    summed in plain doubles, each rounding below 2^-79.
+//    In all |yh + yl - 2^(j/256) e^z| < 2^-70.5 yh.
 //
 // Rounding: with B = 2^-69 yh, which covers that error and the rounding of
-// yl -+ B (< 2^-104 yh), the exact value lies between L = yh + (yl - B) and
+// yl -+ B (< 2^-78 yh, as |yl| < 2^-25), the exact value lies between L = yh + (yl - B) and
 // U = yh + (yl + B). Rounding to nearest is monotone, so when L and U round
 // to the same double that double is the correctly rounded 10^x. For a normal
 // result, rounding 2^m (yh + t) is 2^m fl(yh + t): IEEE addition rounds the
@@ -80,11 +84,11 @@ inline Pair Split(double a) {
   return {hi, a - hi};
 }
 
-inline Pair TwoProduct(double a, double b) {
-  const double p = a * b;
-  const Pair as = Split(a);
+// With a constant's split made once, in advance.
+inline Pair TwoProduct(const PowerOfTenConstants::Split& a, double b) {
+  const double p = a.value * b;
   const Pair bs = Split(b);
-  const double err = ((as.hi * bs.hi - p) + as.hi * bs.lo + as.lo * bs.hi) + as.lo * bs.lo;
+  const double err = ((a.hi * bs.hi - p) + a.hi * bs.lo + a.lo * bs.hi) + a.lo * bs.lo;
   return {p, err};
 }
 
@@ -118,23 +122,26 @@ std::optional<double> PowerOfTenFast(double x) {
   const double kf = (x * c.log2TenTimes256 + 0x1.8p52) - 0x1.8p52;
   const auto k = static_cast<std::int64_t>(kf);
 
-  const Pair a = TwoProduct(x, c.ln10.hi);
-  const Pair s = TwoSum(a.hi, -(kf * c.ln2Over256Hi));
-  const Pair u = TwoSum(s.hi, -(kf * c.ln2Over256Mid));
-  const double rest = ((s.lo + a.lo) + (x * c.ln10.lo - kf * c.ln2Over256Lo)) + u.lo;
+  const Pair a = TwoProduct(c.ln10Split, x);
+  const double s = a.hi - kf * c.ln2Over256Hi;  // exact, see above
+  const Pair u = TwoSum(s, -(kf * c.ln2Over256Mid));
+  const double rest = (a.lo + (x * c.ln10.lo - kf * c.ln2Over256Lo)) + u.lo;
   const Pair z = TwoSum(u.hi, rest);
 
+  // Estrin's scheme: shorter chains of dependent operations than Horner's.
   const double zh = z.hi;
-  const double series =
-      0.5 + zh * (1.0 / 6 + zh * (1.0 / 24 + zh * (1.0 / 120 + zh * (1.0 / 720 + zh * (1.0 / 5040)))));
-  const double p = zh * z.lo + (zh * zh) * series;
+  const double z2 = zh * zh;
+  const double series = (0.5 + zh * (1.0 / 6)) +
+                        z2 * ((1.0 / 24 + zh * (1.0 / 120)) + z2 * (1.0 / 720 + zh * (1.0 / 5040)));
+  const double p = zh * z.lo + z2 * series;
   const Pair q = FastTwoSum(zh, z.lo + p);
 
+  // T.hi has 27 bits and the upper half of qh 26: their product is exact.
   const PowerOfTenConstants::DoubleDouble& t = c.twoToEighthBits[static_cast<std::size_t>(k & 255)];
-  const Pair tq = TwoProduct(t.hi, q.hi);
-  const double low = t.lo + (tq.lo + (t.hi * q.lo + t.lo * q.hi));
-  const Pair head = FastTwoSum(t.hi, tq.hi);
-  const Pair y = FastTwoSum(head.hi, head.lo + low);
+  const Pair qs = Split(q.hi);
+  const double tail = t.lo + (t.hi * (qs.lo + q.lo) + t.lo * q.hi);
+  const Pair head = FastTwoSum(t.hi, t.hi * qs.hi);
+  const Pair y = {head.hi, head.lo + tail};  // an enclosure needs no renormalising
 
   const int m = static_cast<int>(k >> 8);  // floor(k / 256)
   const double bound = y.hi * 0x1p-69;

@@ -25,18 +25,29 @@ double TakeLeadingBits(WideFixed& value, int count) {
   return std::ldexp(static_cast<double>(bits), from - value.FractionBits());
 }
 
+// Veltkamp's split: hi has at most 26 significant bits, lo at most 26.
+PowerOfTenConstants::Split SplitOf(double value) {
+  const double scaled = 134217729.0 * value;  // 2^27 + 1
+  const double hi = scaled - (scaled - value);
+  return {value, hi, value - hi};
+}
+
 PowerOfTenConstants Build() {
   PowerOfTenConstants constants;
   const WideFixed ln2 = NaturalLogOfTwo(kFractionLimbs, kIntegerLimbs);
 
-  // Cutting twice to 53 bits leaves less than 2^-104 of a value in [1, 2).
+  // 2^(j/256) = (2^(1/256))^j: each product adds less than a unit to an
+  // error of j times that of 2^(1/256), (W + 5)^2 units, so all stay within
+  // 2^-160. Cutting 27 bits, then 53, leaves less than 2^-79 of [1, 2).
+  WideFixed step = ln2;
+  step.DivideBySmall(256);
+  const WideFixed root = Exponential(step);
+  WideFixed power = WideFixed::FromInteger(1, kFractionLimbs, kIntegerLimbs);
   for (std::uint32_t j = 0; j < 256; ++j) {
-    WideFixed r = ln2;
-    r.MultiplyBySmall(j);
-    r.DivideBySmall(256);
-    WideFixed value = Exponential(r);
+    WideFixed value = power;
+    power = power.Times(root);
     auto& entry = constants.twoToEighthBits[j];
-    entry.hi = TakeLeadingBits(value, 53);
+    entry.hi = TakeLeadingBits(value, 27);
     entry.lo = TakeLeadingBits(value, 53);
   }
 
@@ -44,10 +55,9 @@ PowerOfTenConstants Build() {
   WideFixed ln10 = NaturalLogOfTen(kFractionLimbs, kIntegerLimbs);
   constants.ln10.hi = TakeLeadingBits(ln10, 53);
   constants.ln10.lo = TakeLeadingBits(ln10, 53);
+  constants.ln10Split = SplitOf(constants.ln10.hi);
 
   // ln 2 / 256 < 2^-8: 34 + 34 + 53 bits leave less than 2^-(8 + 121).
-  WideFixed step = ln2;
-  step.DivideBySmall(256);
   constants.ln2Over256Hi = TakeLeadingBits(step, 34);
   constants.ln2Over256Mid = TakeLeadingBits(step, 34);
   constants.ln2Over256Lo = TakeLeadingBits(step, 53);
