@@ -14,8 +14,8 @@
 //    is below 2^-9, so it has at most 53 bits; when |a.hi| < 2^-10, k = 0.
 //    The .mid product is subtracted with TwoSum. The other terms (a.lo,
 //    x * ln10.lo, k * (ln 2/256).lo, the TwoSum error) are below 2^-42 and
-//    summed in plain doubles: under 2^-93 of error. The constants add < 330 * 2^-103
-//    and 2^19 * 2^-125. So |zh + zl - z| < 2^-92.
+//    summed in plain doubles: under 2^-93 of error. The constants add
+//    < 330 * 2^-103 and 2^19 * 2^-125. So |zh + zl - z| < 2^-92.
 // 2. e^z = 1 + qh + ql, with q = zh + (zl + p) and
 //    p = zh zl + zh^2 (1/2 + zh/6 + ... + zh^5/5040). The series left out is
 //    below z^8/8! < 2^-91; zh^2 zl/2 is dropped (< 2^-82); the rounding in p
@@ -27,16 +27,16 @@
 //    In all |yh + yl - 2^(j/256) e^z| < 2^-70.5 yh.
 //
 // Rounding: with B = 2^-69 yh, which covers that error and the rounding of
-// yl -+ B (< 2^-78 yh, as |yl| < 2^-25), the exact value lies between L = yh + (yl - B) and
-// U = yh + (yl + B). Rounding to nearest is monotone, so when L and U round
+// yl -+ B (< 2^-78 yh, as |yl| < 2^-25), the exact value lies between
+// L = yh + (yl - B) and U = yh + (yl + B). Rounding to nearest is monotone, so when L and U round
 // to the same double that double is the correctly rounded 10^x. For a normal
 // result, rounding 2^m (yh + t) is 2^m fl(yh + t): IEEE addition rounds the
 // exact sum once. For a result below 2^-1022 the grid is 2^-1074, i.e. q =
-// 2^(-1074-m) in y: yh is rounded to it by adding and removing 2^52 q (exact
-// for yh < 2^52 q, ties to even); a residue yh - r of exactly q/2 is then a
-// tie only if the low part is 0, otherwise the low part's sign decides, and
-// a residue below q/2 is at least one ulp(yh) below, which the low part
-// (< ulp(yh)/2) cannot cross. The scaling by 2^m is exact for what is then
+// 2^(-1074-m) in y: L (and U) is renormalised by TwoSum into s + t, and s is
+// rounded to the grid by adding and removing 2^52 q (exact for s < 2^52 q,
+// ties to even); a residue s - r of exactly q/2 is then a tie only if t is
+// 0, otherwise t's sign decides, and a residue below q/2 is at least one
+// ulp(s) below it, which t (at most ulp(s)/2) cannot cross. The scaling by 2^m is exact for what is then
 // representable, and overflows to +infinity exactly when the rounded value
 // exceeds the double range. At m = -1022 the normal rounding is used when L
 // rounds to at least 1 (so the result is at least 2^-1022 either way), the

@@ -62,7 +62,8 @@ PowerOfTenConstants Build() {
   constants.ln2Over256Mid = TakeLeadingBits(step, 34);
   constants.ln2Over256Lo = TakeLeadingBits(step, 53);
 
-  constants.log2TenTimes256 = constants.ln10.hi / (constants.ln2Over256Hi + constants.ln2Over256Mid);
+  constants.log2TenTimes256 =
+      constants.ln10.hi / (constants.ln2Over256Hi + constants.ln2Over256Mid);
   return constants;
 }
 

@@ -13,7 +13,9 @@ WideFixed WideFixed::FromInteger(std::uint64_t value, int fractionLimbs, int int
   WideFixed result(fractionLimbs, integerLimbs);
   const auto base = static_cast<std::size_t>(fractionLimbs);
   if (base < result.limbs_.size()) result.limbs_[base] = static_cast<std::uint32_t>(value);
-  if (base + 1 < result.limbs_.size()) result.limbs_[base + 1] = static_cast<std::uint32_t>(value >> 32);
+  if (base + 1 < result.limbs_.size()) {
+    result.limbs_[base + 1] = static_cast<std::uint32_t>(value >> 32);
+  }
   return result;
 }
 
@@ -76,7 +78,8 @@ void WideFixed::Subtract(const WideFixed& other) {
   for (std::size_t i = 0; i < limbs_.size(); ++i) {
     const std::uint64_t subtrahend = std::uint64_t{other.limbs_[i]} + borrow;
     borrow = limbs_[i] < subtrahend ? 1 : 0;
-    limbs_[i] = static_cast<std::uint32_t>((std::uint64_t{1} << 32) * borrow + limbs_[i] - subtrahend);
+    limbs_[i] =
+        static_cast<std::uint32_t>((std::uint64_t{1} << 32) * borrow + limbs_[i] - subtrahend);
   }
   assert(borrow == 0);
 }

@@ -31,7 +31,8 @@ std::string_view FamilyName(Family family) {
   return "?";
 }
 
-ExponentSource::ExponentSource(Family family, std::uint64_t seed) : family_(family), random_(seed) {}
+ExponentSource::ExponentSource(Family family, std::uint64_t seed)
+    : family_(family), random_(seed) {}
 
 double ExponentSource::NextSweepExponent() {
   if (!(ph_ >= -20)) {

@@ -67,7 +67,9 @@ std::string Describe(double value) {
 
 Tally CheckPart(std::uint64_t first, std::uint64_t count, std::uint64_t seed) {
   std::vector<ExponentSource> sources;
-  for (std::size_t i = 0; i < kFamilies.size(); ++i) sources.emplace_back(kFamilies[i], seed * 31 + i);
+  for (std::size_t i = 0; i < kFamilies.size(); ++i) {
+    sources.emplace_back(kFamilies[i], seed * 31 + i);
+  }
   Tally tally;
   for (std::uint64_t i = first; i < first + count; ++i) {
     const std::size_t familyIndex = i % kFamilies.size();
