@@ -4,6 +4,7 @@
 
 #include "core/checked_arithmetic.h"
 #include "core/parse_number.h"
+#include "core/power_of_ten.h"
 
 namespace dorvex {
 
@@ -15,7 +16,9 @@ SweepRow ComputePoint(std::string_view kspText, double totalCarbonate, double to
   const double ca = totalCalcium;
   const double ct = totalCarbonate;
 
-  const double h = Checked(std::pow(10.0, -ph));
+  // Correctly rounded, so that every platform shows the same digits; a
+  // result that underflows to 0 makes the next step a division by zero.
+  const double h = Checked(PowerOfTen(-ph));
   const double k2OverH = CheckedDivide(K2, h);
   const double d = Checked(Checked(Checked(h / K1) + k2OverH) + 1);
   const double alpha2 = CheckedDivide(k2OverH, d);

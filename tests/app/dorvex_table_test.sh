@@ -46,6 +46,12 @@ check "example table" test "$status" = 0 -a "$(cat "$out")" = "$example" -a ! -s
 check "every line ends with a newline" test "$(tail -c 1 "$out" | od -An -c | tr -d ' ')" = '\n'
 check "lines end in a bare newline, never CR LF" test "$(tr -cd '\r' <"$out" | wc -c)" = 0
 
+# The power of ten is correctly rounded: pH 10.53997 gives the digits that
+# 10^-10.53997 rounded once to a double gives (std::pow is an ulp off here).
+run 4.7E-9 100 0.5 10.53997 10.53997 1
+check "a correctly rounded power of ten" test "$(cat "$out")" = \
+  "10.54    0.00000763  49999.99999237      0.00000305 738710.55590839"
+
 run 4.7E-9 0.001 0.001 7 8 0.1
 check "8 down to 7 by 0.1 gives 11 lines" test "$(wc -l <"$out")" = 11
 run 4.7E-9 0.001 0.001 6 12 0.1
