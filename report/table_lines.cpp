@@ -26,10 +26,22 @@ std::size_t Shortfall(std::string_view text, std::size_t width, bool ascii = fal
   return length < width ? width - length : 0;
 }
 
-RowTexts Padded(const Fields& texts, std::string_view fill) {
-  return {PadLeft(texts[0], kWidths[0], fill), PadLeft(texts[1], kWidths[1], fill),
-          PadLeft(texts[2], kWidths[2], fill), PadLeft(texts[3], kWidths[3], fill),
-          PadLeft(texts[4], kWidths[4], fill)};
+// How many one-unit fill characters bring each field to its width. A text is
+// digits, a minus sign and the separator, so with an ASCII separator its
+// UTF-16 length is its size.
+std::array<std::size_t, kFieldCount> FillLengths(const FieldTexts& texts,
+                                                 std::string_view decimalSeparator) {
+  const bool ascii = IsAscii(decimalSeparator);
+  std::array<std::size_t, kFieldCount> fills;
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
+    fills[i] = Shortfall(texts.Texts()[i], kWidths[i], ascii);
+  }
+  return fills;
+}
+
+template <class Field>
+RowTexts RowTextsOf(Field field) {
+  return {field(0), field(1), field(2), field(3), field(4)};
 }
 
 // Replaces line with the pieces one after the other, sized first so that
@@ -47,7 +59,13 @@ void AssignJoined(std::string& line, const std::array<std::string_view, Count>& 
 
 FormattedRow FormatRow(const SweepRow& row, std::string_view decimalSeparator) {
   const FieldTexts texts(row, decimalSeparator);
-  return {Padded(texts.Texts(), " "), Padded(texts.Texts(), "*")};
+  const std::array<std::size_t, kFieldCount> fills = FillLengths(texts, decimalSeparator);
+  return {RowTextsOf([&](std::size_t i) {
+            return std::string(texts.WithSpacesBefore(i, fills[i]));
+          }),
+          RowTextsOf([&](std::size_t i) {
+            return std::string(fills[i], '*').append(texts.Texts()[i]);
+          })};
 }
 
 std::string PadLeft(std::string_view text, std::size_t width, std::string_view fill) {
@@ -74,15 +92,13 @@ std::string ListLine(const RowTexts& screen) {
 }
 
 void AssignListLine(std::string& line, const SweepRow& row, std::string_view decimalSeparator) {
-  // Each field with the gap and the padding before it: spaces that already
-  // stand before the text in the record. A text is digits, a minus sign and
-  // the separator, so with an ASCII separator its UTF-16 length is its size.
+  // Each field with the gap and the fill before it: spaces that already stand
+  // before its text in the record.
   const FieldTexts texts(row, decimalSeparator);
-  const bool ascii = IsAscii(decimalSeparator);
+  const std::array<std::size_t, kFieldCount> fills = FillLengths(texts, decimalSeparator);
   Fields pieces;
   for (std::size_t i = 0; i < kFieldCount; ++i) {
-    pieces[i] =
-        texts.WithSpacesBefore(i, kGaps[i] + Shortfall(texts.Texts()[i], kWidths[i], ascii));
+    pieces[i] = texts.WithSpacesBefore(i, kGaps[i] + fills[i]);
   }
   AssignJoined(line, pieces);
 }
