@@ -12,7 +12,6 @@
 #include "bench/discarding_buffer.h"
 #include "bench/reference_sweep.h"
 #include "bench/to_chars_floor.h"
-#include "report/list_line_from_row.h"
 #include "report/number_format.h"
 #include "report/table_lines.h"
 

@@ -47,9 +47,10 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 
-#include "report/number_text.h"
+#include "report/fast_number_text.h"
 
 namespace dorvex {
 namespace {

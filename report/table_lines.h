@@ -22,7 +22,7 @@ inline constexpr std::size_t kPhWidth = 5;
 inline constexpr std::size_t kValueWidth = 14;
 
 // Both variants of a row: space-filled for the screen, asterisk-filled for the
-// printer. Their unpadded texts are the same.
+// printer, both padded from the row's one set of field texts (FieldTexts).
 struct FormattedRow {
   RowTexts screen;
   RowTexts print;
@@ -35,9 +35,16 @@ FormattedRow FormatRow(const SweepRow& row, std::string_view decimalSeparator);
 // digit is ever cut.
 std::string PadLeft(std::string_view text, std::size_t width, std::string_view fill);
 
-// The line of the result list: the fields with their separators, 66
+// The line of the result list: the fields with the gaps between them, each
+// padded with spaces to its width (the screen variant already is); 66
 // characters when no field exceeds its width.
 std::string ListLine(const RowTexts& screen);
+
+// Replaces line with ListLine(FormatRow(row, decimalSeparator).screen), made
+// from the row's field texts without the ten padded strings: a run that does
+// not print needs no print variant, and a line kept from row to row is not
+// allocated again.
+void AssignListLine(std::string& line, const SweepRow& row, std::string_view decimalSeparator);
 
 // The printed row: each print-variant field at its fixed column.
 PrintLineItems PrintRow(const RowTexts& print);

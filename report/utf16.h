@@ -18,4 +18,11 @@ constexpr std::size_t Utf16Length(std::string_view utf8) {
   return units;
 }
 
+constexpr bool IsAscii(std::string_view text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
 }  // namespace dorvex

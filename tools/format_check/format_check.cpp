@@ -2,8 +2,9 @@
 // method (std::to_chars with fifteen significant digits, then rounded to the
 // pattern's decimals) for every pattern the program uses and for "." and ","
 // as the decimal separator, over doubles drawn from the families that matter
-// (value_families.h). It also holds the list line written straight from a row
-// to ListLine(FormatRow(row)) for rows made of those doubles. Prints what it
+// (value_families.h). It also holds the list line a run writes without
+// printing (AssignListLine) to ListLine(FormatRow(row)) for rows made of those
+// doubles. Prints what it
 // compared and every mismatch; exits 1 when there is one.
 //
 // usage: dorvex-format-check [--doubles N] [--seed S] [--threads T]
@@ -21,9 +22,10 @@
 #include <utility>
 #include <vector>
 
-#include "report/list_line_from_row.h"
+#include "report/exact_number_text.h"
+#include "report/fast_number_text.h"
 #include "report/number_format.h"
-#include "report/number_text.h"
+#include "report/number_shape.h"
 #include "report/table_lines.h"
 #include "tools/format_check/value_families.h"
 
@@ -133,7 +135,7 @@ void CheckRow(const SweepRow& row, Tally& tally) {
     const std::string expected = ListLine(FormatRow(row, separator).screen);
     if (line != expected) {
       ++tally.rowMismatches;
-      tally.Show("row with pH " + Describe(row.ph) + ": direct '" + line + "', expected '" +
+      tally.Show("row with pH " + Describe(row.ph) + ": assigned '" + line + "', expected '" +
                  expected + "'");
     }
   }

@@ -8,7 +8,6 @@
 
 #include "core/parse_number.h"
 #include "core/sweep.h"
-#include "report/list_line_from_row.h"
 #include "report/printed_report.h"
 #include "report/table_lines.h"
 

@@ -1,5 +1,6 @@
 // The fast way of FormatNumber against hand-derived texts at the places where
-// rounding twice is easy to get wrong, and against the exact method.
+// rounding twice is easy to get wrong, and against the exact method that is
+// also its fallback.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,8 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "report/exact_number_text.h"
+#include "report/fast_number_text.h"
 #include "report/number_format.h"
-#include "report/number_text.h"
+#include "report/number_shape.h"
 
 namespace dorvex {
 namespace {
