@@ -28,7 +28,7 @@ class DiscardingView final : public WindowView {
   void SetBoxText(BoxName, const std::string&) override {}
   void SetBoxEnabled(BoxName, bool) override {}
   bool PrintSelected() const override { return false; }
-  void AppendResultLine(const std::string& line) override {
+  void AppendResultLine(const std::string& line, const SweepRow&) override {
     lines_.Append(line);
     lines_.Append("\n");
   }

@@ -38,7 +38,7 @@ class CheckingView final : public WindowView {
     displaysEnabled = enabled;
   }
   bool PrintSelected() const override { return printSelected; }
-  void AppendResultLine(const std::string& line) override {
+  void AppendResultLine(const std::string& line, const SweepRow&) override {
     Require(!line.empty());
     ++lines;
   }

@@ -59,7 +59,7 @@ void Run(WindowView& view, PrintSink& printSink, std::string_view separator,
   std::string line;
   RunSweep(inputs, separator, [&](const SweepRow& row) {
     AssignListLine(line, row, separator);
-    view.AppendResultLine(line);
+    view.AppendResultLine(line, row);
     if (view.PrintSelected()) PrintResultRow(printSink, FormatRow(row, separator).print);
   });
   documentEnded = true;  // whether or not the printer takes it, it is not ended twice

@@ -41,7 +41,7 @@ class FakeWindow final : public WindowView {
   void SetBoxText(BoxName, const std::string&) override {}
   void SetBoxEnabled(BoxName, bool) override {}
   bool PrintSelected() const override { return printSelected_; }
-  void AppendResultLine(const std::string&) override { ++listLines_; }
+  void AppendResultLine(const std::string&, const SweepRow&) override { ++listLines_; }
   void ClearResults() override { listLines_ = 0; }
   void ReportProblem(const RunProblem& problem) override { problem_ = problem; }
 

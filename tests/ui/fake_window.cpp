@@ -34,14 +34,16 @@ bool FakeWindow::PrintSelected() const {
   return printSelectedAtAsk ? printSelectedAtAsk(printSelectedAsks_) : printSelected;
 }
 
-void FakeWindow::AppendResultLine(const std::string& line) {
+void FakeWindow::AppendResultLine(const std::string& line, const SweepRow& row) {
   log_.push_back("list: " + line);
   lines.push_back(line);
+  rows.push_back(row);
 }
 
 void FakeWindow::ClearResults() {
   log_.push_back("clear");
   lines.clear();
+  rows.clear();
 }
 
 void FakeWindow::ReportProblem(const RunProblem& problem) {

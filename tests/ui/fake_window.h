@@ -27,7 +27,7 @@ class FakeWindow final : public WindowView {
   void SetBoxText(BoxName box, const std::string& text) override;
   void SetBoxEnabled(BoxName box, bool enabled) override;
   bool PrintSelected() const override;
-  void AppendResultLine(const std::string& line) override;
+  void AppendResultLine(const std::string& line, const SweepRow& row) override;
   void ClearResults() override;
   void ReportProblem(const RunProblem& problem) override;
 
@@ -39,6 +39,7 @@ class FakeWindow final : public WindowView {
   // 1), as a user who ticks or unticks the box during a run would.
   std::function<bool(int)> printSelectedAtAsk;
   std::vector<std::string> lines;
+  std::vector<SweepRow> rows;  // beside lines, one for each
   std::vector<RunProblem> problems;
 
  private:
