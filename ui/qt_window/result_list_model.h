@@ -5,11 +5,14 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/equilibrium.h"
 
 namespace dorvex {
+
+using RowRange = std::pair<int, int>;  // first and last row, inclusive
 
 // The lines of the result list, each with the row whose numbers it shows. A
 // run may append a million lines, so they are kept back to back as UTF-8 and
