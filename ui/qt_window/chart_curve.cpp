@@ -25,41 +25,33 @@ std::vector<CurvePoint> EveryPoint(std::span<const SweepRow> rows, CurveSpec spe
   return points;
 }
 
-}  // namespace
+constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
 
-std::vector<CurvePoint> CurvePoints(std::span<const SweepRow> rows, CurveSpec spec, int columns) {
-  const auto columnCount = static_cast<std::size_t>(std::max(columns, 1));
-  const auto shownCount = static_cast<std::size_t>(
-      std::count_if(rows.begin(), rows.end(), [&](const SweepRow& row) { return Shown(row, spec); }));
-  if (shownCount <= 2 * columnCount) return EveryPoint(rows, spec);
+// The lowest and highest point a curve has in one column.
+struct Column {
+  std::size_t lowestRow = kNone;
+  std::size_t highestRow = kNone;
+  double lowestValue = 0;
+  double highestValue = 0;
 
-  const auto [lowest, highest] = std::minmax_element(
-      rows.begin(), rows.end(), [](const SweepRow& a, const SweepRow& b) { return a.ph < b.ph; });
-  const double low = lowest->ph;
-  const double width = highest->ph - low;
-  constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
-  struct Column {
-    std::size_t lowestRow = kNone;
-    std::size_t highestRow = kNone;
-  };
-  std::vector<Column> columnsSeen(columnCount);
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (!Shown(rows[i], spec)) continue;
-    const double position = width > 0 ? (rows[i].ph - low) / width : 0;
-    Column& column = columnsSeen[std::min(
-        columnCount - 1, static_cast<std::size_t>(position * static_cast<double>(columnCount)))];
-    const double value = rows[i].*spec.concentration;
-    if (column.lowestRow == kNone || value < rows[column.lowestRow].*spec.concentration) {
-      column.lowestRow = i;
-    }
-    if (column.highestRow == kNone || value > rows[column.highestRow].*spec.concentration) {
-      column.highestRow = i;
+  void Take(std::size_t row, double value) {
+    if (lowestRow == kNone) {
+      *this = {row, row, value, value};
+    } else if (value < lowestValue) {
+      lowestRow = row;
+      lowestValue = value;
+    } else if (value > highestValue) {
+      highestRow = row;
+      highestValue = value;
     }
   }
+};
 
+std::vector<CurvePoint> ColumnPoints(std::span<const SweepRow> rows, CurveSpec spec,
+                                     const std::vector<Column>& columns) {
   std::vector<CurvePoint> points;
-  points.reserve(2 * columnCount);
-  for (const Column& column : columnsSeen) {
+  points.reserve(2 * columns.size());
+  for (const Column& column : columns) {
     if (column.lowestRow == kNone) continue;
     CurvePoint first = PointOf(rows[column.lowestRow], spec);
     CurvePoint second = PointOf(rows[column.highestRow], spec);
@@ -68,6 +60,43 @@ std::vector<CurvePoint> CurvePoints(std::span<const SweepRow> rows, CurveSpec sp
     if (column.lowestRow != column.highestRow) points.push_back(second);
   }
   return points;
+}
+
+}  // namespace
+
+std::vector<std::vector<CurvePoint>> CurvePoints(std::span<const SweepRow> rows,
+                                                 std::span<const CurveSpec> specs, int columns) {
+  const auto columnCount = static_cast<std::size_t>(std::max(columns, 1));
+  std::vector<std::vector<CurvePoint>> curves(specs.size());
+  if (rows.size() <= 2 * columnCount) {
+    for (std::size_t curve = 0; curve < specs.size(); ++curve) {
+      curves[curve] = EveryPoint(rows, specs[curve]);
+    }
+    return curves;
+  }
+
+  const auto [lowest, highest] = std::minmax_element(
+      rows.begin(), rows.end(), [](const SweepRow& a, const SweepRow& b) { return a.ph < b.ph; });
+  const double low = lowest->ph;
+  const double width = highest->ph - low;
+  const double columnsPerPh = width > 0 ? static_cast<double>(columnCount) / width : 0;
+  std::vector<std::vector<Column>> columnsOf(specs.size(), std::vector<Column>(columnCount));
+  std::vector<std::size_t> shownCounts(specs.size(), 0);
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    const auto index = static_cast<std::size_t>((rows[row].ph - low) * columnsPerPh);
+    const std::size_t column = std::min(columnCount - 1, index);
+    for (std::size_t curve = 0; curve < specs.size(); ++curve) {
+      if (!Shown(rows[row], specs[curve])) continue;
+      ++shownCounts[curve];
+      columnsOf[curve][column].Take(row, rows[row].*specs[curve].concentration);
+    }
+  }
+  for (std::size_t curve = 0; curve < specs.size(); ++curve) {
+    curves[curve] = shownCounts[curve] <= 2 * columnCount
+                        ? EveryPoint(rows, specs[curve])
+                        : ColumnPoints(rows, specs[curve], columnsOf[curve]);
+  }
+  return curves;
 }
 
 }  // namespace dorvex

@@ -33,16 +33,30 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Both scales' curves are made at once, in one pass over the rows.
+std::vector<CurveSpec> CurveSpecs() {
+  std::vector<CurveSpec> specs;
+  for (const bool positiveOnly : {false, true}) {
+    for (double SweepRow::*concentration : kConcentrations) {
+      specs.push_back({concentration, positiveOnly});
+    }
+  }
+  return specs;
+}
+
 }  // namespace
 
 ResultChartWindow::ResultChartWindow(const std::vector<SweepRow>& rows, int columns,
                                      QWidget* parent)
     : QWidget(parent, Qt::Window),
-      linearCurves_(MakeCurves(rows, false, columns)),
-      logarithmicCurves_(MakeCurves(rows, true, columns)),
       view_(new QChartView(this)),
       logarithmicCheck_(new QCheckBox(QStringLiteral("濃度軸を対数目盛にする"), this)) {
   setAttribute(Qt::WA_DeleteOnClose);
+  Curves curves = CurvePoints(rows, CurveSpecs(), columns);
+  logarithmicCurves_.assign(std::make_move_iterator(curves.begin() + kConcentrations.size()),
+                            std::make_move_iterator(curves.end()));
+  curves.resize(kConcentrations.size());
+  linearCurves_ = std::move(curves);
   setWindowTitle(FromUtf8(kWindowCaption) + QStringLiteral(" グラフ"));
   if (!rows.empty()) {
     const auto [lowest, highest] = std::minmax_element(
@@ -74,15 +88,6 @@ ResultChartWindow::ResultChartWindow(const std::vector<SweepRow>& rows, int colu
     SaveAs(QStringLiteral("PDFで保存"), QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"),
            &ResultChartWindow::SavePdf);
   });
-}
-
-ResultChartWindow::Curves ResultChartWindow::MakeCurves(const std::vector<SweepRow>& rows,
-                                                        bool positiveOnly, int columns) {
-  Curves curves;
-  for (std::size_t i = 0; i < curves.size(); ++i) {
-    curves[i] = CurvePoints(rows, {kConcentrations[i], positiveOnly}, columns);
-  }
-  return curves;
 }
 
 void ResultChartWindow::SetLogarithmic(bool logarithmic) {

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <array>
 #include <vector>
 
 #include "core/equilibrium.h"
@@ -34,8 +33,7 @@ class ResultChartWindow final : public QWidget {
   QString SavePdf(const QString& path) const;
 
  private:
-  using Curves = std::array<std::vector<CurvePoint>, 4>;
-  static Curves MakeCurves(const std::vector<SweepRow>& rows, bool positiveOnly, int columns);
+  using Curves = std::vector<std::vector<CurvePoint>>;  // one for each concentration
   QChart* BuildChart(bool logarithmic) const;
   void SaveAs(const QString& title, const QString& nameFilter, const QString& suffix,
               QString (ResultChartWindow::*save)(const QString&) const);

@@ -68,9 +68,15 @@ void ResultListView::setModel(QAbstractItemModel* model) {
 }
 
 std::vector<SweepRow> ResultListView::RowsToChart() const {
+  const std::vector<RowRange> ranges = RangesToChart();
+  std::size_t count = 0;
+  for (const auto& [first, last] : ranges) count += static_cast<std::size_t>(last - first + 1);
   std::vector<SweepRow> rows;
-  for (const auto& [first, last] : RangesToChart()) {
-    for (int row = first; row <= last; ++row) rows.push_back(Results().Row(static_cast<std::size_t>(row)));
+  rows.reserve(count);
+  for (const auto& [first, last] : ranges) {
+    for (int row = first; row <= last; ++row) {
+      rows.push_back(Results().Row(static_cast<std::size_t>(row)));
+    }
   }
   return rows;
 }
