@@ -29,6 +29,8 @@ constexpr std::array<double SweepRow::*, 4> kConcentrations = {
     &SweepRow::solubilityMg, &SweepRow::precipitateMg, &SweepRow::dissolvedCaMg,
     &SweepRow::carbonateMgC};
 
+constexpr qsizetype kMarkedPoints = 100;
+
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -101,7 +103,9 @@ QChart* ResultChartWindow::BuildChart(bool logarithmic) const {
   auto* chart = new QChart;
   auto* phAxis = new QValueAxis;
   phAxis->setTitleText(QStringLiteral("pH"));
-  phAxis->setRange(lowestPh_, highestPh_);
+  // A single pH still gets an axis with room on both sides.
+  const double margin = lowestPh_ < highestPh_ ? 0 : 0.5;
+  phAxis->setRange(lowestPh_ - margin, highestPh_ + margin);
   chart->addAxis(phAxis, Qt::AlignBottom);
 
   const Curves& curves = logarithmic ? logarithmicCurves_ : linearCurves_;
@@ -119,6 +123,9 @@ QChart* ResultChartWindow::BuildChart(bool logarithmic) const {
     auto* line = new QLineSeries;
     line->setName(FromUtf8(kConcentrationTitles[i]));
     line->replace(points);
+    // Few points are marked, so that a single one shows and a short run
+    // shows where its rows are.
+    line->setPointsVisible(points.size() <= kMarkedPoints);
     chart->addSeries(line);
     series.push_back(line);
   }
