@@ -67,7 +67,7 @@ ResultChartWindow::ResultChartWindow(const std::vector<SweepRow>& rows, int colu
     highestPh_ = highest->ph;
   }
   view_->setRenderHint(QPainter::Antialiasing);
-  view_->setChart(BuildChart(false));
+  ShowChart(false);
 
   auto* savePng = new QPushButton(QStringLiteral("PNGで保存…"), this);
   auto* savePdf = new QPushButton(QStringLiteral("PDFで保存…"), this);
@@ -81,7 +81,7 @@ ResultChartWindow::ResultChartWindow(const std::vector<SweepRow>& rows, int colu
   layout->addLayout(controls);
   resize(800, 560);
 
-  connect(logarithmicCheck_, &QCheckBox::toggled, this, &ResultChartWindow::SetLogarithmic);
+  connect(logarithmicCheck_, &QCheckBox::toggled, this, &ResultChartWindow::ShowChart);
   connect(savePng, &QPushButton::clicked, this, [this] {
     SaveAs(QStringLiteral("PNGで保存"), QStringLiteral("PNG (*.png)"), QStringLiteral("png"),
            &ResultChartWindow::SavePng);
@@ -94,9 +94,14 @@ ResultChartWindow::ResultChartWindow(const std::vector<SweepRow>& rows, int colu
 
 void ResultChartWindow::SetLogarithmic(bool logarithmic) {
   logarithmicCheck_->setChecked(logarithmic);
+}
+
+// The view gives up, without deleting it, the chart it is given another for:
+// the empty one it starts with, or the other scale's.
+void ResultChartWindow::ShowChart(bool logarithmic) {
   QChart* previous = view_->chart();
   view_->setChart(BuildChart(logarithmic));
-  delete previous;  // the view gives up a chart it is given another for
+  delete previous;
 }
 
 QChart* ResultChartWindow::BuildChart(bool logarithmic) const {

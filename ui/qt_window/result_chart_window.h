@@ -34,6 +34,7 @@ class ResultChartWindow final : public QWidget {
 
  private:
   using Curves = std::vector<std::vector<CurvePoint>>;  // one for each concentration
+  void ShowChart(bool logarithmic);
   QChart* BuildChart(bool logarithmic) const;
   void SaveAs(const QString& title, const QString& nameFilter, const QString& suffix,
               QString (ResultChartWindow::*save)(const QString&) const);
