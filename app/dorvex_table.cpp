@@ -3,14 +3,18 @@
 // command, so the terminal and the window can never disagree on a digit.
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/standard_output_buffer.h"
+#include "app/table_arguments.h"
 #include "app/user_platform.h"
 #include "app/version.h"
+#include "report/csv_table.h"
 #include "report/plain_text_print_sink.h"
 #include "ui/commands/commands.h"
 
@@ -19,7 +23,7 @@ namespace {
 using namespace dorvex;
 
 constexpr std::string_view kUsage =
-    "usage: dorvex-table [--report] KSP TOTAL_CARBONATE TOTAL_CALCIUM PH_MIN PH_MAX PH_STEP\n"
+    "usage: dorvex-table [--report | --csv] KSP TOTAL_CARBONATE TOTAL_CALCIUM PH_MIN PH_MAX PH_STEP\n"
     "\n"
     "Sweeps the pH from PH_MAX down to PH_MIN in steps of PH_STEP and writes one\n"
     "result line per pH: pH, calcium carbonate solubility (mg/L), precipitated\n"
@@ -28,11 +32,20 @@ constexpr std::string_view kUsage =
     "separator of the locale (LC_ALL, LC_NUMERIC, LANG; on Windows, of the\n"
     "Region settings).\n"
     "\n"
-    "  --report   write the printed report instead of the list lines\n"
-    "  --help     show this text\n"
-    "  --version  show the version\n"
+    "  --report    write the printed report instead of the list lines\n"
+    "  --csv       write CSV instead (RFC 4180, lines ending in CR LF): a header\n"
+    "              line, then each row's seven numbers as the shortest text that\n"
+    "              reads back as the same double, with \".\" whatever the locale\n"
+    "  -h, --help  show this text\n"
+    "  --version   show the version\n"
+    "  --          end of options (for a PH_MIN such as -1 it is not needed)\n"
     "\n"
-    "Exit status: 0 done, 1 the calculation failed, 2 misuse or a refused run.\n";
+    "Options may stand anywhere among the arguments.\n"
+    "\n"
+    "Exit status: 0 done, 1 the calculation failed, 2 misuse or a refused run,\n"
+    "3 standard output could not be written.\n";
+
+constexpr int kOutputFailureStatus = 3;
 
 constexpr std::array<std::string_view, 6> kArgumentNames = {
     "KSP", "TOTAL_CARBONATE", "TOTAL_CALCIUM", "PH_MIN", "PH_MAX", "PH_STEP"};
@@ -41,20 +54,25 @@ constexpr std::array<std::string_view, 6> kArgumentNames = {
 // is the list, and problems wait for the exit status.
 class TerminalView final : public WindowView {
  public:
-  TerminalView(const std::array<std::string, 6>& arguments, bool report, std::ostream& out)
-      : arguments_(arguments), report_(report), out_(out) {}
+  TerminalView(const std::array<std::string, 6>& arguments, TableOutput output, std::ostream& out)
+      : arguments_(arguments), output_(output), out_(out) {
+    if (output_ == TableOutput::Csv) pending_.append(kCsvHeader);
+  }
 
   std::string BoxText(BoxName box) const override {
     return arguments_[BoxIndex(box)];
   }
   void SetBoxText(BoxName, const std::string&) override {}
   void SetBoxEnabled(BoxName, bool) override {}
-  bool PrintSelected() const override { return report_; }
+  bool PrintSelected() const override { return output_ == TableOutput::Report; }
   // Lines are gathered and written in large pieces: a stream write per line
   // would cost more than formatting the line.
-  void AppendResultLine(const std::string& line) override {
-    if (report_) return;
-    pending_.append(line).push_back('\n');
+  void AppendResultLine(const std::string& line, const SweepRow& row) override {
+    switch (output_) {
+      case TableOutput::ListLines: pending_.append(line).push_back('\n'); break;
+      case TableOutput::Csv: AppendCsvLine(pending_, row); break;
+      case TableOutput::Report: return;
+    }
     if (pending_.size() >= kWriteSize) WritePending();
   }
   void ClearResults() override {}
@@ -72,7 +90,7 @@ class TerminalView final : public WindowView {
 
  private:
   std::array<std::string, 6> arguments_;
-  bool report_;
+  TableOutput output_;
   std::ostream& out_;
   std::optional<RunProblem> problem_;
   static constexpr std::size_t kWriteSize = std::size_t{1} << 16;
@@ -87,7 +105,12 @@ std::string Describe(const RunProblem& problem) {
       text += " in " + std::string(kArgumentNames[index]) + " (argument " +
               std::to_string(index + 1) + ")";
     }
-    return text + ": " + error->what();
+    text += std::string(": ") + error->what();
+    if (!error->ExpectedSeparator().empty()) {
+      text += "; the locale's number settings expect \"" + error->ExpectedSeparator() +
+              "\" as the decimal separator";
+    }
+    return text;
   }
   if (const auto* refusal = std::get_if<RunRefusal>(&problem)) {
     if (refusal->reason == RefusalReason::ZeroStep) {
@@ -104,47 +127,61 @@ int Misuse(std::string_view problem) {
   return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  UseUnalteredStandardStreams();
-  std::ios::sync_with_stdio(false);
-  std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  if (arguments.size() == 1 && arguments[0] == "--help") {
-    std::cout << kUsage;
-    return 0;
-  }
-  if (arguments.size() == 1 && arguments[0] == "--version") {
-    std::cout << "dorvex-table " << kVersion << "\n";
-    return 0;
-  }
-  bool report = false;
-  if (!arguments.empty() && arguments[0] == "--report") {
-    report = true;
-    arguments.erase(arguments.begin());
-  }
-  if (arguments.size() != 6) return Misuse("expected six arguments");
-  std::array<std::string, 6> boxes;
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    if (arguments[i].empty()) {
-      return Misuse("argument " + std::to_string(i + 1) + " (" + std::string(kArgumentNames[i]) +
-                    ") is empty");
-    }
-    boxes[i] = arguments[i];
-  }
-
-  TerminalView view(boxes, report, std::cout);
-  PlainTextPrintSink printSink(std::cout);
-  const RunOutcome outcome = CalculateCommand(view, printSink, UserDecimalSeparator());
-  view.WritePending();
-  std::cout.flush();
-  if (view.Problem()) std::cerr << "dorvex-table: " << Describe(*view.Problem()) << "\n";
+int RunStatus(RunOutcome outcome) {
   switch (outcome) {
-    case RunOutcome::Completed: return std::cout ? 0 : 1;
+    case RunOutcome::Completed: return 0;
     case RunOutcome::Failed: return 1;
     case RunOutcome::Refused:
     case RunOutcome::Ignored:
     case RunOutcome::Cancelled: return 2;
   }
   return 1;
+}
+
+// Flushes out; a failure to write it outranks whatever the run achieved, for
+// the output is not what the run made.
+int FinishOutput(std::ostream& out, const StandardOutputBuffer& buffer, int status) {
+  out.flush();
+  if (buffer.WriteError() == 0) return status;
+  std::cerr << "dorvex-table: cannot write standard output: " << std::strerror(buffer.WriteError())
+            << "\n";
+  return kOutputFailureStatus;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  UseUnalteredStandardStreams();
+  std::ios::sync_with_stdio(false);
+  StandardOutputBuffer outBuffer(stdout);
+  std::ostream out(&outBuffer);
+  const std::vector<std::string_view> words(argv + 1, argv + argc);
+  const auto parsed = ParseTableArguments(words);
+  if (const auto* misuse = std::get_if<ArgumentMisuse>(&parsed)) return Misuse(misuse->problem);
+  const TableArguments& arguments = std::get<TableArguments>(parsed);
+  if (arguments.help) {
+    out << kUsage;
+    return FinishOutput(out, outBuffer, 0);
+  }
+  if (arguments.version) {
+    out << "dorvex-table " << kVersion << "\n";
+    return FinishOutput(out, outBuffer, 0);
+  }
+  if (arguments.operands.size() != 6) return Misuse("expected six arguments");
+  std::array<std::string, 6> boxes;
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    if (arguments.operands[i].empty()) {
+      return Misuse("argument " + std::to_string(i + 1) + " (" + std::string(kArgumentNames[i]) +
+                    ") is empty");
+    }
+    boxes[i] = arguments.operands[i];
+  }
+
+  TerminalView view(boxes, arguments.output, out);
+  PlainTextPrintSink printSink(out);
+  const RunOutcome outcome = CalculateCommand(view, printSink, UserDecimalSeparator());
+  view.WritePending();
+  const int status = FinishOutput(out, outBuffer, RunStatus(outcome));
+  if (view.Problem()) std::cerr << "dorvex-table: " << Describe(*view.Problem()) << "\n";
+  return status;
 }

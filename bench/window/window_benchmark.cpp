@@ -1,6 +1,6 @@
 // How the real window takes a large run: from the click on 計算 to the last
-// line shown in the list, the resident memory each line costs, and paging
-// through the list. Medians of a few repetitions, each in a fresh window.
+// line shown in the list, the resident memory each line costs, paging
+// through the list, and from the chart's menu item to the run's chart drawn. Medians of a few repetitions, each in a fresh window.
 //
 //   dorvex-window-benchmark [REPETITIONS]
 #include <QApplication>
@@ -9,6 +9,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QAction>
 #include <QTest>
 
 #include <algorithm>
@@ -21,6 +22,8 @@
 #include "tests/support/resident_memory.h"
 #include "ui/commands/run_refusal.h"
 #include "ui/qt_window/main_window.h"
+#include "ui/qt_window/result_chart_window.h"
+#include "ui/qt_window/result_list_view.h"
 
 namespace {
 
@@ -37,6 +40,7 @@ struct Measurement {
   double clickToLastLineSeconds = 0;
   double bytesPerLine = 0;
   double pageMilliseconds = 0;
+  double chartMilliseconds = 0;
 };
 
 // The inputs of a run: pH 12 down to phMin in steps of 0.00001.
@@ -82,21 +86,32 @@ Measurement MeasureRun(const char* phMin, std::uint64_t expectedRows) {
     list->viewport()->repaint();
   }
   measurement.pageMilliseconds = timer.nsecsElapsed() / 1e6 / kPages;
+
+  // The chart of the whole run (nothing is selected), shown and drawn.
+  list->clearSelection();
+  timer.restart();
+  window.findChild<ResultListView*>(QStringLiteral("List1"))->ChartAction().trigger();
+  auto* chart = window.findChild<ResultChartWindow*>();
+  if (!chart || !QTest::qWaitForWindowExposed(chart)) qFatal("the chart was not shown");
+  chart->repaint();
+  measurement.chartMilliseconds = timer.nsecsElapsed() / 1e6;
+  delete chart;
   return measurement;
 }
 
 void Report(const char* name, const char* phMin, std::uint64_t rows, int repetitions) {
-  std::vector<double> seconds, bytes, paging;
+  std::vector<double> seconds, bytes, paging, chart;
   for (int i = 0; i < repetitions; ++i) {
     const Measurement m = MeasureRun(phMin, rows);
     seconds.push_back(m.clickToLastLineSeconds);
     bytes.push_back(m.bytesPerLine);
     paging.push_back(m.pageMilliseconds);
+    chart.push_back(m.chartMilliseconds);
   }
   std::printf("%-10s %9llu rows  click to last line shown %8.1f ms  (%.0f rows/s)  "
-              "resident memory %5.1f bytes/line  one page %.2f ms\n",
+              "resident memory %5.1f bytes/line  one page %.2f ms  chart shown %.1f ms\n",
               name, static_cast<unsigned long long>(rows), Median(seconds) * 1e3,
-              rows / Median(seconds), Median(bytes), Median(paging));
+              rows / Median(seconds), Median(bytes), Median(paging), Median(chart));
 }
 
 }  // namespace

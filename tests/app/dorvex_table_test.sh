@@ -106,6 +106,59 @@ run --version
 check "--version" test "$status" = 0 -a "$(grep -cE '^dorvex-table [0-9]+\.[0-9]+\.[0-9]+$' "$out")" = 1 \
   -a "$(wc -l <"$out")" = 1 -a ! -s "$err"
 
+run 4.7E-9 0.001 0.001 6 12 1 --report
+check "an option after the arguments" test "$status" = 0 -a "$(wc -l <"$out")" = 18
+run -h
+check "-h is --help" test "$status" = 0 -a "$(grep -c '^usage: dorvex-table' "$out")" = 1 -a ! -s "$err"
+run -- -4.7E-9 0.001 0.001 6 12 1
+check "-- ends the options" test "$status" = 1 -a "$(grep -c 'invalid argument' "$err")" = 1
+failing "an unknown option" 2 "unknown option --tsv" --tsv 4.7E-9 0.001 0.001 6 12 1
+failing "--csv with --report" 2 "exclude each other" --csv 4.7E-9 0.001 0.001 6 12 1 --report
+LC_ALL=de_DE.UTF-8 run 4,7E-9 0.001 0,001 6 12 1
+check "a number with the other separator names the one expected" test "$status" = 1 -a \
+  "$(grep -c 'TOTAL_CARBONATE (argument 2).*expect "," as the decimal separator' "$err")" = 1
+LC_ALL=C.UTF-8 run 4.7E-9 0,001 0.001 6 12 1
+check "and a comma in a point locale names the point" test "$status" = 1 -a \
+  "$(grep -c 'expect "\." as the decimal separator' "$err")" = 1
+
+# CSV: a header, then each row's seven doubles; rounded as the list shows
+# them, they give the list's five columns.
+header='ph,alpha2,precipitated_mol_per_l,solubility_mg_per_l,precipitate_mg_per_l,dissolved_ca_mg_per_l,carbonate_mg_c_per_l'
+LC_ALL=C.UTF-8 run --csv 4.7E-9 0.001 0.001 6 12 1
+csv=$(tr -d '\r' <"$out")
+check "csv: header and seven lines" test "$status" = 0 -a ! -s "$err" -a "$(wc -l <"$out")" = 8 -a \
+  "$(echo "$csv" | head -n 1)" = "$header"
+check "csv: every line ends in CR LF" test "$(grep -c $'\r$' "$out")" = 8
+check "csv: seven fields a line, the pH as its shortest text" test \
+  "$(echo "$csv" | tail -n +2 | awk -F, '{ printf "%s:%d ", $1, NF }')" = "12:7 11:7 10:7 9:7 8:7 7:7 6:7 "
+check "csv: the numbers behind the list's columns" test "$(echo "$csv" | tail -n +2 |
+  awk -F, '{ printf "%5.2f    %.8f     %.8f     %.8f     %.8f\n", $1, $4, $5, $6, $7 }' |
+  sed -E 's/ +/ /g')" = "$(echo "$example" | sed -E 's/ +/ /g')"
+check "csv: no number wider than a double needs" test \
+  "$(echo "$csv" | tail -n +2 | tr ',' '\n' | awk 'length($0) > 24' | wc -l)" = 0
+LC_ALL=de_DE.UTF-8 run --csv 4,7E-9 0,001 0,001 6 12 1
+check "csv: a decimal-comma locale reads the arguments, the CSV keeps its points" \
+  test "$status" = 0 -a "$(tr -d '\r' <"$out")" = "$csv"
+LC_ALL=C.UTF-8 run 4.7E-9 --csv 0.001 0.001 6 12 1
+check "csv: the option among the arguments" test "$status" = 0 -a "$(tr -d '\r' <"$out")" = "$csv"
+run --csv -4.7E-9 0.002 0.001 6 12 1
+check "csv: the header and the rows before a failure stay written" test "$status" = 1 -a "$(wc -l <"$out")" = 5 -a \
+  "$(grep -c 'invalid argument' "$err")" = 1
+
+# Standard output that cannot be written: a status and a message of its own.
+"$table" --csv 4.7E-9 0.001 0.001 6 12 0.01 >/dev/full 2>"$err"
+status=$?
+check "a full disk" test "$status" = 3 -a \
+  "$(grep -c 'cannot write standard output: No space left on device' "$err")" = 1
+(
+  trap '' PIPE
+  "$table" 4.7E-9 0.001 0.001 2 12 0.0001 2>"$err" | true
+  exit "${PIPESTATUS[0]}"
+)
+status=$?
+check "a closed pipe when SIGPIPE is ignored" test "$status" = 3 -a \
+  "$(grep -c 'cannot write standard output: Broken pipe' "$err")" = 1
+
 run --report 4.7E-9 0.001 0.001 6 12 1
 pad39=$(printf '%39s' '')
 pad13=$(printf '%13s' '')

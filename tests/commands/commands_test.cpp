@@ -1,6 +1,7 @@
 #include "ui/commands/commands.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/event_log.h"
+#include "report/table_lines.h"
 #include "tests/support/example_run.h"
 #include "tests/support/recording_print_sink.h"
 #include "tests/support/scripted_window.h"
@@ -49,6 +51,20 @@ TEST_F(CalculateCommandTest, WithoutPrintingAppendsTheLinesBetweenSetupAndEnd) {
   expected.insert(expected.end(), {"end document", "Text7 disabled", "Text8 disabled"});
   EXPECT_EQ(log, expected);
   EXPECT_TRUE(window.problems.empty());
+}
+
+// Each line comes with the row it shows, so that nothing downstream needs to
+// read numbers back from a text.
+TEST_F(CalculateCommandTest, EachLineComesWithTheRowItShows) {
+  EXPECT_EQ(Calculate({"4,7E-9", "0,001", "0,001", "6", "12", "1"}, ","), RunOutcome::Completed);
+  ASSERT_EQ(window.rows.size(), kExampleLines.size());
+  ASSERT_EQ(window.lines.size(), window.rows.size());
+  for (std::size_t i = 0; i < window.rows.size(); ++i) {
+    const double ph = 12.0 - static_cast<double>(i);
+    const SweepRow expected = ComputePoint("4,7E-9", 0.001, 0.001, ph, ",");
+    EXPECT_EQ(std::memcmp(&window.rows[i], &expected, sizeof expected), 0) << "pH " << ph;
+    EXPECT_EQ(window.lines[i], ListLine(FormatRow(window.rows[i], ",").screen));
+  }
 }
 
 TEST_F(CalculateCommandTest, WithPrintingPrintsTheHeaderAndEachRowAfterItsLine) {

@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ class ResultListModelTest : public QObject {
 
 // Several megabytes of lines of many lengths, empty ones and one longer than
 // a whole chunk among them, so that lines end at, just before and just after
-// the places where the text is cut.
+// the places where the text is cut; each line's row comes back beside it.
 void ResultListModelTest::linesComeBackExactlyAcrossChunks() {
   std::vector<std::string> lines;
   for (int i = 0; i < 60'000; ++i) {
@@ -35,12 +36,18 @@ void ResultListModelTest::linesComeBackExactlyAcrossChunks() {
     if (i == 30'000) lines.push_back(std::string(3'000'000, 'x'));
   }
   ResultListModel model;
-  for (const std::string& line : lines) model.Append(line);
+  const auto rowOf = [](std::size_t i) {
+    const double n = static_cast<double>(i);
+    return SweepRow{n, n / 7, -n, n * 1e-300, n + 0.5, n * 3, -0.0};
+  };
+  for (std::size_t i = 0; i < lines.size(); ++i) model.Append(lines[i], rowOf(i));
   model.AnnounceAppended();
 
   QCOMPARE(model.rowCount(), static_cast<int>(lines.size()));
   for (std::size_t row = 0; row < lines.size(); ++row) {
-    if (Shown(model, static_cast<int>(row)) != QString::fromStdString(lines[row])) {
+    const SweepRow expected = rowOf(row);
+    if (Shown(model, static_cast<int>(row)) != QString::fromStdString(lines[row]) ||
+        std::memcmp(&model.Row(row), &expected, sizeof expected) != 0) {
       QFAIL(qPrintable(QString("row %1 differs").arg(row)));
     }
   }
@@ -50,14 +57,14 @@ void ResultListModelTest::linesComeBackExactlyAcrossChunks() {
 void ResultListModelTest::viewsLearnOfLinesOnlyWhenAnnounced() {
   ResultListModel model;
   QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
-  model.Append("first");
-  model.Append("second");
+  model.Append("first", {});
+  model.Append("second", {});
   QCOMPARE(model.rowCount(), 0);
   QCOMPARE(inserted.size(), 0);
 
   model.AnnounceAppended();
   model.AnnounceAppended();  // nothing new: no announcement
-  model.Append("third");
+  model.Append("third", {});
   model.AnnounceAppended();
   QCOMPARE(inserted.size(), 2);
   QCOMPARE(inserted[0][1].toInt(), 0);
@@ -69,13 +76,16 @@ void ResultListModelTest::viewsLearnOfLinesOnlyWhenAnnounced() {
 
 void ResultListModelTest::clearDropsAnnouncedAndPendingLines() {
   ResultListModel model;
-  model.Append("shown");
+  model.Append("shown", {});
   model.AnnounceAppended();
-  model.Append("pending");
+  model.Append("pending", {});
+  model.SetLastRunStart(1);
   model.Clear();
   QCOMPARE(model.rowCount(), 0);
+  QCOMPARE(model.AppendedCount(), 0u);
+  QCOMPARE(model.LastRunStart(), 0u);
 
-  model.Append("after");
+  model.Append("after", {});
   model.AnnounceAppended();
   QCOMPARE(model.rowCount(), 1);
   QCOMPARE(Shown(model, 0), QString("after"));

@@ -29,15 +29,19 @@ bool ScriptedWindow::PrintSelected() const {
   return printSelectedAtAsk ? printSelectedAtAsk(printSelectedAsks_) : printSelected;
 }
 
-void ScriptedWindow::AppendResultLine(const std::string& line) {
+void ScriptedWindow::AppendResultLine(const std::string& line, const SweepRow& row) {
   Log("list: " + line);
-  if (keepLines) lines.push_back(line);
+  if (keepLines) {
+    lines.push_back(line);
+    rows.push_back(row);
+  }
   ++listLength;
 }
 
 void ScriptedWindow::ClearResults() {
   Log("clear");
   lines.clear();
+  rows.clear();
   listLength = 0;
 }
 

@@ -35,7 +35,7 @@ class ScriptedWindow final : public WindowView {
   void SetBoxText(BoxName box, const std::string& text) override;
   void SetBoxEnabled(BoxName box, bool enabled) override;
   bool PrintSelected() const override;
-  void AppendResultLine(const std::string& line) override;
+  void AppendResultLine(const std::string& line, const SweepRow& row) override;
   void ClearResults() override;
   void ReportProblem(const RunProblem& problem) override;
   PrintChoice ConfirmLargePrint(std::uint64_t pages) override;
@@ -47,6 +47,7 @@ class ScriptedWindow final : public WindowView {
   // Off where only the number of lines matters, as in runs of a million.
   bool keepLines = true;
   std::vector<std::string> lines;  // the list's lines, when kept
+  std::vector<SweepRow> rows;      // beside lines, one for each
   std::size_t listLength = 0;      // the number of lines in the list
   std::vector<RunProblem> problems;
   // The answer to the question about a large print job.

@@ -139,7 +139,7 @@ void Run(WindowView& view, PrintSink& printSink, std::string_view separator,
   try {
     RunSweep(inputs, separator, [&](const SweepRow& row) {
       AssignListLine(line, row, separator);
-      view.AppendResultLine(line);
+      view.AppendResultLine(line, row);
       if (plan.rows && view.PrintSelected()) {
         PrintResultRow(printSink, FormatRow(row, separator).print);
         progress.rowPrinted = true;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/equilibrium.h"
 #include "ui/commands/box_name.h"
 #include "ui/commands/print_choice.h"
 #include "ui/commands/run_problem.h"
@@ -18,7 +19,10 @@ class WindowView {
   virtual void SetBoxText(BoxName box, const std::string& text) = 0;
   virtual void SetBoxEnabled(BoxName box, bool enabled) = 0;
   virtual bool PrintSelected() const = 0;
-  virtual void AppendResultLine(const std::string& line) = 0;
+  // A line of the result list and the row it shows: what leaves the program
+  // as data (a CSV file, a chart) is taken from the row, never read back from
+  // the text.
+  virtual void AppendResultLine(const std::string& line, const SweepRow& row) = 0;
   virtual void ClearResults() = 0;
   // Tells the user why a run stopped; returns when the user has seen it.
   virtual void ReportProblem(const RunProblem& problem) = 0;

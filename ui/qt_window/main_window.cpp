@@ -1,7 +1,6 @@
 #include "ui/qt_window/main_window.h"
 
-#include <algorithm>
-
+#include <QAction>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
@@ -9,7 +8,12 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+
 #include "ui/commands/commands.h"
+#include "ui/qt_window/csv_export.h"
+#include "ui/qt_window/file_saving.h"
+#include "ui/qt_window/result_chart_window.h"
 #include "ui/qt_window/result_list_model.h"
 #include "ui/qt_window/result_list_view.h"
 
@@ -24,6 +28,12 @@ MainWindow::MainWindow(PrintSink& printSink, QWidget* parent)
   controls_.resultList->setModel(&results_);
   connect(controls_.calculateButton, &QPushButton::clicked, this, &MainWindow::Calculate);
   connect(controls_.clearButton, &QPushButton::clicked, this, [this] { ClearCommand(view_); });
+
+  QAction& saveCsv = controls_.resultList->SaveCsvAction();
+  saveCsv.setShortcutContext(Qt::WindowShortcut);
+  addAction(&saveCsv);
+  connect(&saveCsv, &QAction::triggered, this, &MainWindow::SaveCsv);
+  connect(&controls_.resultList->ChartAction(), &QAction::triggered, this, &MainWindow::OpenChart);
 }
 
 void MainWindow::Start() {
@@ -63,10 +73,35 @@ void MainWindow::Calculate() {
   // Read at every click: the user may change the number settings while the
   // program runs.
   const std::string decimalSeparator = QLocale::system().decimalPoint().toStdString();
+  // A click that finds an empty box, or whose run the user cancels, is no
+  // run: the last run stays the one before it.
+  const std::size_t previousRunStart = results_.LastRunStart();
+  results_.SetLastRunStart(results_.AppendedCount());
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  CalculateCommand(view_, printSink_, decimalSeparator);
+  const RunOutcome outcome = CalculateCommand(view_, printSink_, decimalSeparator);
+  if (outcome == RunOutcome::Ignored || outcome == RunOutcome::Cancelled) {
+    results_.SetLastRunStart(previousRunStart);
+  }
   view_.ShowAppendedLines();
   QGuiApplication::restoreOverrideCursor();
+}
+
+void MainWindow::SaveCsv() {
+  const QString path =
+      ChooseSavePath(*this, QStringLiteral("CSVで保存"), QStringLiteral("CSV (*.csv)"),
+                     QStringLiteral("csv"));
+  if (path.isEmpty()) return;
+  if (const auto failure = WriteCsvFile(results_, path)) ShowSaveFailure(*this, path, *failure);
+}
+
+// A chart never needs more points than a screen has pixel columns.
+void MainWindow::OpenChart() {
+  int columns = 0;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    columns = std::max(columns, static_cast<int>(screen->size().width() * screen->devicePixelRatio()));
+  }
+  auto* chart = new ResultChartWindow(controls_.resultList->RowsToChart(), columns, this);
+  chart->show();
 }
 
 }  // namespace dorvex

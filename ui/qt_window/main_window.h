@@ -13,7 +13,8 @@ class ResultListModel;
 // The program's only window (Form1): the input boxes, the display boxes, the
 // result list, the print check box and the two command buttons. Calculate
 // runs the sweep with printSink as its printer; closing the window ends the
-// program.
+// program. The list's lines leave it as CSV (Ctrl+S anywhere in the window,
+// or the list's menu) and as charts, each in a window of its own.
 class MainWindow final : public QWidget {
  public:
   explicit MainWindow(PrintSink& printSink, QWidget* parent = nullptr);
@@ -26,6 +27,8 @@ class MainWindow final : public QWidget {
   void CentreOnScreen();
   static QPoint KeptOnScreen(QPoint topLeft, QSize outerSize, const QRect& available);
   void Calculate();
+  void SaveCsv();
+  void OpenChart();
 
   PrintSink& printSink_;
   ResultListModel& results_;

@@ -51,7 +51,9 @@ void QtWindowView::SetBoxEnabled(BoxName box, bool enabled) { Box(box).setEnable
 
 bool QtWindowView::PrintSelected() const { return printCheck_.isChecked(); }
 
-void QtWindowView::AppendResultLine(const std::string& line) { results_.Append(line); }
+void QtWindowView::AppendResultLine(const std::string& line, const SweepRow& row) {
+  results_.Append(line, row);
+}
 
 void QtWindowView::ClearResults() { results_.Clear(); }
 

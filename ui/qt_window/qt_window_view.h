@@ -32,7 +32,7 @@ class QtWindowView final : public WindowView {
   void SetBoxText(BoxName box, const std::string& text) override;
   void SetBoxEnabled(BoxName box, bool enabled) override;
   bool PrintSelected() const override;
-  void AppendResultLine(const std::string& line) override;
+  void AppendResultLine(const std::string& line, const SweepRow& row) override;
   void ClearResults() override;
   void ReportProblem(const RunProblem& problem) override;
   PrintChoice ConfirmLargePrint(std::uint64_t pages) override;

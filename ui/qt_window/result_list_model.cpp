@@ -21,7 +21,9 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const {
   return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
 }
 
-void ResultListModel::Append(std::string_view line) {
+void ResultListModel::Append(std::string_view line, const SweepRow& row) {
+  if (lineEnds_.size() % kRowsPerChunk == 0) rowChunks_.emplace_back().reserve(kRowsPerChunk);
+  rowChunks_.back().push_back(row);
   if (chunks_.empty() || chunks_.back().capacity() - chunks_.back().size() < line.size()) {
     chunkStarts_.push_back(TextSize());
     chunks_.emplace_back().reserve(std::max(kChunkBytes, line.size()));
@@ -45,7 +47,9 @@ void ResultListModel::Clear() {
   chunks_ = {};
   chunkStarts_ = {};
   lineEnds_ = {};
+  rowChunks_ = {};
   announcedLines_ = 0;
+  lastRunStart_ = 0;
   endResetModel();
 }
 

@@ -5,13 +5,18 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "core/equilibrium.h"
 
 namespace dorvex {
 
-// The lines of the result list. A run may append a million lines, so they are
-// kept back to back as UTF-8 and turned into a QString only when a view asks
-// for one it shows. Views learn of appended lines in one batch when
+using RowRange = std::pair<int, int>;  // first and last row, inclusive
+
+// The lines of the result list, each with the row whose numbers it shows. A
+// run may append a million lines, so they are kept back to back as UTF-8 and
+// turned into a QString only when a view asks for one it shows. Views learn of appended lines in one batch when
 // AnnounceAppended is called: announcing each line on its own would have the
 // list lay itself out a million times.
 class ResultListModel final : public QAbstractListModel {
@@ -24,13 +29,24 @@ class ResultListModel final : public QAbstractListModel {
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
-  void Append(std::string_view line);
+  void Append(std::string_view line, const SweepRow& row);
   void AnnounceAppended();
   void Clear();
 
+  // Lines appended so far, announced or not.
+  std::size_t AppendedCount() const { return lineEnds_.size(); }
+  std::string_view Line(std::size_t row) const;
+  const SweepRow& Row(std::size_t row) const {
+    return rowChunks_[row / kRowsPerChunk][row % kRowsPerChunk];
+  }
+
+  // The lines of the last run: from the given row to the end. A run that is
+  // ignored (an empty box) is not a run and does not call this.
+  void SetLastRunStart(std::size_t row) { lastRunStart_ = row; }
+  std::size_t LastRunStart() const { return lastRunStart_; }
+
  private:
   std::size_t TextSize() const { return lineEnds_.empty() ? 0 : lineEnds_.back(); }
-  std::string_view Line(std::size_t row) const;
 
   // The text of all lines, cut into chunks of about a megabyte between lines:
   // one buffer would be copied whole each time it grows, which for a million
@@ -38,7 +54,11 @@ class ResultListModel final : public QAbstractListModel {
   std::vector<std::string> chunks_;
   std::vector<std::size_t> chunkStarts_;  // where each chunk begins in the text
   std::vector<std::size_t> lineEnds_;     // where each line ends in the text
+  // The rows in chunks of a fixed size, for the same reason.
+  static constexpr std::size_t kRowsPerChunk = std::size_t{1} << 14;
+  std::vector<std::vector<SweepRow>> rowChunks_;
   std::size_t announcedLines_ = 0;
+  std::size_t lastRunStart_ = 0;
 };
 
 }  // namespace dorvex

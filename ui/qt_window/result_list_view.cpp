@@ -1,18 +1,19 @@
 #include "ui/qt_window/result_list_view.h"
 
+#include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QStringList>
+#include <QLocale>
+#include <QMenu>
 
 #include <algorithm>
-#include <utility>
-#include <vector>
+
+#include "ui/qt_window/spreadsheet_copy.h"
 
 namespace dorvex {
 namespace {
-
-using RowRange = std::pair<int, int>;  // first and last row, inclusive
 
 // A selection is a list of ranges in the order the user made them, and they
 // may overlap; sorted and merged they give each row once, top to bottom,
@@ -35,32 +36,102 @@ std::vector<RowRange> MergedRowRanges(const QItemSelection& selection) {
 
 }  // namespace
 
-ResultListView::ResultListView(QWidget* parent) : QListView(parent) {
+ResultListView::ResultListView(QWidget* parent)
+    : QListView(parent),
+      copy_(new QAction(QStringLiteral("コピー"), this)),
+      selectAll_(new QAction(QStringLiteral("すべて選択"), this)),
+      saveCsv_(new QAction(QStringLiteral("CSVで保存…"), this)),
+      chart_(new QAction(QStringLiteral("グラフ…"), this)) {
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   // Every line has the same height, so the list never measures more than
   // one of them, however many there are.
   setUniformItemSizes(true);
+
+  // The keys are shown in the menu; the list itself handles Ctrl+C and
+  // Ctrl+A, and the window Ctrl+S.
+  copy_->setShortcut(QKeySequence::Copy);
+  selectAll_->setShortcut(QKeySequence::SelectAll);
+  saveCsv_->setShortcut(QKeySequence::Save);
+  connect(copy_, &QAction::triggered, this, &ResultListView::Copy);
+  connect(selectAll_, &QAction::triggered, this, &QAbstractItemView::selectAll);
+  UpdateActions();
 }
 
-QString ResultListView::SelectedLines() const {
-  QStringList lines;
-  for (const auto& [first, last] : MergedRowRanges(selectionModel()->selection())) {
+void ResultListView::setModel(QAbstractItemModel* model) {
+  QListView::setModel(model);
+  connect(model, &QAbstractItemModel::rowsInserted, this, &ResultListView::UpdateActions);
+  connect(model, &QAbstractItemModel::modelReset, this, &ResultListView::UpdateActions);
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &ResultListView::UpdateActions);
+  UpdateActions();
+}
+
+std::vector<SweepRow> ResultListView::RowsToChart() const {
+  const std::vector<RowRange> ranges = RangesToChart();
+  std::size_t count = 0;
+  for (const auto& [first, last] : ranges) count += static_cast<std::size_t>(last - first + 1);
+  std::vector<SweepRow> rows;
+  rows.reserve(count);
+  for (const auto& [first, last] : ranges) {
     for (int row = first; row <= last; ++row) {
-      lines.append(model()->index(row, 0).data(Qt::DisplayRole).toString());
+      rows.push_back(Results().Row(static_cast<std::size_t>(row)));
     }
   }
-  return lines.join(QLatin1Char('\n'));
+  return rows;
 }
 
 void ResultListView::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Copy)) {
-    // With nothing selected the clipboard keeps what the user put there.
-    if (selectionModel()->hasSelection()) QGuiApplication::clipboard()->setText(SelectedLines());
+    Copy();
     event->accept();
     return;
   }
   QListView::keyPressEvent(event);
+}
+
+void ResultListView::contextMenuEvent(QContextMenuEvent* event) {
+  UpdateActions();
+  QMenu menu(this);
+  menu.addAction(copy_);
+  menu.addAction(selectAll_);
+  menu.addSeparator();
+  menu.addAction(saveCsv_);
+  menu.addAction(chart_);
+  menu.exec(event->globalPos());
+}
+
+const ResultListModel& ResultListView::Results() const {
+  return *static_cast<const ResultListModel*>(model());
+}
+
+std::vector<RowRange> ResultListView::SelectedRowRanges() const {
+  return MergedRowRanges(selectionModel()->selection());
+}
+
+std::vector<RowRange> ResultListView::RangesToChart() const {
+  std::vector<RowRange> ranges = SelectedRowRanges();
+  const int rows = Results().rowCount();
+  const auto lastRunStart = static_cast<int>(Results().LastRunStart());
+  if (ranges.empty() && lastRunStart < rows) ranges.emplace_back(lastRunStart, rows - 1);
+  return ranges;
+}
+
+// With nothing selected the clipboard keeps what the user put there.
+void ResultListView::Copy() {
+  const std::vector<RowRange> ranges = SelectedRowRanges();
+  if (ranges.empty()) return;
+  const std::string separator = QLocale::system().decimalPoint().toStdString();
+  QGuiApplication::clipboard()->setMimeData(SpreadsheetMimeData(Results(), ranges, separator));
+}
+
+void ResultListView::UpdateActions() {
+  const bool hasLines = model() != nullptr && model()->rowCount() > 0;
+  const bool hasSelection = selectionModel() != nullptr && selectionModel()->hasSelection();
+  copy_->setEnabled(hasSelection);
+  selectAll_->setEnabled(hasLines);
+  saveCsv_->setEnabled(hasLines);
+  chart_->setEnabled(hasLines && !RangesToChart().empty());
 }
 
 }  // namespace dorvex

@@ -2,22 +2,52 @@
 
 #include <QListView>
 
+#include <vector>
+
+#include "core/equilibrium.h"
+#include "ui/qt_window/result_list_model.h"
+
+class QAction;
+
 namespace dorvex {
 
 // The result list: lines are selected as in any list (Ctrl+A selects all),
 // and Ctrl+C copies every selected line, not only the current one as a plain
-// list view would, one line per row in list order, exactly as shown.
+// list view would, in list order: as the lines shown, and as a table a
+// spreadsheet pastes into columns. The right mouse button and the menu key
+// open a menu to copy, select all, save the list as CSV and chart it; an item
+// is disabled while it has nothing to act on. What saving and charting do is
+// the window's business: it connects to their actions.
 class ResultListView final : public QListView {
   Q_OBJECT
 
  public:
   explicit ResultListView(QWidget* parent = nullptr);
 
+  void setModel(QAbstractItemModel* model) override;
+
+  QAction& SaveCsvAction() const { return *saveCsv_; }
+  QAction& ChartAction() const { return *chart_; }
+
+  // The rows a chart shows: the selected lines, or the last run's when
+  // nothing is selected; in list order.
+  std::vector<SweepRow> RowsToChart() const;
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  QString SelectedLines() const;
+  const ResultListModel& Results() const;
+  std::vector<RowRange> SelectedRowRanges() const;
+  std::vector<RowRange> RangesToChart() const;
+  void Copy();
+  void UpdateActions();
+
+  QAction* copy_;
+  QAction* selectAll_;
+  QAction* saveCsv_;
+  QAction* chart_;
 };
 
 }  // namespace dorvex

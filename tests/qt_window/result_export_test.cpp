@@ -1,0 +1,484 @@
+// The ways the result list's lines leave the program, on the real main window
+// under the offscreen platform: the clipboard, the list's menu, CSV files and
+// the chart window.
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QLocale>
+#include <QLogValueAxis>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QValueAxis>
+
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/support/example_run.h"
+#include "ui/qt_window/column_titles.h"
+#include "ui/qt_window/main_window.h"
+#include "ui/qt_window/result_chart_window.h"
+#include "ui/qt_window/result_list_view.h"
+
+namespace dorvex {
+namespace {
+
+class DiscardingPrintSink final : public PrintSink {
+ public:
+  void ApplySetting(PrintSetting, float) override {}
+  void PrintLine(const PrintLineItems&) override {}
+  void EndDocument() override {}
+};
+
+std::string DecimalSeparator() { return QLocale::system().decimalPoint().toStdString(); }
+
+QString Localised(const std::string& text) {
+  return QString::fromStdString(text).replace(QLatin1Char('.'), QLocale::system().decimalPoint());
+}
+
+// The example's rows as the model computes them, in the user's number settings.
+std::vector<SweepRow> ExampleRows() {
+  std::vector<SweepRow> rows;
+  const std::string ksp = Localised(testing_support::kExampleInputs[0]).toStdString();
+  for (double ph = 12; ph >= 6; --ph) {
+    rows.push_back(ComputePoint(ksp, 0.001, 0.001, ph, DecimalSeparator()));
+  }
+  return rows;
+}
+
+bool SameBits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// Root writes into any folder; without the capability that lets it, it meets
+// a folder's permissions as every user does.
+class FolderPermissionsEnforced {
+ public:
+  FolderPermissionsEnforced() {
+    syscall(SYS_capget, &header_, saved_);
+    __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+    reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    syscall(SYS_capset, &header_, reduced);
+  }
+  ~FolderPermissionsEnforced() { syscall(SYS_capset, &header_, saved_); }
+  FolderPermissionsEnforced(const FolderPermissionsEnforced&) = delete;
+  FolderPermissionsEnforced& operator=(const FolderPermissionsEnforced&) = delete;
+
+ private:
+  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct saved_[2]{};
+};
+
+// What the user met in the dialogs and message boxes while saving.
+struct SaveDialogs {
+  bool fileDialogShown = false;
+  QStringList messages;
+};
+
+}  // namespace
+
+class ResultExportTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+  void copyGivesTheLinesAndATableOfTheirFields();
+  void menuItemsAreEnabledWhenTheyHaveSomethingToActOn();
+  void ctrlSSavesEveryLineAsCsv();
+  void failedOrCancelledSaveKeepsTheFileAndTheList_data();
+  void failedOrCancelledSaveKeepsTheFileAndTheList();
+  void chartShowsTheFourConcentrationsOfTheLastRun();
+  void chartOfSelectedLinesLeavesTheListAsItWas();
+  void chartSavesAsPngAndPdf();
+
+ private:
+  ResultListView& List() const { return *window_->findChild<ResultListView*>("List1"); }
+  QStringList ListLines() const;
+  void RunExample();
+  void SelectRows(const std::vector<int>& rows);
+  QAction& MenuAction(const QString& text) const;
+  QStringList MenuSeen(QContextMenuEvent::Reason reason, std::vector<bool>* enabled);
+  SaveDialogs SaveWithCtrlS(const QString& path, bool acceptDialog);
+  ResultChartWindow& OpenChart();
+
+  std::unique_ptr<DiscardingPrintSink> printSink_;
+  std::unique_ptr<MainWindow> window_;
+};
+
+// The Qt file dialog rather than the desktop's, which a test could not fill in.
+void ResultExportTest::initTestCase() {
+  QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+  const QString expected = qEnvironmentVariable("DORVEX_EXPECTED_DECIMAL_POINT");
+  if (!expected.isEmpty()) QCOMPARE(QLocale::system().decimalPoint(), expected);
+}
+
+void ResultExportTest::init() {
+  printSink_ = std::make_unique<DiscardingPrintSink>();
+  window_ = std::make_unique<MainWindow>(*printSink_);
+  window_->Start();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void ResultExportTest::cleanup() {
+  window_.reset();
+  printSink_.reset();
+}
+
+QStringList ResultExportTest::ListLines() const {
+  QStringList lines;
+  for (int row = 0; row < List().model()->rowCount(); ++row) {
+    lines.append(List().model()->index(row, 0).data().toString());
+  }
+  return lines;
+}
+
+void ResultExportTest::RunExample() {
+  for (int box = 0; box < 6; ++box) {
+    window_->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(box + 1))
+        ->setText(Localised(testing_support::kExampleInputs[static_cast<std::size_t>(box)]));
+  }
+  QTest::mouseClick(window_->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+}
+
+void ResultExportTest::SelectRows(const std::vector<int>& rows) {
+  List().clearSelection();
+  for (const int row : rows) {
+    List().selectionModel()->select(List().model()->index(row, 0), QItemSelectionModel::Select);
+  }
+}
+
+QAction& ResultExportTest::MenuAction(const QString& text) const {
+  for (QAction* action : List().findChildren<QAction*>()) {
+    if (action->text() == text) return *action;
+  }
+  qFatal("no menu item %s", qPrintable(text));
+}
+
+// Opens the list's menu as the right button or the menu key does, and reads
+// its items while it is up.
+QStringList ResultExportTest::MenuSeen(QContextMenuEvent::Reason reason,
+                                       std::vector<bool>* enabled) {
+  QStringList texts;
+  QTimer timer;
+  timer.setInterval(10);
+  connect(&timer, &QTimer::timeout, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu || !texts.isEmpty()) return;
+    for (const QAction* action : menu->actions()) {
+      if (action->isSeparator()) continue;
+      texts.append(action->text());
+      enabled->push_back(action->isEnabled());
+    }
+    menu->close();
+  });
+  timer.start();
+  const QPoint position = List().viewport()->rect().center();
+  QContextMenuEvent event(reason, position, List().viewport()->mapToGlobal(position));
+  QApplication::sendEvent(List().viewport(), &event);
+  return texts;
+}
+
+// Ctrl+S pressed in the Ksp box; the file dialog is given path (or
+// cancelled), a question whether to replace a file is answered yes, and
+// every message is read and closed.
+SaveDialogs ResultExportTest::SaveWithCtrlS(const QString& path, bool acceptDialog) {
+  SaveDialogs seen;
+  QList<QPointer<QWidget>> handled;
+  QTimer timer;
+  timer.setInterval(10);
+  connect(&timer, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || handled.contains(modal)) return;
+    handled.append(modal);
+    if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+      seen.fileDialogShown = true;
+      dialog->selectFile(path);
+      // Queued, so that a question the dialog asks runs in the test's loop.
+      QMetaObject::invokeMethod(dialog, acceptDialog ? "accept" : "reject", Qt::QueuedConnection);
+    } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      seen.messages.append(box->text());
+      if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+        yes->click();
+      } else {
+        box->button(QMessageBox::Ok)->click();
+      }
+    }
+  });
+  timer.start();
+  QLineEdit* ksp = window_->findChild<QLineEdit*>("Text1");
+  ksp->setFocus();
+  QTest::keyClick(ksp, Qt::Key_S, Qt::ControlModifier);
+  return seen;
+}
+
+ResultChartWindow& ResultExportTest::OpenChart() {
+  MenuAction(QStringLiteral("グラフ…")).trigger();
+  const QList<ResultChartWindow*> charts = window_->findChildren<ResultChartWindow*>();
+  if (charts.size() != 1) qFatal("%lld chart windows", static_cast<long long>(charts.size()));
+  return *charts.front();
+}
+
+// Pasted into a spreadsheet, the HTML table lands in five columns: each cell
+// one field as shown, without the padding.
+void ResultExportTest::copyGivesTheLinesAndATableOfTheirFields() {
+  RunExample();
+  SelectRows({4, 0, 1});
+  QTest::keyClick(&List(), Qt::Key_C, Qt::ControlModifier);
+  const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+  QStringList lines;
+  for (const int row : {0, 1, 4}) lines.append(Localised(testing_support::kExampleLines[row]));
+  QCOMPARE(copied->text(), lines.join('\n'));
+
+  QVERIFY(copied->hasHtml());
+  const QString html = copied->html();
+  QCOMPARE(html.count(QStringLiteral("<tr>")), 3);
+  QStringList cells;
+  const QRegularExpression cell(QStringLiteral("<td>([^<]*)</td>"));
+  for (const auto& match : cell.globalMatch(html)) cells.append(match.captured(1));
+  QStringList fields;
+  for (const QString& line : lines) {
+    fields.append(line.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+  }
+  QCOMPARE(fields.size(), 15);
+  QCOMPARE(cells, fields);
+}
+
+void ResultExportTest::menuItemsAreEnabledWhenTheyHaveSomethingToActOn() {
+  const QStringList items = {QStringLiteral("コピー"), QStringLiteral("すべて選択"),
+                             QStringLiteral("CSVで保存…"), QStringLiteral("グラフ…")};
+  std::vector<bool> enabled;
+  QCOMPARE(MenuSeen(QContextMenuEvent::Mouse, &enabled), items);
+  QCOMPARE(enabled, std::vector<bool>({false, false, false, false}));
+
+  RunExample();
+  enabled.clear();
+  QCOMPARE(MenuSeen(QContextMenuEvent::Keyboard, &enabled), items);
+  QCOMPARE(enabled, std::vector<bool>({false, true, true, true}));
+
+  MenuAction(items[1]).trigger();
+  QCOMPARE(List().selectionModel()->selectedRows().size(), 7);
+  enabled.clear();
+  MenuSeen(QContextMenuEvent::Mouse, &enabled);
+  QCOMPARE(enabled, std::vector<bool>({true, true, true, true}));
+
+  // A run that stops before its first row leaves no last run to chart.
+  window_->findChild<QLineEdit*>("Text1")->setText(QStringLiteral("abc"));
+  QTimer::singleShot(50, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+  });
+  QTest::mouseClick(window_->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+  List().clearSelection();
+  enabled.clear();
+  MenuSeen(QContextMenuEvent::Mouse, &enabled);
+  QCOMPARE(enabled, std::vector<bool>({false, true, true, false}));
+}
+
+// Two runs, so that the file holds every line of the list, not only the last run's.
+void ResultExportTest::ctrlSSavesEveryLineAsCsv() {
+  RunExample();
+  RunExample();
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("example.csv"));
+  const SaveDialogs seen = SaveWithCtrlS(path, true);
+  QVERIFY(seen.fileDialogShown);
+  QCOMPARE(seen.messages, QStringList());
+
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = file.readAll().split('\n');
+  QCOMPARE(lines.size(), 1 + 14 + 1);  // the header, the lines, nothing after the last CR LF
+  QVERIFY(lines.front().startsWith("ph,alpha2,"));
+  QVERIFY(lines.back().isEmpty());
+  const std::vector<SweepRow> example = ExampleRows();
+  for (int i = 0; i < 14; ++i) {
+    const QByteArray& line = lines[i + 1];
+    QVERIFY(line.endsWith('\r'));
+    const SweepRow& row = example[static_cast<std::size_t>(i % 7)];
+    const double expected[] = {row.ph,           row.alpha2,        row.precipitatedMol,
+                               row.solubilityMg, row.precipitateMg, row.dissolvedCaMg,
+                               row.carbonateMgC};
+    const QList<QByteArray> fields = line.chopped(1).split(',');
+    QCOMPARE(fields.size(), 7);
+    for (int field = 0; field < 7; ++field) {
+      double value = 0;
+      const QByteArray& text = fields[field];
+      const auto result = std::from_chars(text.constData(), text.constData() + text.size(), value);
+      QVERIFY2(result.ec == std::errc() && result.ptr == text.constData() + text.size(),
+               text.constData());
+      QVERIFY2(SameBits(value, expected[field]), text.constData());
+    }
+  }
+}
+
+void ResultExportTest::failedOrCancelledSaveKeepsTheFileAndTheList_data() {
+  QTest::addColumn<bool>("readOnlyFolder");
+  QTest::addColumn<bool>("acceptDialog");
+  QTest::newRow("a folder that cannot be written") << true << true;
+  QTest::newRow("a cancelled dialog") << false << false;
+}
+
+void ResultExportTest::failedOrCancelledSaveKeepsTheFileAndTheList() {
+  QFETCH(bool, readOnlyFolder);
+  QFETCH(bool, acceptDialog);
+  RunExample();
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("results.csv"));
+  const QByteArray earlier = "an earlier file\r\n";
+  {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(earlier);
+  }
+  const QStringList linesBefore = ListLines();
+  const QFile::Permissions writable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+  if (readOnlyFolder) QVERIFY(QFile::setPermissions(folder.path(), writable & ~QFile::WriteOwner));
+  SaveDialogs seen;
+  {
+    FolderPermissionsEnforced enforced;
+    seen = SaveWithCtrlS(path, acceptDialog);
+  }
+  QVERIFY(QFile::setPermissions(folder.path(), writable));
+
+  QVERIFY(seen.fileDialogShown);
+  if (readOnlyFolder) {
+    // The question whether to replace the file, then the failure.
+    QCOMPARE(seen.messages.size(), 2);
+    QVERIFY2(seen.messages[1].contains(QDir::toNativeSeparators(path)), qPrintable(seen.messages[1]));
+    QVERIFY2(seen.messages[1].contains(QStringLiteral("理由: ")), qPrintable(seen.messages[1]));
+    QVERIFY2(seen.messages[1].contains(QStringLiteral("保存できませんでした")), qPrintable(seen.messages[1]));
+  } else {
+    QCOMPARE(seen.messages, QStringList());
+  }
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(file.readAll(), earlier);
+  QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({"results.csv"}));
+  QCOMPARE(ListLines(), linesBefore);
+}
+
+void ResultExportTest::chartShowsTheFourConcentrationsOfTheLastRun() {
+  RunExample();
+  window_->findChild<QLineEdit*>("Text4")->setText(Localised("9"));
+  QTest::mouseClick(window_->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+  ResultChartWindow& chartWindow = OpenChart();
+  QVERIFY(QTest::qWaitForWindowExposed(&chartWindow));
+  QChartView* view = chartWindow.findChild<QChartView*>();
+
+  // The last run: pH 12 down to 9, drawn with the pH increasing to the right.
+  std::vector<SweepRow> rows = ExampleRows();
+  rows.resize(4);
+  std::reverse(rows.begin(), rows.end());
+  constexpr double SweepRow::*kShown[] = {&SweepRow::solubilityMg, &SweepRow::precipitateMg,
+                                          &SweepRow::dissolvedCaMg, &SweepRow::carbonateMgC};
+  for (const bool logarithmic : {false, true}) {
+    chartWindow.SetLogarithmic(logarithmic);
+    const QList<QAbstractSeries*> series = view->chart()->series();
+    QCOMPARE(series.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+      auto* line = qobject_cast<QLineSeries*>(series[i]);
+      QCOMPARE(line->name(), QString::fromUtf8(kConcentrationTitles[static_cast<std::size_t>(i)]));
+      QList<QPointF> expected;
+      for (const SweepRow& row : rows) {
+        if (!logarithmic || row.*kShown[i] > 0) expected.append(QPointF(row.ph, row.*kShown[i]));
+      }
+      QCOMPARE(line->points(), expected);
+    }
+    const QList<QAbstractAxis*> vertical = view->chart()->axes(Qt::Vertical);
+    QCOMPARE(vertical.size(), 1);
+    QCOMPARE(qobject_cast<QLogValueAxis*>(vertical[0]) != nullptr, logarithmic);
+    QVERIFY(vertical[0]->titleText().contains(QStringLiteral("mg-Ca/L")));
+    auto* phAxis = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Horizontal).value(0));
+    QVERIFY(phAxis);
+    QCOMPARE(phAxis->titleText(), QStringLiteral("pH"));
+    QCOMPARE(phAxis->min(), 9.0);
+    QCOMPARE(phAxis->max(), 12.0);
+    QVERIFY(!phAxis->isReverse());
+  }
+  // At pH 8 to 6 nothing precipitates: the logarithmic axis leaves those out.
+  RunExample();
+  ResultChartWindow* second = nullptr;
+  MenuAction(QStringLiteral("グラフ…")).trigger();
+  for (ResultChartWindow* chart : window_->findChildren<ResultChartWindow*>()) {
+    if (chart != &chartWindow) second = chart;
+  }
+  QVERIFY(second);
+  second->SetLogarithmic(true);
+  const auto* precipitate =
+      qobject_cast<QLineSeries*>(second->findChild<QChartView*>()->chart()->series()[1]);
+  QCOMPARE(precipitate->count(), 4);
+}
+
+void ResultExportTest::chartOfSelectedLinesLeavesTheListAsItWas() {
+  RunExample();
+  RunExample();
+  SelectRows({9, 1});
+  const QStringList linesBefore = ListLines();
+  ResultChartWindow& chartWindow = OpenChart();
+  const QList<QAbstractSeries*> series = chartWindow.findChild<QChartView*>()->chart()->series();
+  const std::vector<SweepRow> rows = ExampleRows();
+  QCOMPARE(qobject_cast<QLineSeries*>(series[2])->points(),
+           QList<QPointF>({{rows[2].ph, rows[2].dissolvedCaMg}, {rows[1].ph, rows[1].dissolvedCaMg}}));
+  QCOMPARE(ListLines(), linesBefore);
+  QCOMPARE(List().selectionModel()->selectedRows().size(), 2);
+
+  // Cleared meanwhile, the list takes nothing from the chart's window.
+  QTest::mouseClick(window_->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+  chartWindow.SetLogarithmic(true);
+  QCOMPARE(chartWindow.findChild<QChartView*>()->chart()->series().size(), 4);
+}
+
+void ResultExportTest::chartSavesAsPngAndPdf() {
+  RunExample();
+  ResultChartWindow& chartWindow = OpenChart();
+  QVERIFY(QTest::qWaitForWindowExposed(&chartWindow));
+  QTemporaryDir folder;
+  const QString png = folder.filePath(QStringLiteral("chart.png"));
+  const QString pdf = folder.filePath(QStringLiteral("chart.pdf"));
+  QCOMPARE(chartWindow.SavePng(png), QString());
+  QCOMPARE(chartWindow.SavePdf(pdf), QString());
+
+  QFile pngFile(png);
+  QVERIFY(pngFile.open(QIODevice::ReadOnly));
+  QCOMPARE(pngFile.read(8), QByteArray("\x89PNG\r\n\x1a\n"));
+  QVERIFY(!QImage(png).isNull());
+  QFile pdfFile(pdf);
+  QVERIFY(pdfFile.open(QIODevice::ReadOnly));
+  const QByteArray pdfBytes = pdfFile.readAll();
+  QVERIFY(pdfBytes.startsWith("%PDF-"));
+  QVERIFY(pdfBytes.trimmed().endsWith("%%EOF"));
+
+  // A folder that is not there: a reason, and no file.
+  QVERIFY(!chartWindow.SavePng(folder.filePath(QStringLiteral("missing/chart.png"))).isEmpty());
+  QVERIFY(!chartWindow.SavePdf(folder.filePath(QStringLiteral("missing/chart.pdf"))).isEmpty());
+}
+
+}  // namespace dorvex
+
+QTEST_MAIN(dorvex::ResultExportTest)
+#include "result_export_test.moc"
