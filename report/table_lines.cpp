@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <utility>
 
 #include "report/field_texts.h"
 #include "report/utf16.h"
@@ -55,6 +57,24 @@ void AssignJoined(std::string& line, const std::array<std::string_view, Count>& 
   for (const std::string_view piece : pieces) next = std::copy(piece.begin(), piece.end(), next);
 }
 
+// The size of each piece of a list line whose fields all fit their widths:
+// the gap before the field and the field.
+constexpr std::array<std::size_t, kFieldCount> kPieceSizes = [] {
+  std::array<std::size_t, kFieldCount> sizes{};
+  for (std::size_t i = 0; i < kFieldCount; ++i) sizes[i] = kGaps[i] + kWidths[i];
+  return sizes;
+}();
+
+// AssignJoined for pieces of the sizes above. Copies of sizes known here
+// compile to a few moves each; a sweep of a million rows spends as long
+// again on the general join's loop.
+template <std::size_t... Field>
+void AssignFixedPieces(std::string& line, const Fields& pieces, std::index_sequence<Field...>) {
+  line.resize((kPieceSizes[Field] + ...));
+  char* next = line.data();
+  ((std::memcpy(next, pieces[Field].data(), kPieceSizes[Field]), next += kPieceSizes[Field]), ...);
+}
+
 }  // namespace
 
 FormattedRow FormatRow(const SweepRow& row, std::string_view decimalSeparator) {
@@ -100,7 +120,15 @@ void AssignListLine(std::string& line, const SweepRow& row, std::string_view dec
   for (std::size_t i = 0; i < kFieldCount; ++i) {
     pieces[i] = texts.WithSpacesBefore(i, kGaps[i] + fills[i]);
   }
-  AssignJoined(line, pieces);
+  bool fixedSizes = true;
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
+    fixedSizes = fixedSizes && pieces[i].size() == kPieceSizes[i];
+  }
+  if (fixedSizes) {
+    AssignFixedPieces(line, pieces, std::make_index_sequence<kFieldCount>{});
+  } else {
+    AssignJoined(line, pieces);
+  }
 }
 
 PrintLineItems PrintRow(const RowTexts& print) {

@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "tests/support/example_run.h"
+#include "tests/support/recording_print_sink.h"
 #include "ui/qt_window/column_titles.h"
 #include "ui/qt_window/main_window.h"
 #include "ui/qt_window/result_chart_window.h"
@@ -45,13 +46,6 @@
 
 namespace dorvex {
 namespace {
-
-class DiscardingPrintSink final : public PrintSink {
- public:
-  void ApplySetting(PrintSetting, float) override {}
-  void PrintLine(const PrintLineItems&) override {}
-  void EndDocument() override {}
-};
 
 std::string DecimalSeparator() { return QLocale::system().decimalPoint().toStdString(); }
 
@@ -127,7 +121,7 @@ class ResultExportTest : public QObject {
   SaveDialogs SaveWithCtrlS(const QString& path, bool acceptDialog);
   ResultChartWindow& OpenChart();
 
-  std::unique_ptr<DiscardingPrintSink> printSink_;
+  std::unique_ptr<testing_support::RecordingPrintSink> printSink_;
   std::unique_ptr<MainWindow> window_;
 };
 
@@ -139,7 +133,7 @@ void ResultExportTest::initTestCase() {
 }
 
 void ResultExportTest::init() {
-  printSink_ = std::make_unique<DiscardingPrintSink>();
+  printSink_ = std::make_unique<testing_support::RecordingPrintSink>();
   window_ = std::make_unique<MainWindow>(*printSink_);
   window_->Start();
   QVERIFY(QTest::qWaitForWindowActive(window_.get()));
