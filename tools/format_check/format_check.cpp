@@ -9,16 +9,13 @@
 //
 // usage: dorvex-format-check [--doubles N] [--seed S] [--threads T]
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <iostream>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -27,6 +24,7 @@
 #include "report/number_format.h"
 #include "report/number_shape.h"
 #include "report/table_lines.h"
+#include "tools/check_runner/check_runner.h"
 #include "tools/format_check/value_families.h"
 
 namespace dorvex::format_check {
@@ -36,12 +34,6 @@ constexpr std::array kPatterns = {kTwoDecimals, kTwoDecimalsNoLeadingZero, kEigh
                                   kEightDecimalsNoLeadingZero};
 constexpr std::array<std::string_view, 2> kSeparators = {".", ","};
 constexpr std::size_t kMismatchesShown = 20;
-
-struct Options {
-  std::uint64_t doubles = 100'000'000;
-  std::uint64_t seed = 1;
-  unsigned threads = 1;
-};
 
 struct FamilyTally {
   std::uint64_t doubles = 0;
@@ -163,28 +155,10 @@ Tally CheckPart(std::uint64_t first, std::uint64_t count, std::uint64_t seed) {
   return tally;
 }
 
-bool ReadOptions(int argc, char** argv, Options& options) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view name = argv[i];
-    if (i + 1 >= argc) return false;
-    const std::uint64_t value = std::stoull(argv[++i]);
-    if (name == "--doubles") {
-      options.doubles = value;
-    } else if (name == "--seed") {
-      options.seed = value;
-    } else if (name == "--threads" && value > 0) {
-      options.threads = static_cast<unsigned>(value);
-    } else {
-      return false;
-    }
-  }
-  return true;
-}
-
-void Report(const Options& options, const Tally& tally, double seconds) {
+void Report(const check_runner::CheckOptions& options, const Tally& tally, double seconds) {
   std::printf("dorvex-format-check: %llu doubles, seed %llu, %u thread(s), %zu patterns x %zu "
               "separators\n\n",
-              static_cast<unsigned long long>(options.doubles),
+              static_cast<unsigned long long>(options.count),
               static_cast<unsigned long long>(options.seed), options.threads, kPatterns.size(),
               kSeparators.size());
   std::printf("%-32s %12s %13s %10s %11s\n", "family", "doubles", "comparisons", "fast path",
@@ -223,31 +197,9 @@ void Report(const Options& options, const Tally& tally, double seconds) {
 
 int main(int argc, char** argv) {
   using namespace dorvex::format_check;
-  Options options;
-  try {
-    if (!ReadOptions(argc, argv, options)) throw std::invalid_argument("bad option");
-  } catch (const std::exception&) {
-    std::cerr << "usage: dorvex-format-check [--doubles N] [--seed S] [--threads T]\n";
-    return 2;
-  }
-
-  const auto start = std::chrono::steady_clock::now();
-  std::vector<Tally> parts(options.threads);
-  std::vector<std::thread> workers;
-  const std::uint64_t share = options.doubles / options.threads;
-  for (unsigned t = 0; t < options.threads; ++t) {
-    const std::uint64_t first = t * share;
-    const std::uint64_t count = t + 1 == options.threads ? options.doubles - first : share;
-    workers.emplace_back([&parts, t, first, count, &options] {
-      parts[t] = CheckPart(first, count, options.seed * 1'000'003 + t);
-    });
-  }
-  for (std::thread& worker : workers) worker.join();
-  Tally tally;
-  for (const Tally& part : parts) tally.Add(part);
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-
-  Report(options, tally, seconds);
+  const auto options = dorvex::check_runner::ReadCheckOptions(argc, argv, "dorvex-format-check", "doubles");
+  if (!options) return 2;
+  const auto [tally, seconds] = dorvex::check_runner::RunCheck<Tally>(*options, CheckPart);
+  Report(*options, tally, seconds);
   return tally.Mismatches() == 0 ? 0 : 1;
 }

@@ -7,30 +7,21 @@
 // usage: dorvex-power-check [--exponents N] [--seed S] [--threads T]
 #include <array>
 #include <bit>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <iostream>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "core/power_of_ten.h"
 #include "tests/support/exact_power_of_ten.h"
+#include "tools/check_runner/check_runner.h"
 #include "tools/power_check/exponent_families.h"
 
 namespace dorvex::power_check {
 namespace {
 
 constexpr std::size_t kMismatchesShown = 20;
-
-struct Options {
-  std::uint64_t exponents = 100'000'000;
-  std::uint64_t seed = 1;
-  unsigned threads = 1;
-};
 
 struct FamilyTally {
   std::uint64_t exponents = 0;
@@ -90,24 +81,6 @@ Tally CheckPart(std::uint64_t first, std::uint64_t count, std::uint64_t seed) {
   return tally;
 }
 
-bool ReadOptions(int argc, char** argv, Options& options) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view name = argv[i];
-    if (i + 1 >= argc) return false;
-    const std::uint64_t value = std::stoull(argv[++i]);
-    if (name == "--exponents") {
-      options.exponents = value;
-    } else if (name == "--seed") {
-      options.seed = value;
-    } else if (name == "--threads" && value > 0) {
-      options.threads = static_cast<unsigned>(value);
-    } else {
-      return false;
-    }
-  }
-  return true;
-}
-
 void PrintLine(const char* name, const FamilyTally& family) {
   const double share = 100.0 * static_cast<double>(family.fastPath) /
                        static_cast<double>(family.exponents ? family.exponents : 1);
@@ -116,9 +89,9 @@ void PrintLine(const char* name, const FamilyTally& family) {
               static_cast<unsigned long long>(family.mismatches));
 }
 
-void Report(const Options& options, const Tally& tally, double seconds) {
+void Report(const check_runner::CheckOptions& options, const Tally& tally, double seconds) {
   std::printf("dorvex-power-check: %llu exponents, seed %llu, %u thread(s)\n\n",
-              static_cast<unsigned long long>(options.exponents),
+              static_cast<unsigned long long>(options.count),
               static_cast<unsigned long long>(options.seed), options.threads);
   std::printf("%-28s %12s %13s %11s\n", "family", "exponents", "fast path", "mismatches");
   FamilyTally total;
@@ -140,31 +113,9 @@ void Report(const Options& options, const Tally& tally, double seconds) {
 
 int main(int argc, char** argv) {
   using namespace dorvex::power_check;
-  Options options;
-  try {
-    if (!ReadOptions(argc, argv, options)) throw std::invalid_argument("bad option");
-  } catch (const std::exception&) {
-    std::cerr << "usage: dorvex-power-check [--exponents N] [--seed S] [--threads T]\n";
-    return 2;
-  }
-
-  const auto start = std::chrono::steady_clock::now();
-  std::vector<Tally> parts(options.threads);
-  std::vector<std::thread> workers;
-  const std::uint64_t share = options.exponents / options.threads;
-  for (unsigned t = 0; t < options.threads; ++t) {
-    const std::uint64_t first = t * share;
-    const std::uint64_t count = t + 1 == options.threads ? options.exponents - first : share;
-    workers.emplace_back([&parts, t, first, count, &options] {
-      parts[t] = CheckPart(first, count, options.seed * 1'000'003 + t);
-    });
-  }
-  for (std::thread& worker : workers) worker.join();
-  Tally tally;
-  for (const Tally& part : parts) tally.Add(part);
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-
-  Report(options, tally, seconds);
+  const auto options = dorvex::check_runner::ReadCheckOptions(argc, argv, "dorvex-power-check", "exponents");
+  if (!options) return 2;
+  const auto [tally, seconds] = dorvex::check_runner::RunCheck<Tally>(*options, CheckPart);
+  Report(*options, tally, seconds);
   return tally.Mismatches() == 0 ? 0 : 1;
 }
