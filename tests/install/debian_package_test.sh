@@ -4,22 +4,10 @@
 # Usage: debian_package_test.sh CPACK BUILD_DIR VERSION
 set -u
 readonly cpack=$1 build=$2 version=$3
-failures=0
-passes=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-check() {  # check NAME COMMAND...: the command's output is shown when it fails
-  local name=$1 output
-  shift
-  if output=$("$@" 2>&1); then
-    passes=$((passes + 1))
-  else
-    failures=$((failures + 1))
-    echo "FAILED: $name"
-    [[ -n $output ]] && echo "$output" | sed 's/^/  /'
-  fi
-}
+source "$(dirname "$0")/checks.sh"
 
 arch=$(dpkg --print-architecture)
 deb=$work/dorvex_${version}_${arch}.deb
@@ -56,5 +44,4 @@ lintian --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1
 sed 's/^/  lintian: /' "$work/lintian"
 check "lintian finds no error" bash -c "! grep -q '^E:' '$work/lintian'"
 
-echo "$passes passed, $failures failed"
-[ "$failures" = 0 ]
+report_checks

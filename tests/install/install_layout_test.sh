@@ -4,22 +4,10 @@
 # the icons. Usage: install_layout_test.sh CMAKE BUILD_DIR VERSION WINDOW(ON|OFF)
 set -u
 readonly cmake=$1 build=$2 version=$3 window=$4
-failures=0
-passes=0
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
-check() {  # check NAME COMMAND...: the command's output is shown when it fails
-  local name=$1 output
-  shift
-  if output=$("$@" 2>&1); then
-    passes=$((passes + 1))
-  else
-    failures=$((failures + 1))
-    echo "FAILED: $name"
-    [[ -n $output ]] && echo "$output" | sed 's/^/  /'
-  fi
-}
+source "$(dirname "$0")/checks.sh"
 
 installs() { DESTDIR="$root" "$cmake" --install "$build" --prefix /usr; }
 check "cmake --install" installs
@@ -66,5 +54,4 @@ if [[ $window == ON ]]; then
   done
 fi
 
-echo "$passes passed, $failures failed"
-[ "$failures" = 0 ]
+report_checks
