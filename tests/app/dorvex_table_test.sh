@@ -146,13 +146,13 @@ check "csv: the header and the rows before a failure stay written" test "$status
   "$(grep -c 'invalid argument' "$err")" = 1
 
 # Standard output that cannot be written: a status and a message of its own.
-"$table" --csv 4.7E-9 0.001 0.001 6 12 0.01 >/dev/full 2>"$err"
+"${table[@]}" --csv 4.7E-9 0.001 0.001 6 12 0.01 >/dev/full 2>"$err"
 status=$?
 check "a full disk" test "$status" = 3 -a \
   "$(grep -c 'cannot write standard output: No space left on device' "$err")" = 1
 (
   trap '' PIPE
-  "$table" 4.7E-9 0.001 0.001 2 12 0.0001 2>"$err" | true
+  "${table[@]}" 4.7E-9 0.001 0.001 2 12 0.0001 2>"$err" | true
   exit "${PIPESTATUS[0]}"
 )
 status=$?
