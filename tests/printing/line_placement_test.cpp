@@ -3,8 +3,10 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include <QString>
 #include <gtest/gtest.h>
 
 #include "report/plain_text_print_sink.h"
@@ -18,9 +20,9 @@ namespace {
 // A stand-in for font metrics: a column is one unit wide, a half-width
 // character takes one column and anything beyond Latin-1 takes two, as the
 // Japanese glyphs of the printer font do.
-qreal TwoColumnWideGlyphs(const QString& text) {
+qreal TwoColumnWideGlyphs(std::string_view text) {
   qreal width = 0;
-  for (const QChar c : text) width += c.unicode() < 0x100 ? 1 : 2;
+  for (const QChar c : QString::fromUtf8(text)) width += c.unicode() < 0x100 ? 1 : 2;
   return width;
 }
 
@@ -31,7 +33,7 @@ std::vector<std::string> Describe(const std::vector<PlacedRow>& rows) {
     std::string line;
     for (const PlacedText& placed : row) {
       if (!line.empty()) line += '|';
-      line += std::to_string(static_cast<int>(placed.x)) + ':' + placed.text.toStdString();
+      line += std::to_string(static_cast<int>(placed.x)) + ':' + std::string(placed.text);
     }
     described.push_back(line);
   }
@@ -71,7 +73,7 @@ TEST(PlaceLine, FollowsTheTabRule) {
 
 TEST(PlaceLine, ColumnsScaleWithTheColumnWidth) {
   const auto rows = PlaceLine({PrintTab{14}, std::string("ab")}, 2.5,
-                              [](const QString& text) { return 2.5 * text.size(); });
+                              [](std::string_view text) { return 2.5 * text.size(); });
   ASSERT_EQ(rows.size(), 1u);
   ASSERT_EQ(rows[0].size(), 1u);
   EXPECT_DOUBLE_EQ(rows[0][0].x, 32.5);
@@ -96,8 +98,8 @@ std::string AsText(const std::vector<PlacedRow>& rows) {
     for (const PlacedText& placed : row) {
       const auto x = static_cast<std::size_t>(placed.x);
       text.append(x - position, ' ');
-      text += placed.text.toStdString();
-      position = x + Utf16Length(placed.text.toStdString());
+      text += placed.text;
+      position = x + Utf16Length(placed.text);
     }
     text += '\n';
   }
@@ -122,8 +124,8 @@ TEST(PlaceLine, MatchesThePlainTextReport) {
   int lines = 0;
   report.lines.ForEach([&](const PrintLineItems& line) {
     plain.PrintLine(line);
-    placed += AsText(PlaceLine(line, 1, [](const QString& text) {
-      return static_cast<qreal>(Utf16Length(text.toStdString()));
+    placed += AsText(PlaceLine(line, 1, [](std::string_view text) {
+      return static_cast<qreal>(Utf16Length(text));
     }));
     ++lines;
   });

@@ -14,6 +14,8 @@ constexpr qreal kColumnTolerance = 1e-3;
 std::vector<PlacedRow> PlaceLine(const PrintLineItems& items, qreal columnWidth,
                                  const TextWidth& textWidth) {
   std::vector<PlacedRow> rows(1);
+  // Most lines take one row; reserved, it grows without reallocating.
+  rows.front().reserve(items.size());
   qreal position = 0;
   for (const PrintItem& item : items) {
     if (const auto* tab = std::get_if<PrintTab>(&item)) {
@@ -22,8 +24,8 @@ std::vector<PlacedRow> PlaceLine(const PrintLineItems& items, qreal columnWidth,
       position = target;
       continue;
     }
-    const QString text = QString::fromStdString(std::get<std::string>(item));
-    if (text.isEmpty()) continue;
+    const std::string_view text = std::get<std::string>(item);
+    if (text.empty()) continue;
     const qreal width = textWidth(text);
     rows.back().push_back({position, width, text});
     position += width;

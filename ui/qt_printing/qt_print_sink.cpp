@@ -4,8 +4,8 @@
 
 #include <QPrinter>
 
+#include "ui/qt_printing/print_service.h"
 #include "ui/qt_printing/printer_readiness.h"
-#include "ui/qt_printing/spooled_job.h"
 
 namespace dorvex {
 
@@ -26,9 +26,7 @@ void QtPrintSink::EndDocument() {
   if (lines.Empty()) return;
   QPrinter printer(ReadyDefaultPrinter(), QPrinter::HighResolution);
   printer.setDocName(QStringLiteral("Dorvex"));
-  SpooledJob job(printer);
-  PaintReport(printer, lines, pageSetup_);
-  job.Submit();
+  PrintAsOneJob(printer, [&] { PaintReport(printer, lines, pageSetup_); });
 }
 
 void QtPrintSink::AbandonDocument() { lines_ = {}; }

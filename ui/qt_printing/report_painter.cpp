@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -9,6 +11,7 @@
 
 #include "ui/qt_printing/line_placement.h"
 #include "ui/qt_printing/printer_failure.h"
+#include "ui/qt_printing/row_glyph_run.h"
 #include "ui/qt_common/fixed_pitch_font.h"
 
 namespace dorvex {
@@ -42,37 +45,51 @@ QRectF TextArea(const QPrinter& printer, const PageSetup& setup) {
   return {left, top, printable.width() - left, printable.height() - top};
 }
 
-// Each text of each line at its place; the lines are placed afresh for every
-// pass, as keeping a million placed rows would cost far more than placing.
-template <class Visit>
-void ForEachPlacedRow(const StoredPrintLines& lines, const QFontMetricsF& metrics, Visit&& visit) {
-  const qreal columnWidth = metrics.averageCharWidth();
-  const auto width = [&metrics](const QString& text) { return metrics.horizontalAdvance(text); };
-  lines.ForEach([&](const PrintLineItems& line) {
-    for (const PlacedRow& row : PlaceLine(line, columnWidth, width)) visit(row);
-  });
-}
-
 QFont SetUpFont(qreal points) {
   QFont font(FixedPitchJapaneseFamily());
   font.setPointSizeF(points);
   return font;
 }
 
+// The report's font at one size on the printer, with what placing and drawing
+// the lines take from it.
+struct PrintFont {
+  PrintFont(qreal points, const QPrinter& printer)
+      : font(SetUpFont(points)), metrics(font, &printer), rowGlyphs(font, &printer) {}
+
+  // Row texts are measured from their shaped glyphs, any other by Qt.
+  qreal TextWidth(std::string_view text) const {
+    if (const std::optional<qreal> advance = rowGlyphs.Advance(text)) return *advance;
+    return metrics.horizontalAdvance(QString::fromUtf8(text));
+  }
+
+  QFont font;
+  QFontMetricsF metrics;
+  RowGlyphRun rowGlyphs;
+};
+
+// Each text of each line at its place; the lines are placed afresh for every
+// pass, as keeping a million placed rows would cost far more than placing.
+template <class Visit>
+void ForEachPlacedRow(const StoredPrintLines& lines, const PrintFont& font, Visit&& visit) {
+  const qreal columnWidth = font.metrics.averageCharWidth();
+  const auto width = [&font](std::string_view text) { return font.TextWidth(text); };
+  lines.ForEach([&](const PrintLineItems& line) {
+    for (const PlacedRow& row : PlaceLine(line, columnWidth, width)) visit(row);
+  });
+}
+
 // The set-up size, or a smaller one when the widest row would run off the
 // right edge.
-QFont FitToWidth(const QPrinter& printer, const StoredPrintLines& lines, qreal points,
+qreal FitToWidth(const QPrinter& printer, const StoredPrintLines& lines, qreal points,
                  qreal width) {
-  QFont font = SetUpFont(points);
-  for (int attempt = 0; attempt < kMaxFitAttempts; ++attempt) {
-    font.setPointSizeF(points);
+  for (int attempt = 1;; ++attempt) {
     qreal widest = 0;
-    ForEachPlacedRow(lines, QFontMetricsF(font, &printer),
+    ForEachPlacedRow(lines, PrintFont(points, printer),
                      [&](const PlacedRow& row) { widest = std::max(widest, RightEdge(row)); });
-    if (widest <= width) break;
+    if (widest <= width || attempt == kMaxFitAttempts) return points;
     points *= width / widest;
   }
-  return font;
 }
 
 // Throws the document away before saying why: a painter still active would
@@ -98,12 +115,12 @@ void PaintReport(QPrinter& printer, const StoredPrintLines& lines, const PageSet
     throw PrinterFailure("プリンター「%1」で印刷を始められませんでした。", printer.printerName());
   }
   const QRectF area = TextArea(printer, setup);
-  const QFont font = FitToWidth(printer, lines, UsablePoints(setup.fontPoints), area.width());
-  painter.setFont(font);
-  const QFontMetricsF metrics(font, &printer);
+  PrintFont font(FitToWidth(printer, lines, UsablePoints(setup.fontPoints), area.width()), printer);
+  painter.setFont(font.font);
+  const QFontMetricsF& metrics = font.metrics;
 
   qreal top = area.top();
-  ForEachPlacedRow(lines, metrics, [&](const PlacedRow& row) {
+  ForEachPlacedRow(lines, font, [&](const PlacedRow& row) {
     if (top > area.top() && top + metrics.height() > area.bottom()) {
       if (!printer.newPage()) {
         AbortAndThrow(printer, painter,
@@ -112,9 +129,13 @@ void PaintReport(QPrinter& printer, const StoredPrintLines& lines, const PageSet
       }
       top = area.top();
     }
+    const qreal baseline = top + metrics.ascent();
     for (const PlacedText& placed : row) {
-      painter.drawText(QPointF(area.left() + placed.x, top + metrics.ascent()), placed.text);
+      if (!font.rowGlyphs.Add(placed.text, placed.x)) {
+        painter.drawText(QPointF(area.left() + placed.x, baseline), QString::fromUtf8(placed.text));
+      }
     }
+    font.rowGlyphs.DrawAndClear(painter, QPointF(area.left(), baseline));
     top += metrics.lineSpacing();
   });
   if (!painter.end()) {
