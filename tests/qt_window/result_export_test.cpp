@@ -209,13 +209,20 @@ SaveDialogs ResultExportTest::SaveWithCtrlS(const QString& path, bool acceptDial
   connect(&timer, &QTimer::timeout, [&] {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || handled.contains(modal)) return;
-    handled.append(modal);
     if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
       seen.fileDialogShown = true;
-      dialog->selectFile(path);
+      // The dialog reads its folder in the background and may settle its
+      // selection after being given one: it is accepted only once it holds
+      // the path, on a later tick if need be.
+      if (acceptDialog && dialog->selectedFiles().value(0) != path) {
+        dialog->selectFile(path);
+        return;
+      }
+      handled.append(modal);
       // Queued, so that a question the dialog asks runs in the test's loop.
       QMetaObject::invokeMethod(dialog, acceptDialog ? "accept" : "reject", Qt::QueuedConnection);
     } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      handled.append(modal);
       seen.messages.append(box->text());
       if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
         yes->click();
