@@ -23,7 +23,8 @@ struct CheckOptions {
 
 // Reads "--<countName> N --seed S --threads T", each optional. Prints the
 // usage and returns nothing for any other command line.
-inline std::optional<CheckOptions> ReadCheckOptions(int argc, char** argv, std::string_view program,
+inline std::optional<CheckOptions> ReadCheckOptions(int argc, char** argv,
+                                                    std::string_view program,
                                                     std::string_view countName) {
   CheckOptions options;
   try {

@@ -113,7 +113,8 @@ void Report(const check_runner::CheckOptions& options, const Tally& tally, doubl
 
 int main(int argc, char** argv) {
   using namespace dorvex::power_check;
-  const auto options = dorvex::check_runner::ReadCheckOptions(argc, argv, "dorvex-power-check", "exponents");
+  const auto options =
+      dorvex::check_runner::ReadCheckOptions(argc, argv, "dorvex-power-check", "exponents");
   if (!options) return 2;
   const auto [tally, seconds] = dorvex::check_runner::RunCheck<Tally>(*options, CheckPart);
   Report(*options, tally, seconds);
