@@ -1,9 +1,11 @@
 // The ways the result list's lines leave the program, on the real main window
 // under the offscreen platform: the clipboard, the list's menu, CSV files and
 // the chart window.
+#if defined(__linux__)
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#endif
 
 #include <QAction>
 #include <QApplication>
@@ -67,6 +69,7 @@ bool SameBits(double a, double b) {
   return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
+#if defined(__linux__)
 // Root writes into any folder; without the capability that lets it, it meets
 // a folder's permissions as every user does.
 class FolderPermissionsEnforced {
@@ -85,6 +88,7 @@ class FolderPermissionsEnforced {
   __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
   __user_cap_data_struct saved_[2]{};
 };
+#endif
 
 // What the user met in the dialogs and message boxes while saving.
 struct SaveDialogs {
@@ -347,6 +351,11 @@ void ResultExportTest::failedOrCancelledSaveKeepsTheFileAndTheList_data() {
 void ResultExportTest::failedOrCancelledSaveKeepsTheFileAndTheList() {
   QFETCH(bool, readOnlyFolder);
   QFETCH(bool, acceptDialog);
+#if !defined(__linux__)
+  // A folder's permission bits are what makes it read-only here; Windows
+  // keeps its own access lists.
+  if (readOnlyFolder) QSKIP("a read-only folder is made with Linux permissions");
+#endif
   RunExample();
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("results.csv"));
@@ -361,7 +370,9 @@ void ResultExportTest::failedOrCancelledSaveKeepsTheFileAndTheList() {
   if (readOnlyFolder) QVERIFY(QFile::setPermissions(folder.path(), writable & ~QFile::WriteOwner));
   SaveDialogs seen;
   {
+#if defined(__linux__)
     FolderPermissionsEnforced enforced;
+#endif
     seen = SaveWithCtrlS(path, acceptDialog);
   }
   QVERIFY(QFile::setPermissions(folder.path(), writable));
