@@ -215,11 +215,15 @@ SaveDialogs ResultExportTest::SaveWithCtrlS(const QString& path, bool acceptDial
     if (!modal || handled.contains(modal)) return;
     if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
       seen.fileDialogShown = true;
-      // The dialog reads its folder in the background and may settle its
-      // selection after being given one: it is accepted only once it holds
-      // the path, on a later tick if need be.
+      // The path is typed into the dialog's name box, as a user would type
+      // it: a selection made through the dialog's list may be overtaken by
+      // the dialog's own while it reads the folder in the background.
       if (acceptDialog && dialog->selectedFiles().value(0) != path) {
-        dialog->selectFile(path);
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+          name->setText(path);
+        } else {
+          dialog->selectFile(path);
+        }
         return;
       }
       handled.append(modal);
