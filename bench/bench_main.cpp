@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "bench/benchmarks.h"
+#include "bench/format_benchmarks.h"
+#include "bench/sweep_benchmarks.h"
 
 int main(int argc, char** argv) {
   dorvex::bench::RegisterRowBenchmarks();

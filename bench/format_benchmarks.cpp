@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bench/against_floors.h"
-#include "bench/benchmarks.h"
+#include "bench/format_benchmarks.h"
 #include "bench/discarding_buffer.h"
 #include "bench/reference_sweep.h"
 #include "bench/to_chars_floor.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bench/against_floors.h"
-#include "bench/benchmarks.h"
+#include "bench/sweep_benchmarks.h"
 #include "bench/discarding_buffer.h"
 #include "bench/reference_sweep.h"
 #include "bench/sweep_floors.h"

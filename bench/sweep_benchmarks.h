@@ -2,7 +2,8 @@
 
 namespace dorvex::bench {
 
-void RegisterRowBenchmarks();
+// Whole runs of the Calculate command into a discarding window, against the
+// floors.
 void RegisterSweepBenchmarks();
 
 }  // namespace dorvex::bench
