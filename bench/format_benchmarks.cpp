@@ -1,5 +1,7 @@
 // Figures of single rows: the model, the number formatting and the table
 // line, each over the same sample rows as the floors beside it.
+#include "bench/format_benchmarks.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "bench/against_floors.h"
-#include "bench/format_benchmarks.h"
 #include "bench/discarding_buffer.h"
 #include "bench/reference_sweep.h"
 #include "bench/to_chars_floor.h"

@@ -1,6 +1,8 @@
 // Whole runs: the Calculate command over a sweep of 10^4 and 10^6 rows, its
 // lines counted and dropped by the scripted window, beside the same sweep's
 // floors.
+#include "bench/sweep_benchmarks.h"
+
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -8,7 +10,6 @@
 #include <string>
 
 #include "bench/against_floors.h"
-#include "bench/sweep_benchmarks.h"
 #include "bench/discarding_buffer.h"
 #include "bench/reference_sweep.h"
 #include "bench/sweep_floors.h"
