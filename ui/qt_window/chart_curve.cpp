@@ -7,18 +7,18 @@
 namespace dorvex {
 namespace {
 
-bool Shown(const SweepRow& row, CurveSpec spec) {
-  return !spec.positiveOnly || row.*spec.concentration > 0;
+bool Shown(const SweepRow& row, CurveQuantity quantity) {
+  return !quantity.positiveOnly || row.*quantity.concentration > 0;
 }
 
-CurvePoint PointOf(const SweepRow& row, CurveSpec spec) {
-  return {row.ph, row.*spec.concentration};
+CurvePoint PointOf(const SweepRow& row, CurveQuantity quantity) {
+  return {row.ph, row.*quantity.concentration};
 }
 
-std::vector<CurvePoint> EveryPoint(std::span<const SweepRow> rows, CurveSpec spec) {
+std::vector<CurvePoint> EveryPoint(std::span<const SweepRow> rows, CurveQuantity quantity) {
   std::vector<CurvePoint> points;
   for (const SweepRow& row : rows) {
-    if (Shown(row, spec)) points.push_back(PointOf(row, spec));
+    if (Shown(row, quantity)) points.push_back(PointOf(row, quantity));
   }
   std::stable_sort(points.begin(), points.end(),
                    [](const CurvePoint& a, const CurvePoint& b) { return a.ph < b.ph; });
@@ -47,14 +47,14 @@ struct Column {
   }
 };
 
-std::vector<CurvePoint> ColumnPoints(std::span<const SweepRow> rows, CurveSpec spec,
+std::vector<CurvePoint> ColumnPoints(std::span<const SweepRow> rows, CurveQuantity quantity,
                                      const std::vector<Column>& columns) {
   std::vector<CurvePoint> points;
   points.reserve(2 * columns.size());
   for (const Column& column : columns) {
     if (column.lowestRow == kNone) continue;
-    CurvePoint first = PointOf(rows[column.lowestRow], spec);
-    CurvePoint second = PointOf(rows[column.highestRow], spec);
+    CurvePoint first = PointOf(rows[column.lowestRow], quantity);
+    CurvePoint second = PointOf(rows[column.highestRow], quantity);
     if (second.ph < first.ph) std::swap(first, second);
     points.push_back(first);
     if (column.lowestRow != column.highestRow) points.push_back(second);
@@ -65,12 +65,12 @@ std::vector<CurvePoint> ColumnPoints(std::span<const SweepRow> rows, CurveSpec s
 }  // namespace
 
 std::vector<std::vector<CurvePoint>> CurvePoints(std::span<const SweepRow> rows,
-                                                 std::span<const CurveSpec> specs, int columns) {
+                                                 std::span<const CurveQuantity> quantities, int columns) {
   const auto columnCount = static_cast<std::size_t>(std::max(columns, 1));
-  std::vector<std::vector<CurvePoint>> curves(specs.size());
+  std::vector<std::vector<CurvePoint>> curves(quantities.size());
   if (rows.size() <= 2 * columnCount) {
-    for (std::size_t curve = 0; curve < specs.size(); ++curve) {
-      curves[curve] = EveryPoint(rows, specs[curve]);
+    for (std::size_t curve = 0; curve < quantities.size(); ++curve) {
+      curves[curve] = EveryPoint(rows, quantities[curve]);
     }
     return curves;
   }
@@ -80,21 +80,21 @@ std::vector<std::vector<CurvePoint>> CurvePoints(std::span<const SweepRow> rows,
   const double low = lowest->ph;
   const double width = highest->ph - low;
   const double columnsPerPh = width > 0 ? static_cast<double>(columnCount) / width : 0;
-  std::vector<std::vector<Column>> columnsOf(specs.size(), std::vector<Column>(columnCount));
-  std::vector<std::size_t> shownCounts(specs.size(), 0);
+  std::vector<std::vector<Column>> columnsOf(quantities.size(), std::vector<Column>(columnCount));
+  std::vector<std::size_t> shownCounts(quantities.size(), 0);
   for (std::size_t row = 0; row < rows.size(); ++row) {
     const auto index = static_cast<std::size_t>((rows[row].ph - low) * columnsPerPh);
     const std::size_t column = std::min(columnCount - 1, index);
-    for (std::size_t curve = 0; curve < specs.size(); ++curve) {
-      if (!Shown(rows[row], specs[curve])) continue;
+    for (std::size_t curve = 0; curve < quantities.size(); ++curve) {
+      if (!Shown(rows[row], quantities[curve])) continue;
       ++shownCounts[curve];
-      columnsOf[curve][column].Take(row, rows[row].*specs[curve].concentration);
+      columnsOf[curve][column].Take(row, rows[row].*quantities[curve].concentration);
     }
   }
-  for (std::size_t curve = 0; curve < specs.size(); ++curve) {
+  for (std::size_t curve = 0; curve < quantities.size(); ++curve) {
     curves[curve] = shownCounts[curve] <= 2 * columnCount
-                        ? EveryPoint(rows, specs[curve])
-                        : ColumnPoints(rows, specs[curve], columnsOf[curve]);
+                        ? EveryPoint(rows, quantities[curve])
+                        : ColumnPoints(rows, quantities[curve], columnsOf[curve]);
   }
   return curves;
 }

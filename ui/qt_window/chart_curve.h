@@ -17,12 +17,12 @@ struct CurvePoint {
 // Which of the rows' concentrations a curve shows, and on which scale: a
 // logarithmic axis has no place for zero (nor anything below), so such
 // points are left out of it.
-struct CurveSpec {
+struct CurveQuantity {
   double SweepRow::*concentration = &SweepRow::solubilityMg;
   bool positiveOnly = false;
 };
 
-// The points of curves of the same rows, one curve for each spec, in
+// The points of curves of the same rows, one curve for each quantity, in
 // increasing pH, as a plot at most `columns` pixels wide can show them. While
 // a curve has no more than two points a column, that is every point. Beyond
 // that each column keeps its lowest and highest point: a line through them
@@ -31,6 +31,6 @@ struct CurveSpec {
 // rows, and the rows are read in one pass for all the curves, since a
 // million rows take longer to read than to reduce.
 std::vector<std::vector<CurvePoint>> CurvePoints(std::span<const SweepRow> rows,
-                                                 std::span<const CurveSpec> specs, int columns);
+                                                 std::span<const CurveQuantity> quantities, int columns);
 
 }  // namespace dorvex

@@ -36,14 +36,14 @@ QString FromUtf8(std::string_view text) {
 }
 
 // Both scales' curves are made at once, in one pass over the rows.
-std::vector<CurveSpec> CurveSpecs() {
-  std::vector<CurveSpec> specs;
+std::vector<CurveQuantity> CurveQuantities() {
+  std::vector<CurveQuantity> quantities;
   for (const bool positiveOnly : {false, true}) {
     for (double SweepRow::*concentration : kConcentrations) {
-      specs.push_back({concentration, positiveOnly});
+      quantities.push_back({concentration, positiveOnly});
     }
   }
-  return specs;
+  return quantities;
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ ResultChartWindow::ResultChartWindow(const std::vector<SweepRow>& rows, int colu
       view_(new QChartView(this)),
       logarithmicCheck_(new QCheckBox(QStringLiteral("濃度軸を対数目盛にする"), this)) {
   setAttribute(Qt::WA_DeleteOnClose);
-  Curves curves = CurvePoints(rows, CurveSpecs(), columns);
+  Curves curves = CurvePoints(rows, CurveQuantities(), columns);
   logarithmicCurves_.assign(std::make_move_iterator(curves.begin() + kConcentrations.size()),
                             std::make_move_iterator(curves.end()));
   curves.resize(kConcentrations.size());
