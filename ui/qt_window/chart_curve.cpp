@@ -65,7 +65,8 @@ std::vector<CurvePoint> ColumnPoints(std::span<const SweepRow> rows, CurveQuanti
 }  // namespace
 
 std::vector<std::vector<CurvePoint>> CurvePoints(std::span<const SweepRow> rows,
-                                                 std::span<const CurveQuantity> quantities, int columns) {
+                                                 std::span<const CurveQuantity> quantities,
+                                                 int columns) {
   const auto columnCount = static_cast<std::size_t>(std::max(columns, 1));
   std::vector<std::vector<CurvePoint>> curves(quantities.size());
   if (rows.size() <= 2 * columnCount) {

@@ -31,6 +31,7 @@ struct CurveQuantity {
 // rows, and the rows are read in one pass for all the curves, since a
 // million rows take longer to read than to reduce.
 std::vector<std::vector<CurvePoint>> CurvePoints(std::span<const SweepRow> rows,
-                                                 std::span<const CurveQuantity> quantities, int columns);
+                                                 std::span<const CurveQuantity> quantities,
+                                                 int columns);
 
 }  // namespace dorvex
