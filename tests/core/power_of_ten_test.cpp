@@ -18,7 +18,7 @@
 namespace dorvex {
 namespace {
 
-using testing::ExactPowerOfTen;
+using testing_support::ExactPowerOfTen;
 
 std::string Describe(double value) {
   char text[64];

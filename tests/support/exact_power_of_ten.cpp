@@ -4,7 +4,7 @@
 
 #include <mpfr.h>
 
-namespace dorvex::testing {
+namespace dorvex::testing_support {
 
 double ExactPowerOfTen(double exponent) {
   if (std::isnan(exponent)) return exponent;
@@ -31,4 +31,4 @@ double ExactPowerOfTen(double exponent) {
   return value;
 }
 
-}  // namespace dorvex::testing
+}  // namespace dorvex::testing_support

@@ -69,7 +69,7 @@ Tally CheckPart(std::uint64_t first, std::uint64_t count, std::uint64_t seed) {
     ++family.exponents;
     if (PowerOfTenFast(exponent)) ++family.fastPath;
     const double actual = PowerOfTen(exponent);
-    const double expected = testing::ExactPowerOfTen(exponent);
+    const double expected = testing_support::ExactPowerOfTen(exponent);
     if (std::bit_cast<std::uint64_t>(actual) != std::bit_cast<std::uint64_t>(expected)) {
       ++family.mismatches;
       if (tally.shown.size() < kMismatchesShown) {

@@ -5,6 +5,8 @@
 #include <QListView>
 #include <QString>
 
+#include "ui/qt_window/find_control.h"
+
 namespace dorvex {
 namespace {
 
@@ -21,11 +23,6 @@ constexpr BoxLabel kBoxLabels[] = {
     {"Text7", "Label2", "Label10"}, {"Text8", "Label4", "Label11"},
 };
 
-template <class Control>
-Control& Child(QWidget& window, const char* name) {
-  return *window.findChild<Control*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-}
-
 // "全炭酸濃度(mol/L)" with the unit "(mg-C/L)" names the display box
 // "全炭酸濃度(mg-C/L)": the quantity of the input, in the display's unit.
 QString DisplayName(const QString& inputCaption, const QString& unit) {
@@ -36,21 +33,21 @@ QString DisplayName(const QString& inputCaption, const QString& unit) {
 
 void NameForAssistiveTechnologies(QWidget& window) {
   for (const BoxLabel& pair : kBoxLabels) {
-    auto& box = Child<QLineEdit>(window, pair.box);
-    const QString caption = Child<QLabel>(window, pair.label).text();
+    auto& box = FindControl<QLineEdit>(window, pair.box);
+    const QString caption = FindControl<QLabel>(window, pair.label).text();
     if (pair.unitLabel) {
-      auto& unit = Child<QLabel>(window, pair.unitLabel);
+      auto& unit = FindControl<QLabel>(window, pair.unitLabel);
       box.setAccessibleName(DisplayName(caption, unit.text()));
       unit.setBuddy(&box);
     } else {
       box.setAccessibleName(caption);
-      Child<QLabel>(window, pair.label).setBuddy(&box);
+      FindControl<QLabel>(window, pair.label).setBuddy(&box);
     }
   }
-  auto& list = Child<QListView>(window, "List1");
+  auto& list = FindControl<QListView>(window, "List1");
   list.setAccessibleName(QStringLiteral("計算結果"));
-  list.setAccessibleDescription(Child<QLabel>(window, "Label8").text().simplified() +
-                                QLatin1Char(' ') + Child<QLabel>(window, "Label9").text());
+  list.setAccessibleDescription(FindControl<QLabel>(window, "Label8").text().simplified() +
+                                QLatin1Char(' ') + FindControl<QLabel>(window, "Label9").text());
 }
 
 }  // namespace dorvex

@@ -7,6 +7,15 @@
 #include "ui/qt_window/window_layout.h"
 
 namespace dorvex {
+namespace {
+
+QString SaveFailureMessage(const QString& path, const QString& reason) {
+  return QStringLiteral("ファイルを保存できませんでした。\n\nファイル: %1\n理由: %2\n\n"
+                        "既にあったファイルは元のまま、一覧の行もそのまま残っています。")
+      .arg(QDir::toNativeSeparators(path), reason);
+}
+
+}  // namespace
 
 QString ChooseSavePath(QWidget& parent, const QString& title, const QString& nameFilter,
                        const QString& suffix) {
@@ -17,12 +26,6 @@ QString ChooseSavePath(QWidget& parent, const QString& title, const QString& nam
   dialog.selectFile(QStringLiteral("dorvex.") + suffix);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().constFirst();
-}
-
-QString SaveFailureMessage(const QString& path, const QString& reason) {
-  return QStringLiteral("ファイルを保存できませんでした。\n\nファイル: %1\n理由: %2\n\n"
-                        "既にあったファイルは元のまま、一覧の行もそのまま残っています。")
-      .arg(QDir::toNativeSeparators(path), reason);
 }
 
 void ShowSaveFailure(QWidget& parent, const QString& path, const QString& reason) {

@@ -12,7 +12,6 @@ QString ChooseSavePath(QWidget& parent, const QString& title, const QString& nam
                        const QString& suffix);
 
 // Tells the user that a file could not be saved: which file, and why.
-QString SaveFailureMessage(const QString& path, const QString& reason);
 void ShowSaveFailure(QWidget& parent, const QString& path, const QString& reason);
 
 }  // namespace dorvex

@@ -31,10 +31,6 @@ constexpr std::array<double SweepRow::*, 4> kConcentrations = {
 
 constexpr qsizetype kMarkedPoints = 100;
 
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // Both scales' curves are made at once, in one pass over the rows.
 std::vector<CurveQuantity> CurveQuantities() {
   std::vector<CurveQuantity> quantities;
@@ -59,7 +55,7 @@ ResultChartWindow::ResultChartWindow(const std::vector<SweepRow>& rows, int colu
                             std::make_move_iterator(curves.end()));
   curves.resize(kConcentrations.size());
   linearCurves_ = std::move(curves);
-  setWindowTitle(FromUtf8(kWindowCaption) + QStringLiteral(" グラフ"));
+  setWindowTitle(QString::fromUtf8(kWindowCaption) + QStringLiteral(" グラフ"));
   if (!rows.empty()) {
     const auto [lowest, highest] = std::minmax_element(
         rows.begin(), rows.end(), [](const SweepRow& a, const SweepRow& b) { return a.ph < b.ph; });
@@ -126,7 +122,7 @@ QChart* ResultChartWindow::BuildChart(bool logarithmic) const {
       highest = std::max(highest, point.value);
     }
     auto* line = new QLineSeries;
-    line->setName(FromUtf8(kConcentrationTitles[i]));
+    line->setName(QString::fromUtf8(kConcentrationTitles[i]));
     line->replace(points);
     // Few points are marked, so that a single one shows and a short run
     // shows where its rows are.

@@ -10,10 +10,6 @@
 namespace dorvex {
 namespace {
 
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A screen field without the spaces that pad it to its column.
 std::string_view Unpadded(const std::string& field) {
   const std::size_t first = field.find_first_not_of(' ');
@@ -32,14 +28,14 @@ QMimeData* SpreadsheetMimeData(const ResultListModel& results, const std::vector
     for (int row = first; row <= last; ++row) {
       if (!firstLine) text += QLatin1Char('\n');
       firstLine = false;
-      text += FromUtf8(results.Line(static_cast<std::size_t>(row)));
+      text += QString::fromUtf8(results.Line(static_cast<std::size_t>(row)));
 
       const RowTexts fields =
           FormatRow(results.Row(static_cast<std::size_t>(row)), decimalSeparator).screen;
       html += QStringLiteral("<tr>");
       for (const std::string* field : {&fields.ph, &fields.solubility, &fields.precipitate,
                                        &fields.dissolvedCalcium, &fields.carbonateIon}) {
-        html += QStringLiteral("<td>") + FromUtf8(Unpadded(*field)).toHtmlEscaped() +
+        html += QStringLiteral("<td>") + QString::fromUtf8(Unpadded(*field)).toHtmlEscaped() +
                 QStringLiteral("</td>");
       }
       html += QStringLiteral("</tr>\n");

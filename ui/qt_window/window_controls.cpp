@@ -23,10 +23,6 @@
 namespace dorvex {
 namespace {
 
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QColor ToQColor(const Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
 // The boxes and the list show numbers in columns. 16 pixels at 96 dots per
@@ -72,7 +68,7 @@ QFont CaptionFont(const QFont& toolkitDefault) {
 
 QWidget* CreateControl(const ControlDescription& description, QWidget& window,
                        const QFont& fixedPitchFont) {
-  const QString caption = FromUtf8(description.caption);
+  const QString caption = QString::fromUtf8(description.caption);
   switch (description.kind) {
     case ControlKind::Label: {
       auto* label = new QLabel(caption, &window);
@@ -119,7 +115,7 @@ void ApplyColours(QWidget& control, const ControlDescription& description) {
 WindowControls BuildWindow(QWidget& window) {
   // Whole dots per inch, as Qt reports them on every platform it names.
   const int dpi = qRound(window.screen()->logicalDotsPerInch());
-  window.setWindowTitle(FromUtf8(kWindowCaption));
+  window.setWindowTitle(QString::fromUtf8(kWindowCaption));
   window.setFixedSize(TwipsToPixels(kClientWidthTwips, dpi), TwipsToPixels(kClientHeightTwips, dpi));
   QPalette palette = window.palette();
   palette.setColor(QPalette::Window, ToQColor(kFormGrey));
@@ -132,7 +128,7 @@ WindowControls BuildWindow(QWidget& window) {
   // take no focus and disabled controls are passed over.
   for (const ControlDescription& description : kWindowControls) {
     QWidget* control = CreateControl(description, window, fixedPitchFont);
-    control->setObjectName(FromUtf8(description.name));
+    control->setObjectName(QString::fromUtf8(description.name));
     const TwipsRect& twips = description.twips;
     control->setGeometry(TwipsToPixels(twips.left, dpi), TwipsToPixels(twips.top, dpi),
                          TwipsToPixels(twips.width, dpi), TwipsToPixels(twips.height, dpi));
