@@ -7,8 +7,7 @@
 namespace dorvex {
 
 // A stream buffer on a C stream (standard output) that remembers why a write
-// failed. A
-// standard stream only says that something went wrong; a full disk and a
+// failed. A standard stream only says that something went wrong; a full disk and a
 // reader that went away need telling apart, in a message the user can act on.
 // After the first failure nothing more is written.
 class StandardOutputBuffer final : public std::streambuf {

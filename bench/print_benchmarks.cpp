@@ -19,27 +19,19 @@
 #include "bench/sweep_floors.h"
 #include "report/printed_report.h"
 #include "report/table_lines.h"
+#include "tests/support/recording_print_sink.h"
 #include "ui/qt_printing/report_painter.h"
 #include "ui/qt_printing/stored_print_lines.h"
 
 namespace dorvex::bench {
 namespace {
 
-// Collects the lines a printed run hands its sink, to be handed again as
-// often as the figure is timed.
-class CollectingSink final : public PrintSink {
- public:
-  void ApplySetting(PrintSetting, float) override {}
-  void PrintLine(const PrintLineItems& items) override { lines.push_back(items); }
-  void EndDocument() override {}
-  void AbandonDocument() override {}
-  std::vector<PrintLineItems> lines;
-};
-
 void PrintFigure(benchmark::State& state) {
   const auto rows = static_cast<std::uint64_t>(state.range(0));
   const SweepInputs inputs = ReadInputs(ReferenceBoxTexts(rows));
-  CollectingSink report;
+  // The lines a printed run hands its sink, to be handed again as often as
+  // the figure is timed.
+  testing_support::RecordingPrintSink report;
   PrintHeader(report, {"4.7E-9", "0.001", "0.001", {"12.00", "40.00"}});
   RunSweep(inputs, ".", [&](const SweepRow& row) { PrintResultRow(report, FormatRow(row, ".").print); });
   QTemporaryDir directory;

@@ -27,6 +27,12 @@ struct FamilyTally {
   std::uint64_t exponents = 0;
   std::uint64_t fastPath = 0;
   std::uint64_t mismatches = 0;
+
+  void Add(const FamilyTally& other) {
+    exponents += other.exponents;
+    fastPath += other.fastPath;
+    mismatches += other.mismatches;
+  }
 };
 
 struct Tally {
@@ -34,11 +40,7 @@ struct Tally {
   std::vector<std::string> shown;
 
   void Add(const Tally& other) {
-    for (std::size_t i = 0; i < families.size(); ++i) {
-      families[i].exponents += other.families[i].exponents;
-      families[i].fastPath += other.families[i].fastPath;
-      families[i].mismatches += other.families[i].mismatches;
-    }
+    for (std::size_t i = 0; i < families.size(); ++i) families[i].Add(other.families[i]);
     for (const std::string& text : other.shown) {
       if (shown.size() < kMismatchesShown) shown.push_back(text);
     }
@@ -98,9 +100,7 @@ void Report(const check_runner::CheckOptions& options, const Tally& tally, doubl
   for (std::size_t i = 0; i < kFamilies.size(); ++i) {
     const FamilyTally& family = tally.families[i];
     PrintLine(std::string(FamilyName(kFamilies[i])).c_str(), family);
-    total.exponents += family.exponents;
-    total.fastPath += family.fastPath;
-    total.mismatches += family.mismatches;
+    total.Add(family);
   }
   PrintLine("all", total);
   for (const std::string& text : tally.shown) std::printf("MISMATCH %s\n", text.c_str());
