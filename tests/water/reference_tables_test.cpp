@@ -1,0 +1,173 @@
+// Real water against PHREEQC 3.8.9 with phreeqc.dat: every cell of the two
+// reference tables, with the tolerances the model is held to. The worst
+// deviation of each quantity is printed, so that a change that creeps towards
+// a tolerance shows before it crosses it.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/water/reference_table.h"
+#include "water/ccpp.h"
+#include "water/held_ph.h"
+#include "water/water_constants.h"
+
+namespace dorvex::water {
+namespace {
+
+using testing::ReadReferenceTable;
+using testing::ReferenceCell;
+
+constexpr double kRelative = 1e-4;
+constexpr double kAbsoluteAmount = 1e-8;  // mol/kgw
+constexpr double kSaturationIndex = 1e-4;
+
+// The largest deviation seen of one quantity, and where.
+class Worst {
+ public:
+  explicit Worst(std::string name) : name_(std::move(name)) {}
+  void Note(double deviation, const std::string& where) {
+    if (deviation > value_) {
+      value_ = deviation;
+      where_ = where;
+    }
+  }
+  ~Worst() { std::printf("worst %s: %.3g at %s\n", name_.c_str(), value_, where_.c_str()); }
+
+ private:
+  std::string name_;
+  double value_ = 0;
+  std::string where_;
+};
+
+double Relative(double actual, double expected) {
+  return std::abs(actual - expected) / std::abs(expected);
+}
+
+// An amount is within kRelative of PHREEQC's or within kAbsoluteAmount of it.
+bool AmountAgrees(double actual, double expected) {
+  return std::abs(actual - expected) <= kRelative * std::abs(expected) + kAbsoluteAmount;
+}
+
+std::string Describe(const ReferenceCell& cell, const char* phColumn) {
+  char text[160];
+  std::snprintf(text, sizeof text, "T %g °C, pH %g, Ca %g, C/Alk %g, NaCl %g", cell.at("tc"),
+                cell.at(phColumn), cell.at("Ca0"),
+                cell.contains("CT0") ? cell.at("CT0") : cell.at("Alk0"), cell.at("NaCl"));
+  return text;
+}
+
+HeldPhWater WaterOf(const ReferenceCell& cell) {
+  return {.totalCarbonate = cell.at("CT0"),
+          .totalCalcium = cell.at("Ca0"),
+          .sodiumChloride = cell.at("NaCl")};
+}
+
+struct HeldPhWorst {
+  Worst precipitate{"precipitate (relative)"};
+  Worst calcium{"dissolved calcium (relative)"};
+  Worst ionicStrength{"ionic strength (relative)"};
+  Worst saturationIndex{"saturation index (absolute)"};
+};
+
+void ExpectAgrees(const HeldPhRow& row, const ReferenceCell& cell, HeldPhWorst& worst) {
+  const std::string where = Describe(cell, "target_pH");
+  SCOPED_TRACE(where);
+  const double precipitate = cell.at("prec_mol");
+  EXPECT_EQ(row.precipitated > 0, precipitate > 0);
+  EXPECT_PRED2(AmountAgrees, row.precipitated, precipitate);
+  EXPECT_PRED2(AmountAgrees, row.calcium, cell.at("Ca_T"));
+  EXPECT_NEAR(row.ionicStrength, cell.at("mu"), kRelative * cell.at("mu"));
+  // PHREEQC prints si0 to four decimals only.
+  EXPECT_NEAR(row.saturationIndex, cell.at("si0"), kSaturationIndex);
+  if (precipitate > 0) worst.precipitate.Note(Relative(row.precipitated, precipitate), where);
+  worst.calcium.Note(Relative(row.calcium, cell.at("Ca_T")), where);
+  worst.ionicStrength.Note(Relative(row.ionicStrength, cell.at("mu")), where);
+  worst.saturationIndex.Note(std::abs(row.saturationIndex - cell.at("si0")), where);
+}
+
+TEST(HeldPhReference, EveryCellAgreesWithPhreeqc) {
+  const std::vector<ReferenceCell> cells = ReadReferenceTable("reference_fixed_ph.csv");
+  ASSERT_EQ(cells.size(), 936u);
+  HeldPhWorst worst;
+  for (const ReferenceCell& cell : cells) {
+    const HeldPhRow row =
+        PrecipitateAtHeldPh(ConstantsAt(cell.at("tc")), WaterOf(cell), cell.at("target_pH"));
+    ExpectAgrees(row, cell, worst);
+  }
+}
+
+// The sweep starts each pH from its neighbour's solution: it must land on the
+// same cells as the solves that start afresh.
+TEST(HeldPhReference, SweepsAgreeWithPhreeqcRowByRow) {
+  using Water = std::tuple<double, double, double, double>;  // T, Ca0, CT0, NaCl
+  std::map<Water, std::map<double, ReferenceCell>> byWater;
+  for (const ReferenceCell& cell : ReadReferenceTable("reference_fixed_ph.csv")) {
+    byWater[{cell.at("tc"), cell.at("Ca0"), cell.at("CT0"), cell.at("NaCl")}][cell.at(
+        "target_pH")] = cell;
+  }
+  ASSERT_EQ(byWater.size(), 72u);
+  HeldPhWorst worst;
+  for (const auto& [water, cells] : byWater) {
+    std::vector<HeldPhRow> rows;
+    RunWaterSweep({.water = WaterOf(cells.begin()->second),
+                   .phMin = 6,
+                   .phMax = 12,
+                   .phStep = 0.5,
+                   .celsius = std::get<0>(water)},
+                  [&](const HeldPhRow& row) { rows.push_back(row); });
+    ASSERT_EQ(rows.size(), cells.size());
+    for (const HeldPhRow& row : rows) ExpectAgrees(row, cells.at(row.ph), worst);
+  }
+}
+
+TEST(CcppReference, EveryWaterAgreesWithPhreeqc) {
+  const std::vector<ReferenceCell> cells = ReadReferenceTable("reference_ccpp.csv");
+  ASSERT_EQ(cells.size(), 360u);
+  Worst ccpp("CCPP (relative)");
+  Worst ph("pH at equilibrium (relative)");
+  Worst saturationIndex("initial saturation index (absolute)");
+  for (const ReferenceCell& cell : cells) {
+    const std::string where = Describe(cell, "pH0");
+    SCOPED_TRACE(where);
+    const CcppResult result = ComputeCcpp(ConstantsAt(cell.at("tc")),
+                                          {.ph = cell.at("pH0"),
+                                           .calcium = cell.at("Ca0"),
+                                           .alkalinity = cell.at("Alk0"),
+                                           .sodiumChloride = cell.at("NaCl")});
+    EXPECT_EQ(result.ccpp > 0, cell.at("ccpp") > 0);
+    EXPECT_PRED2(AmountAgrees, result.ccpp, cell.at("ccpp"));
+    EXPECT_NEAR(result.phAtEquilibrium, cell.at("pH_eq"), kRelative * cell.at("pH_eq"));
+    EXPECT_NEAR(result.saturationIndex, cell.at("SI0"), kSaturationIndex);
+    ccpp.Note(Relative(result.ccpp, cell.at("ccpp")), where);
+    ph.Note(Relative(result.phAtEquilibrium, cell.at("pH_eq")), where);
+    saturationIndex.Note(std::abs(result.saturationIndex - cell.at("SI0")), where);
+  }
+}
+
+// The constants PHREEQC printed with every cell, to its twelve digits.
+TEST(WaterConstantsReference, DebyeHuckelAndLogKAreThoseOfPhreeqc) {
+  std::map<double, ReferenceCell> byTemperature;
+  for (const ReferenceCell& cell : ReadReferenceTable("reference_fixed_ph.csv")) {
+    byTemperature.emplace(cell.at("tc"), cell);
+  }
+  ASSERT_EQ(byTemperature.size(), 8u);
+  for (const auto& [celsius, cell] : byTemperature) {
+    SCOPED_TRACE("T " + std::to_string(celsius));
+    const WaterConstants constants = ConstantsAt(celsius);
+    EXPECT_NEAR(constants.debyeHuckel.a, cell.at("DH_A"), 1e-11);
+    EXPECT_NEAR(constants.debyeHuckel.b, cell.at("DH_B"), 1e-11);
+    EXPECT_NEAR(constants.logK.calcite, cell.at("lk_cc"), 1e-10);
+    EXPECT_NEAR(constants.logK.bicarbonate, cell.at("lk_HCO3"), 1e-10);
+    EXPECT_NEAR(constants.logK.carbonDioxide, cell.at("lk_CO2"), 1e-10);
+    EXPECT_NEAR(constants.logK.water, cell.at("lk_OH"), 1e-10);
+  }
+}
+
+}  // namespace
+}  // namespace dorvex::water

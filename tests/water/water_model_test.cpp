@@ -1,0 +1,124 @@
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "water/ccpp.h"
+#include "water/held_ph.h"
+#include "water/water_constants.h"
+#include "water/water_error.h"
+
+namespace dorvex::water {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+const HeldPhWater kExample{.totalCarbonate = 1e-3, .totalCalcium = 1e-3, .sodiumChloride = 0};
+
+// Runs `call`, which must raise a WaterError, and returns it.
+template <class Call>
+WaterError ErrorOf(Call&& call) {
+  try {
+    call();
+  } catch (const WaterError& error) {
+    return error;
+  }
+  ADD_FAILURE() << "no WaterError";
+  return WaterError(WaterLimit::Convergence, "none");
+}
+
+TEST(RealWater, RefusesATemperatureOutsideItsRangeNamingTheRange) {
+  for (const double celsius : {-0.5, 100.5, kNaN}) {
+    SCOPED_TRACE(celsius);
+    const WaterError error = ErrorOf([&] { ConstantsAt(celsius); });
+    EXPECT_EQ(error.Limit(), WaterLimit::Temperature);
+    EXPECT_TRUE(error.IsRefusal());
+    EXPECT_NE(std::string(error.what()).find("0 to 100 °C"), std::string::npos) << error.what();
+  }
+  EXPECT_NO_THROW(ConstantsAt(0));
+  EXPECT_NO_THROW(ConstantsAt(100));
+}
+
+TEST(RealWater, RefusesTotalsNotAboveZeroNamingThem) {
+  struct Case {
+    HeldPhWater water;
+    const char* named;
+  };
+  const std::vector<Case> cases = {
+      {{.totalCarbonate = 0, .totalCalcium = 1e-3}, "total carbonate"},
+      {{.totalCarbonate = 1e-3, .totalCalcium = -1e-3}, "total calcium"},
+      {{.totalCarbonate = kNaN, .totalCalcium = 1e-3}, "total carbonate"},
+      {{.totalCarbonate = 1e-3, .totalCalcium = 1e-3, .sodiumChloride = -0.01}, "NaCl"},
+      {{.totalCarbonate = 1e-3, .totalCalcium = 1e-3, .sodiumChloride = 1.5}, "NaCl"},
+  };
+  const WaterConstants constants = ConstantsAt(25);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.named);
+    const WaterError error = ErrorOf([&] { PrecipitateAtHeldPh(constants, c.water, 9); });
+    EXPECT_EQ(error.Limit(), WaterLimit::Total);
+    EXPECT_NE(std::string(error.what()).find(c.named), std::string::npos) << error.what();
+  }
+  const WaterError calcium = ErrorOf([&] {
+    ComputeCcpp(constants, {.ph = 8, .calcium = 0, .alkalinity = 3e-3});
+  });
+  EXPECT_NE(std::string(calcium.what()).find("calcium"), std::string::npos);
+  const WaterError alkalinity = ErrorOf([&] {
+    ComputeCcpp(constants, {.ph = 8, .calcium = 2e-3, .alkalinity = -1e-3});
+  });
+  EXPECT_NE(std::string(alkalinity.what()).find("alkalinity"), std::string::npos);
+}
+
+TEST(RealWater, RefusesAnIonicStrengthAboveTheLimitNamingItAndThePh) {
+  const WaterError error =
+      ErrorOf([&] { PrecipitateAtHeldPh(ConstantsAt(100), kExample, 13); });
+  EXPECT_EQ(error.Limit(), WaterLimit::IonicStrength);
+  EXPECT_TRUE(error.IsRefusal());
+  EXPECT_EQ(error.Ph(), 13);
+  const std::string message = error.what();
+  EXPECT_NE(message.find("pH 13"), std::string::npos) << message;
+  EXPECT_NE(message.find("1.2 mol/kgw"), std::string::npos) << message;
+}
+
+TEST(RealWater, ASolveThatFailsIsAnErrorNamingThePhNeverANumber) {
+  const WaterError error = ErrorOf([&] { PrecipitateAtHeldPh(ConstantsAt(25), kExample, kNaN); });
+  EXPECT_EQ(error.Limit(), WaterLimit::Convergence);
+  EXPECT_FALSE(error.IsRefusal());
+  EXPECT_NE(std::string(error.what()).find("did not converge"), std::string::npos);
+}
+
+TEST(RealWater, ARefusalEndsTheSweepAfterTheRowsHandedOver) {
+  std::vector<double> delivered;
+  const WaterError error = ErrorOf([&] {
+    RunWaterSweep({.water = kExample, .phMin = 13, .phMax = 11, .phStep = -0.5, .celsius = 100},
+                  [&](const HeldPhRow& row) { delivered.push_back(row.ph); });
+  });
+  EXPECT_EQ(error.Limit(), WaterLimit::IonicStrength);
+  EXPECT_EQ(delivered, (std::vector<double>{11, 11.5, 12}));
+  EXPECT_EQ(error.Ph(), 12.5);
+}
+
+TEST(RealWater, AnUndersaturatedWaterKeepsEverything) {
+  const HeldPhRow row = PrecipitateAtHeldPh(ConstantsAt(25), kExample, 7);
+  EXPECT_LT(row.saturationIndex, 0);
+  EXPECT_EQ(row.precipitated, 0);
+  EXPECT_NEAR(row.calcium, kExample.totalCalcium, 1e-15);
+}
+
+TEST(RealWater, HotWaterPrecipitatesMore) {
+  const double cold = PrecipitateAtHeldPh(ConstantsAt(10), kExample, 8.5).precipitated;
+  const double hot = PrecipitateAtHeldPh(ConstantsAt(90), kExample, 8.5).precipitated;
+  EXPECT_GT(hot, cold);
+}
+
+TEST(RealWater, TheCcppDissolvesWhereTheWaterIsUndersaturated) {
+  const CcppResult result =
+      ComputeCcpp(ConstantsAt(25), {.ph = 7, .calcium = 1e-3, .alkalinity = 1e-3});
+  EXPECT_LT(result.saturationIndex, 0);
+  EXPECT_LT(result.ccpp, 0);
+  EXPECT_GT(result.phAtEquilibrium, 7);
+}
+
+}  // namespace
+}  // namespace dorvex::water

@@ -1,0 +1,100 @@
+#include "water/ccpp.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "water/given_water.h"
+#include "water/water_error.h"
+
+namespace dorvex::water {
+namespace {
+
+constexpr double kLn10 = std::numbers::ln10;
+
+// The unknowns of the water at equilibrium with calcite.
+enum EquilibriumUnknown : std::size_t {
+  kEquilibriumLnCalcium,
+  kEquilibriumLnHydrogen,
+  kEquilibriumLnIonicStrength,
+  kEquilibriumLnWater,
+};
+
+struct ClosedEquilibrium {
+  const WaterConstants& constants;
+  double calcium;      // total before, mol/kgw
+  double carbonate;    // total before, mol/kgw
+  double sodium;       // total, mol/kgw
+  double chloride;     // total, mol/kgw
+
+  MasterState State(const DualUnknowns& u) const {
+    return {.lnCalcium = u[kEquilibriumLnCalcium],
+            .lnCarbonate = kLn10 * constants.logK.calcite - u[kEquilibriumLnCalcium],
+            .lnHydrogen = u[kEquilibriumLnHydrogen],
+            .sodium = sodium,
+            .chloride = chloride,
+            .lnIonicStrength = u[kEquilibriumLnIonicStrength],
+            .lnWater = u[kEquilibriumLnWater]};
+  }
+
+  // Calcite moves calcium and carbonate one for one and carries no charge:
+  // their difference and the charge balance stay as they were.
+  void operator()(const DualUnknowns& u, DualUnknowns& r) const {
+    const SpeciesSums sums = Speciate(State(u), constants);
+    const double scale = calcium + carbonate;
+    r[0] = (1 / scale) * (sums.calcium - sums.carbon - (calcium - carbonate));
+    r[1] = (1 / scale) * sums.charge;
+    r[2] = Log(sums.ionicStrength) - u[kEquilibriumLnIonicStrength];
+    r[3] = Log(sums.water) - u[kEquilibriumLnWater];
+  }
+};
+
+}  // namespace
+
+CcppResult ComputeCcpp(const WaterConstants& constants, const CcppWater& water) {
+  RequirePositive("the calcium", water.calcium);
+  RequirePositive("the alkalinity", water.alkalinity);
+  RequireBackground(water.sodiumChloride);
+  const GivenWater given{.lnHydrogen = -water.ph * kLn10,
+                         .calcium = water.calcium,
+                         .carbonateGiven = CarbonateGiven::Alkalinity,
+                         .carbonate = water.alkalinity,
+                         .sodiumChloride = water.sodiumChloride};
+  SolvedWater before;
+  if (!SolveGivenWater(constants, given, ColdStart(constants, given), before)) {
+    ThrowNotConverged(water.ph);
+  }
+  RequireIonicStrength(before.sums.ionicStrength.value, water.ph);
+  const double saturationIndex =
+      (before.unknowns[kGivenLnCalcium] + before.unknowns[kGivenLnCarbonate]) / kLn10 -
+      constants.logK.calcite;
+
+  const Dual counterIon = before.unknowns[kGivenCounterIon];
+  const ClosedEquilibrium equations{
+      .constants = constants,
+      .calcium = water.calcium,
+      .carbonate = before.sums.carbon.value,
+      .sodium = SodiumWithCounterIon(water.sodiumChloride, counterIon).value,
+      .chloride = ChlorideWithCounterIon(water.sodiumChloride, counterIon).value};
+  // Calcium and carbonate share the move to saturation as the amounts they have.
+  const double calciumShare = equations.carbonate / (equations.calcium + equations.carbonate);
+  Unknowns u{};
+  u[kEquilibriumLnCalcium] =
+      before.unknowns[kGivenLnCalcium] - calciumShare * saturationIndex * kLn10;
+  u[kEquilibriumLnHydrogen] = given.lnHydrogen;
+  u[kEquilibriumLnIonicStrength] = before.unknowns[kGivenLnIonicStrength];
+  u[kEquilibriumLnWater] = before.unknowns[kGivenLnWater];
+  const NewtonSystem system{.size = 4,
+                            .maxStep = {kLogMaxStep, kLogMaxStep, kLogMaxStep, kLogMaxStep},
+                            .tolerance = {kLogTolerance, kLogTolerance, kLogTolerance,
+                                          kLogTolerance}};
+  if (!SolveNewton(system, std::cref(equations), u)) ThrowNotConverged(water.ph);
+  DualUnknowns solution;
+  for (std::size_t i = 0; i < kMaxUnknowns; ++i) solution[i] = u[i];
+  const SpeciesSums after = Speciate(equations.State(solution), constants);
+  RequireIonicStrength(after.ionicStrength.value, water.ph);
+  return {.ccpp = water.calcium - after.calcium.value,
+          .phAtEquilibrium = -u[kEquilibriumLnHydrogen] / kLn10,
+          .saturationIndex = saturationIndex};
+}
+
+}  // namespace dorvex::water

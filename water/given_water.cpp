@@ -1,0 +1,102 @@
+#include "water/given_water.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace dorvex::water {
+namespace {
+
+constexpr double kLn10 = std::numbers::ln10;
+
+struct GivenWaterEquations {
+  const WaterConstants& constants;
+  const GivenWater& water;
+
+  void operator()(const DualUnknowns& u, DualUnknowns& r) const {
+    const MasterState state{
+        .lnCalcium = u[kGivenLnCalcium],
+        .lnCarbonate = u[kGivenLnCarbonate],
+        .lnHydrogen = water.lnHydrogen,
+        .sodium = SodiumWithCounterIon(water.sodiumChloride, u[kGivenCounterIon]),
+        .chloride = ChlorideWithCounterIon(water.sodiumChloride, u[kGivenCounterIon]),
+        .lnIonicStrength = u[kGivenLnIonicStrength],
+        .lnWater = u[kGivenLnWater]};
+    const SpeciesSums sums = Speciate(state, constants);
+    r[0] = Log(sums.calcium) - std::log(water.calcium);
+    r[1] = water.carbonateGiven == CarbonateGiven::Total
+               ? Log(sums.carbon) - std::log(water.carbonate)
+               : (1 / water.carbonate) * (sums.alkalinity - water.carbonate);
+    r[2] = (1 / (water.calcium + water.carbonate)) *
+           (water.electroneutral ? sums.charge : u[kGivenCounterIon]);
+    r[3] = Log(sums.ionicStrength) - u[kGivenLnIonicStrength];
+    r[4] = Log(sums.water) - u[kGivenLnWater];
+  }
+};
+
+}  // namespace
+
+// Zero counts as chloride, so that the amount always moves one ion: a
+// derivative of zero on both sides would make the Jacobian singular.
+Dual SodiumWithCounterIon(double sodiumChloride, const Dual& counterIon) {
+  return counterIon.value < 0 ? sodiumChloride - counterIon : Dual(sodiumChloride);
+}
+
+Dual ChlorideWithCounterIon(double sodiumChloride, const Dual& counterIon) {
+  return counterIon.value >= 0 ? sodiumChloride + counterIon : Dual(sodiumChloride);
+}
+
+Unknowns ColdStart(const WaterConstants& constants, const GivenWater& water) {
+  const LogK& k = constants.logK;
+  const double hydrogen = std::exp(water.lnHydrogen);
+  const double hydroxide = std::pow(10.0, k.water) / hydrogen;
+  const double bicarbonatePerCarbonate = std::pow(10.0, k.bicarbonate) * hydrogen;
+  const double dioxidePerCarbonate = std::pow(10.0, k.carbonDioxide) * hydrogen * hydrogen;
+  double carbonate = 0;
+  if (water.carbonateGiven == CarbonateGiven::Total) {
+    carbonate = water.carbonate / (1 + bicarbonatePerCarbonate + dioxidePerCarbonate);
+  } else {
+    const double carbonateAlkalinity = std::max(water.carbonate - hydroxide + hydrogen,
+                                                1e-3 * water.carbonate);
+    carbonate = carbonateAlkalinity / (2 + bicarbonatePerCarbonate);
+  }
+  // The counter-ion roughly doubles what the water's own ions contribute.
+  const double ionicStrength = std::clamp(
+      water.sodiumChloride + 3 * water.calcium + 1.5 * water.carbonate + hydrogen + hydroxide,
+      1e-6, 2.0);
+  const double root = std::sqrt(ionicStrength);
+  const double lnDivalentGamma =
+      -kLn10 * 4 * constants.debyeHuckel.a * (root / (1 + root) - 0.3 * ionicStrength);
+  Unknowns start{};
+  start[kGivenLnCalcium] = std::log(water.calcium) + lnDivalentGamma;
+  start[kGivenLnCarbonate] = std::log(carbonate) + lnDivalentGamma;
+  start[kGivenCounterIon] = 0;
+  start[kGivenLnIonicStrength] = std::log(ionicStrength);
+  start[kGivenLnWater] = std::log1p(-0.017 * (2 * water.sodiumChloride + 2 * ionicStrength));
+  return start;
+}
+
+bool SolveGivenWater(const WaterConstants& constants, const GivenWater& water, const Unknowns& start,
+                     SolvedWater& solved) {
+  const double scale = water.calcium + water.carbonate + water.sodiumChloride;
+  const NewtonSystem system{
+      .size = 5,
+      .maxStep = {kLogMaxStep, kLogMaxStep, 1.0, kLogMaxStep, kLogMaxStep},
+      .tolerance = {kLogTolerance, kLogTolerance, kAmountTolerance * scale, kLogTolerance,
+                    kLogTolerance}};
+  const GivenWaterEquations equations{constants, water};
+  solved.unknowns = start;
+  if (!SolveNewton(system, std::cref(equations), solved.unknowns)) return false;
+  const Unknowns& u = solved.unknowns;
+  solved.sums = Speciate({.lnCalcium = u[kGivenLnCalcium],
+                          .lnCarbonate = u[kGivenLnCarbonate],
+                          .lnHydrogen = water.lnHydrogen,
+                          .sodium = SodiumWithCounterIon(water.sodiumChloride, u[kGivenCounterIon]),
+                          .chloride = ChlorideWithCounterIon(water.sodiumChloride, u[kGivenCounterIon]),
+                          .lnIonicStrength = u[kGivenLnIonicStrength],
+                          .lnWater = u[kGivenLnWater]},
+                         constants);
+  return true;
+}
+
+}  // namespace dorvex::water

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "water/newton.h"
+#include "water/speciation.h"
+#include "water/water_constants.h"
+
+namespace dorvex::water {
+
+// How a water's carbonate is given: as its total, or through its alkalinity.
+enum class CarbonateGiven { Total, Alkalinity };
+
+// A water as the user describes it, at its own pH, before it meets calcite.
+struct GivenWater {
+  double lnHydrogen = 0;  // ln a(H+)
+  double calcium = 0;     // mol/kgw
+  CarbonateGiven carbonateGiven = CarbonateGiven::Total;
+  double carbonate = 0;  // total C(4) in mol/kgw, or alkalinity in eq/kgw
+  double sodiumChloride = 0;
+  // Made electroneutral by its counter-ion, or left as given. PHREEQC's
+  // saturation index of a water at a held pH is that of the water as given.
+  bool electroneutral = true;
+};
+
+// The unknowns of a given water, in their order in Unknowns.
+enum GivenWaterUnknown : std::size_t {
+  kGivenLnCalcium,
+  kGivenLnCarbonate,
+  // Chloride added when positive, sodium when negative: the water is made
+  // electroneutral by the counter-ion its charge calls for, as PHREEQC's
+  // "charge" does, and a signed amount lets Newton pick it.
+  kGivenCounterIon,
+  kGivenLnIonicStrength,
+  kGivenLnWater,
+};
+
+// The solution of a given water and its species.
+struct SolvedWater {
+  Unknowns unknowns{};
+  SpeciesSums sums;
+};
+
+// A start for the solve that needs no earlier solution: the ideal carbonate
+// speciation at the water's pH, with a guessed ionic strength.
+Unknowns ColdStart(const WaterConstants& constants, const GivenWater& water);
+
+// Solves the water's speciation from `start`; false when it did not converge.
+bool SolveGivenWater(const WaterConstants& constants, const GivenWater& water, const Unknowns& start,
+                     SolvedWater& solved);
+
+// Total sodium and chloride of the water: its background with its counter-ion.
+Dual SodiumWithCounterIon(double sodiumChloride, const Dual& counterIon);
+Dual ChlorideWithCounterIon(double sodiumChloride, const Dual& counterIon);
+
+// The tolerances of every solve: a logarithm settles at 1e-12, an amount at
+// 1e-12 of the water's own scale.
+inline constexpr double kLogTolerance = 1e-12;
+inline constexpr double kAmountTolerance = 1e-12;
+inline constexpr double kLogMaxStep = 2.5;
+
+}  // namespace dorvex::water

@@ -1,0 +1,208 @@
+#include "water/held_ph.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+#include "core/sweep.h"
+#include "water/given_water.h"
+#include "water/water_error.h"
+
+namespace dorvex::water {
+namespace {
+
+constexpr double kLn10 = std::numbers::ln10;
+
+// The unknowns of the saturated water at a held pH.
+enum SaturatedUnknown : std::size_t {
+  kSaturatedLnCalcium,
+  kSaturatedReagent,  // mol/kgw of the reagent that holds the pH
+  kSaturatedLnIonicStrength,
+  kSaturatedLnWater,
+};
+
+// What holds the pH while calcite precipitates. NaOH is added, or taken away
+// while the water has the sodium; only when it has too little is HCl added.
+enum class Reagent { SodiumHydroxide, HydrogenChloride };
+
+struct SaturatedWater {
+  const WaterConstants& constants;
+  const HeldPhWater& water;
+  double lnHydrogen;
+  double sodium;    // before the reagent, mol/kgw
+  double chloride;  // before the reagent, mol/kgw
+  Reagent reagent;
+
+  MasterState State(const DualUnknowns& u) const {
+    const Dual& added = u[kSaturatedReagent];
+    const bool base = reagent == Reagent::SodiumHydroxide;
+    return {.lnCalcium = u[kSaturatedLnCalcium],
+            // Saturation fixes the carbonate activity by the calcium's.
+            .lnCarbonate = kLn10 * constants.logK.calcite - u[kSaturatedLnCalcium],
+            .lnHydrogen = lnHydrogen,
+            .sodium = base ? sodium + added : Dual(sodium),
+            .chloride = base ? Dual(chloride) : chloride + added,
+            .lnIonicStrength = u[kSaturatedLnIonicStrength],
+            .lnWater = u[kSaturatedLnWater]};
+  }
+
+  // Calcite takes calcium and carbonate one for one, so their difference
+  // stays as it was: one equation that rises steadily with the calcium
+  // activity, where the two balances and the unknown amount would not.
+  void operator()(const DualUnknowns& u, DualUnknowns& r) const {
+    const SpeciesSums sums = Speciate(State(u), constants);
+    const double scale = std::max(water.totalCalcium, water.totalCarbonate);
+    r[0] = (1 / scale) *
+           (sums.calcium - sums.carbon - (water.totalCalcium - water.totalCarbonate));
+    r[1] = (1 / (water.totalCalcium + water.totalCarbonate)) * sums.charge;
+    r[2] = Log(sums.ionicStrength) - u[kSaturatedLnIonicStrength];
+    r[3] = Log(sums.water) - u[kSaturatedLnWater];
+  }
+};
+
+// What one pH leaves for the next: its solutions, from which the neighbouring
+// pH converges in a few steps.
+struct WarmStart {
+  std::optional<Unknowns> given;
+  std::optional<Unknowns> asGiven;
+  std::optional<Unknowns> saturated;
+  Reagent reagent = Reagent::SodiumHydroxide;
+};
+
+bool SolveSaturated(const SaturatedWater& equations, const Unknowns& start, Unknowns& solution) {
+  const double scale = equations.water.totalCalcium + equations.water.totalCarbonate +
+                       equations.water.sodiumChloride;
+  const NewtonSystem system{
+      .size = 4,
+      .maxStep = {kLogMaxStep, 1.0, kLogMaxStep, kLogMaxStep},
+      .tolerance = {kLogTolerance, kAmountTolerance * scale, kLogTolerance, kLogTolerance}};
+  solution = start;
+  if (!SolveNewton(system, std::cref(equations), solution)) return false;
+  // Sodium cannot be taken away beyond what the water has, nor HCl removed.
+  return equations.reagent == Reagent::SodiumHydroxide
+             ? equations.sodium + solution[kSaturatedReagent] >= 0
+             : solution[kSaturatedReagent] >= 0;
+}
+
+// Splits the supersaturation between calcium and carbonate: the scarcer of
+// the two loses the larger share of its activity.
+Unknowns SaturatedStart(const HeldPhWater& water, const SolvedWater& given, double logSaturation) {
+  const double calciumShare = water.totalCarbonate / (water.totalCalcium + water.totalCarbonate);
+  Unknowns start{};
+  start[kSaturatedLnCalcium] =
+      given.unknowns[kGivenLnCalcium] - calciumShare * logSaturation * kLn10;
+  start[kSaturatedReagent] = 0;
+  start[kSaturatedLnIonicStrength] = given.unknowns[kGivenLnIonicStrength];
+  start[kSaturatedLnWater] = given.unknowns[kGivenLnWater];
+  return start;
+}
+
+double SaturationIndex(const WaterConstants& constants, const Unknowns& given) {
+  return (given[kGivenLnCalcium] + given[kGivenLnCarbonate]) / kLn10 - constants.logK.calcite;
+}
+
+// Solves `water` from the warm start if there is one and it converges, else
+// from `cold`; false when neither converges.
+bool SolveFrom(const WaterConstants& constants, const GivenWater& water,
+               std::optional<Unknowns>& warm, const Unknowns& cold, SolvedWater& solved) {
+  if (!(warm && SolveGivenWater(constants, water, *warm, solved)) &&
+      !SolveGivenWater(constants, water, cold, solved)) {
+    return false;
+  }
+  warm = solved.unknowns;
+  return true;
+}
+
+HeldPhRow SolveAtPh(const WaterConstants& constants, const HeldPhWater& water, double ph,
+                    WarmStart& warm) {
+  GivenWater given{.lnHydrogen = -ph * kLn10,
+                   .calcium = water.totalCalcium,
+                   .carbonateGiven = CarbonateGiven::Total,
+                   .carbonate = water.totalCarbonate,
+                   .sodiumChloride = water.sodiumChloride};
+  SolvedWater before;
+  if (!SolveFrom(constants, given, warm.given, ColdStart(constants, given), before)) {
+    ThrowNotConverged(ph);
+  }
+  RequireIonicStrength(before.sums.ionicStrength.value, ph);
+  // The saturation index reported is that of the water as given, before the
+  // counter-ion, as PHREEQC reports it; whether calcite precipitates is
+  // decided by the electroneutral water.
+  given.electroneutral = false;
+  Unknowns asGivenStart = before.unknowns;
+  asGivenStart[kGivenCounterIon] = 0;
+  SolvedWater asGiven;
+  if (!SolveFrom(constants, given, warm.asGiven, asGivenStart, asGiven)) ThrowNotConverged(ph);
+  const double saturationIndex = SaturationIndex(constants, asGiven.unknowns);
+  if (!(SaturationIndex(constants, before.unknowns) > 0)) {
+    warm.saturated.reset();
+    return {.ph = ph,
+            .saturationIndex = saturationIndex,
+            .precipitated = 0,
+            .calcium = before.sums.calcium.value,
+            .carbonateIon = before.sums.carbonateIon.value,
+            .ionicStrength = before.sums.ionicStrength.value};
+  }
+
+  const Dual counterIon = before.unknowns[kGivenCounterIon];
+  SaturatedWater equations{
+      .constants = constants,
+      .water = water,
+      .lnHydrogen = given.lnHydrogen,
+      .sodium = SodiumWithCounterIon(water.sodiumChloride, counterIon).value,
+      .chloride = ChlorideWithCounterIon(water.sodiumChloride, counterIon).value,
+      .reagent = warm.saturated ? warm.reagent : Reagent::SodiumHydroxide};
+  const Unknowns cold =
+      SaturatedStart(water, before, SaturationIndex(constants, before.unknowns));
+  Unknowns after;
+  bool solved = (warm.saturated && SolveSaturated(equations, *warm.saturated, after)) ||
+                SolveSaturated(equations, cold, after);
+  if (!solved) {
+    equations.reagent = equations.reagent == Reagent::SodiumHydroxide
+                            ? Reagent::HydrogenChloride
+                            : Reagent::SodiumHydroxide;
+    solved = SolveSaturated(equations, cold, after);
+  }
+  if (!solved) ThrowNotConverged(ph);
+  warm.saturated = after;
+  warm.reagent = equations.reagent;
+  DualUnknowns solution;
+  for (std::size_t i = 0; i < kMaxUnknowns; ++i) solution[i] = after[i];
+  const SpeciesSums sums = Speciate(equations.State(solution), constants);
+  RequireIonicStrength(sums.ionicStrength.value, ph);
+  return {.ph = ph,
+          .saturationIndex = saturationIndex,
+          .precipitated = water.totalCalcium - sums.calcium.value,
+          .calcium = sums.calcium.value,
+          .carbonateIon = sums.carbonateIon.value,
+          .ionicStrength = sums.ionicStrength.value};
+}
+
+void RequireWater(const HeldPhWater& water) {
+  RequirePositive("the total carbonate", water.totalCarbonate);
+  RequirePositive("the total calcium", water.totalCalcium);
+  RequireBackground(water.sodiumChloride);
+}
+
+}  // namespace
+
+HeldPhRow PrecipitateAtHeldPh(const WaterConstants& constants, const HeldPhWater& water,
+                              double ph) {
+  RequireWater(water);
+  WarmStart cold;
+  return SolveAtPh(constants, water, ph, cold);
+}
+
+void RunWaterSweep(const WaterSweepInputs& inputs,
+                   const std::function<void(const HeldPhRow&)>& onRow) {
+  const WaterConstants constants = ConstantsAt(inputs.celsius);
+  RequireWater(inputs.water);
+  WarmStart warm;
+  WalkPh(inputs.phMax, inputs.phMin, inputs.phStep, [&](double ph) {
+    onRow(SolveAtPh(constants, inputs.water, ph, warm));
+    return true;
+  });
+}
+
+}  // namespace dorvex::water

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+
+#include "water/water_constants.h"
+
+namespace dorvex::water {
+
+// A water for the sweep: its totals and its background of NaCl.
+struct HeldPhWater {
+  double totalCarbonate = 0;  // C(4), mol/kgw
+  double totalCalcium = 0;    // mol/kgw
+  double sodiumChloride = 0;  // mol/kgw of Na and of Cl
+};
+
+// The water at one held pH, before and after calcite precipitates.
+struct HeldPhRow {
+  double ph = 0;
+  double saturationIndex = 0;  // of calcite, in the water before anything precipitates
+  double precipitated = 0;     // calcite, mol/kgw; zero unless the water was supersaturated
+  double calcium = 0;          // dissolved calcium after, mol/kgw
+  double carbonateIon = 0;     // free CO3-2 after, mol/kgw
+  double ionicStrength = 0;    // after, mol/kgw
+};
+
+// The sweep of real water: the pH range of the default model with a
+// temperature and a water in place of the Ksp.
+struct WaterSweepInputs {
+  HeldPhWater water;
+  double phMin = 0;
+  double phMax = 0;
+  double phStep = 0;
+  double celsius = 25;
+};
+
+// The water made electroneutral by its counter-ion (Cl- or Na+) at activity
+// pH `ph`; when calcite is supersaturated, calcite precipitates until it is
+// saturated while NaOH (or HCl) holds the pH. Refuses (WaterError) totals not
+// above zero, a negative background and an ionic strength above the limit;
+// a solve that does not converge is a WaterError naming the pH.
+HeldPhRow PrecipitateAtHeldPh(const WaterConstants& constants, const HeldPhWater& water,
+                              double ph);
+
+// Every row of the sweep, highest pH first, walked exactly as the default
+// model's sweep walks; each row starts from the solution of the one before.
+// A WaterError ends the sweep after the rows already handed to onRow.
+void RunWaterSweep(const WaterSweepInputs& inputs,
+                   const std::function<void(const HeldPhRow&)>& onRow);
+
+}  // namespace dorvex::water

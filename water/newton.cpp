@@ -1,0 +1,68 @@
+#include "water/newton.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace dorvex::water {
+namespace {
+
+constexpr int kMaxIterations = 80;
+
+// Solves J·x = b in place by Gaussian elimination with partial pivoting; the
+// solution is left in b. False when J is singular.
+bool SolveLinear(std::size_t n, std::array<Unknowns, kMaxUnknowns>& j, Unknowns& b) {
+  for (std::size_t col = 0; col < n; ++col) {
+    std::size_t pivot = col;
+    for (std::size_t row = col + 1; row < n; ++row) {
+      if (std::abs(j[row][col]) > std::abs(j[pivot][col])) pivot = row;
+    }
+    if (!(std::abs(j[pivot][col]) > 0)) return false;
+    std::swap(j[pivot], j[col]);
+    std::swap(b[pivot], b[col]);
+    for (std::size_t row = col + 1; row < n; ++row) {
+      const double factor = j[row][col] / j[col][col];
+      for (std::size_t k = col; k < n; ++k) j[row][k] -= factor * j[col][k];
+      b[row] -= factor * b[col];
+    }
+  }
+  for (std::size_t col = n; col-- > 0;) {
+    double sum = b[col];
+    for (std::size_t k = col + 1; k < n; ++k) sum -= j[col][k] * b[k];
+    b[col] = sum / j[col][col];
+  }
+  return true;
+}
+
+}  // namespace
+
+bool SolveNewton(const NewtonSystem& system, const Residuals& residuals, Unknowns& unknowns) {
+  const std::size_t n = system.size;
+  DualUnknowns x;
+  DualUnknowns r;
+  for (int iteration = 0; iteration < kMaxIterations; ++iteration) {
+    for (std::size_t i = 0; i < n; ++i) x[i] = Dual::Unknown(unknowns[i], i);
+    residuals(x, r);
+    std::array<Unknowns, kMaxUnknowns> jacobian;
+    Unknowns step;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (!std::isfinite(r[i].value)) return false;
+      step[i] = -r[i].value;
+      for (std::size_t k = 0; k < n; ++k) jacobian[i][k] = r[i].slope[k];
+    }
+    if (!SolveLinear(n, jacobian, step)) return false;
+    double shortening = 1;
+    bool settled = true;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (!std::isfinite(step[i])) return false;
+      const double size = std::abs(step[i]);
+      if (size > system.maxStep[i]) shortening = std::min(shortening, system.maxStep[i] / size);
+      if (size > system.tolerance[i]) settled = false;
+    }
+    for (std::size_t i = 0; i < n; ++i) unknowns[i] += shortening * step[i];
+    if (settled) return true;
+  }
+  return false;
+}
+
+}  // namespace dorvex::water

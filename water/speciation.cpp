@@ -1,0 +1,89 @@
+#include "water/speciation.h"
+
+#include <numbers>
+
+namespace dorvex::water {
+namespace {
+
+constexpr double kLn10 = std::numbers::ln10;
+
+// ln γ of the activity models phreeqc.dat assigns. The logarithm of the
+// molality is what the species need, so γ itself is never formed.
+struct ActivityModel {
+  const Dual& ionicStrength;
+  const Dual& root;  // √I
+  double a;          // Debye–Hückel A
+  double b;          // Debye–Hückel B
+
+  // Extended Debye–Hückel with ion size `size` (Å) and the linear term `linear`.
+  Dual Extended(double chargeSquared, double size, double linear) const {
+    return kLn10 * (linear * ionicStrength -
+                    (a * chargeSquared) * root / (Dual(1) + (size * b) * root));
+  }
+  // Davies, for a charged species without its own parameters.
+  Dual Davies(double chargeSquared) const {
+    return (-kLn10 * a * chargeSquared) * (root / (Dual(1) + root) - 0.3 * ionicStrength);
+  }
+  // A neutral species: log γ = linear · I.
+  Dual Neutral(double linear) const { return (kLn10 * linear) * ionicStrength; }
+};
+
+}  // namespace
+
+SpeciesSums Speciate(const MasterState& s, const WaterConstants& constants) {
+  const LogK& k = constants.logK;
+  const Dual ionicStrength = Exp(s.lnIonicStrength);
+  const Dual root = Exp(0.5 * s.lnIonicStrength);
+  const ActivityModel gamma{ionicStrength, root, constants.debyeHuckel.a, constants.debyeHuckel.b};
+
+  const Dual lnBicarbonateActivity = kLn10 * k.bicarbonate + s.lnCarbonate + s.lnHydrogen;
+  const Dual lnCarbonDioxideActivity =
+      kLn10 * k.carbonDioxide + s.lnCarbonate + 2 * s.lnHydrogen - s.lnWater;
+  const Dual lnCalciumCarbonate = s.lnCalcium + s.lnCarbonate;
+
+  const Dual hydrogen = Exp(s.lnHydrogen - gamma.Extended(1, 9, 0));
+  const Dual hydroxide =
+      Exp(kLn10 * k.water + s.lnWater - s.lnHydrogen - gamma.Extended(1, 3.5, 0));
+  const Dual calcium = Exp(s.lnCalcium - gamma.Extended(4, 5, 0.165));
+  const Dual carbonate = Exp(s.lnCarbonate - gamma.Extended(4, 5.4, 0));
+  const Dual bicarbonate = Exp(lnBicarbonateActivity - gamma.Extended(1, 5.4, 7.8e-3));
+  const Dual carbonDioxide = Exp(lnCarbonDioxideActivity - gamma.Neutral(0.066));
+  const Dual dimer = Exp(kLn10 * k.carbonDioxideDimer + 2 * lnCarbonDioxideActivity -
+                         gamma.Neutral(0.066));
+  const Dual calciumHydroxide = Exp(kLn10 * k.calciumHydroxide + s.lnCalcium + s.lnWater -
+                                    s.lnHydrogen - gamma.Davies(1));
+  const Dual calciumCarbonate =
+      Exp(kLn10 * k.calciumCarbonate + lnCalciumCarbonate - gamma.Neutral(0.1));
+  const Dual calciumBicarbonate = Exp(kLn10 * k.calciumBicarbonate + lnCalciumCarbonate +
+                                      s.lnHydrogen - gamma.Extended(1, 6, 0));
+  // Sodium and chloride enter as totals, which may be zero: each splits
+  // between its free ion and its one pair in the ratio the pair's mass action sets.
+  const Dual sodiumPairing = Exp(kLn10 * k.sodiumBicarbonate + gamma.Extended(1, 4.08, 0.082) +
+                                 lnBicarbonateActivity - gamma.Neutral(0.151));
+  const Dual sodium = s.sodium / (Dual(1) + sodiumPairing);
+  const Dual sodiumBicarbonate = sodium * sodiumPairing;
+  const Dual chloridePairing = Exp(kLn10 * k.hydrogenChloride + s.lnHydrogen +
+                                   gamma.Extended(1, 3.63, 0.017) - gamma.Neutral(0.4256));
+  const Dual chloride = s.chloride / (Dual(1) + chloridePairing);
+  const Dual hydrogenChloride = chloride * chloridePairing;
+
+  const Dual singlyCharged = hydrogen + hydroxide + bicarbonate + calciumHydroxide +
+                             calciumBicarbonate + sodium + chloride;
+  const Dual solutes = singlyCharged + calcium + carbonate + carbonDioxide + dimer +
+                       calciumCarbonate + sodiumBicarbonate + hydrogenChloride;
+  return {
+      .calcium = calcium + calciumHydroxide + calciumCarbonate + calciumBicarbonate,
+      .carbon = carbonate + bicarbonate + carbonDioxide + 2 * dimer + calciumCarbonate +
+                calciumBicarbonate + sodiumBicarbonate,
+      .charge = hydrogen - hydroxide + 2 * calcium - 2 * carbonate - bicarbonate +
+                calciumHydroxide + calciumBicarbonate + sodium - chloride,
+      .alkalinity = 2 * carbonate + bicarbonate + hydroxide - hydrogen + calciumHydroxide +
+                    2 * calciumCarbonate + calciumBicarbonate + sodiumBicarbonate -
+                    hydrogenChloride,
+      .ionicStrength = 0.5 * (singlyCharged + 4 * (calcium + carbonate)),
+      .water = Dual(1) - 0.017 * solutes,
+      .carbonateIon = carbonate,
+  };
+}
+
+}  // namespace dorvex::water
