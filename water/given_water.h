@@ -51,10 +51,13 @@ bool SolveGivenWater(const WaterConstants& constants, const GivenWater& water, c
 Dual SodiumWithCounterIon(double sodiumChloride, const Dual& counterIon);
 Dual ChlorideWithCounterIon(double sodiumChloride, const Dual& counterIon);
 
-// The tolerances of every solve: a logarithm settles at 1e-12, an amount at
-// 1e-12 of the water's own scale.
-inline constexpr double kLogTolerance = 1e-12;
-inline constexpr double kAmountTolerance = 1e-12;
+// The tolerances of every solve: a step below 1e-7 in a logarithm, or 1e-7
+// of the water's own scale in an amount, ends it. Newton converges
+// quadratically there, so the step just taken leaves an error near 1e-13,
+// far below what the model is held to; confirming it with one more step
+// would only cost time.
+inline constexpr double kLogTolerance = 1e-7;
+inline constexpr double kAmountTolerance = 1e-7;
 inline constexpr double kLogMaxStep = 2.5;
 
 }  // namespace dorvex::water

@@ -61,12 +61,34 @@ struct SaturatedWater {
   }
 };
 
-// What one pH leaves for the next: its solutions, from which the neighbouring
-// pH converges in a few steps.
+// The solutions of one kind at the last two pH values. The sweep's pH moves
+// by a constant step, so the next solution lies close to the line through
+// them: started there, Newton needs a step fewer than from the last alone.
+struct Trail {
+  std::optional<Unknowns> last;
+  std::optional<Unknowns> beforeLast;
+
+  std::optional<Unknowns> Guess() const {
+    if (!last || !beforeLast) return last;
+    Unknowns next;
+    for (std::size_t i = 0; i < kMaxUnknowns; ++i) next[i] = 2 * (*last)[i] - (*beforeLast)[i];
+    return next;
+  }
+  void Add(const Unknowns& solution) {
+    beforeLast = last;
+    last = solution;
+  }
+  void Reset() {
+    last.reset();
+    beforeLast.reset();
+  }
+};
+
+// What one pH leaves for the next.
 struct WarmStart {
-  std::optional<Unknowns> given;
-  std::optional<Unknowns> asGiven;
-  std::optional<Unknowns> saturated;
+  Trail given;
+  Trail asGiven;
+  Trail saturated;
   Reagent reagent = Reagent::SodiumHydroxide;
 };
 
@@ -104,13 +126,15 @@ double SaturationIndex(const WaterConstants& constants, const Unknowns& given) {
 
 // Solves `water` from the warm start if there is one and it converges, else
 // from `cold`; false when neither converges.
-bool SolveFrom(const WaterConstants& constants, const GivenWater& water,
-               std::optional<Unknowns>& warm, const Unknowns& cold, SolvedWater& solved) {
-  if (!(warm && SolveGivenWater(constants, water, *warm, solved)) &&
+bool SolveFrom(const WaterConstants& constants, const GivenWater& water, Trail& trail,
+               const Unknowns& cold, SolvedWater& solved) {
+  const std::optional<Unknowns> guess = trail.Guess();
+  if (!(guess && SolveGivenWater(constants, water, *guess, solved)) &&
       !SolveGivenWater(constants, water, cold, solved)) {
+    trail.Reset();
     return false;
   }
-  warm = solved.unknowns;
+  trail.Add(solved.unknowns);
   return true;
 }
 
@@ -136,7 +160,7 @@ HeldPhRow SolveAtPh(const WaterConstants& constants, const HeldPhWater& water, d
   if (!SolveFrom(constants, given, warm.asGiven, asGivenStart, asGiven)) ThrowNotConverged(ph);
   const double saturationIndex = SaturationIndex(constants, asGiven.unknowns);
   if (!(SaturationIndex(constants, before.unknowns) > 0)) {
-    warm.saturated.reset();
+    warm.saturated.Reset();
     return {.ph = ph,
             .saturationIndex = saturationIndex,
             .precipitated = 0,
@@ -152,11 +176,12 @@ HeldPhRow SolveAtPh(const WaterConstants& constants, const HeldPhWater& water, d
       .lnHydrogen = given.lnHydrogen,
       .sodium = SodiumWithCounterIon(water.sodiumChloride, counterIon).value,
       .chloride = ChlorideWithCounterIon(water.sodiumChloride, counterIon).value,
-      .reagent = warm.saturated ? warm.reagent : Reagent::SodiumHydroxide};
+      .reagent = warm.saturated.last ? warm.reagent : Reagent::SodiumHydroxide};
   const Unknowns cold =
       SaturatedStart(water, before, SaturationIndex(constants, before.unknowns));
   Unknowns after;
-  bool solved = (warm.saturated && SolveSaturated(equations, *warm.saturated, after)) ||
+  const std::optional<Unknowns> guess = warm.saturated.Guess();
+  bool solved = (guess && SolveSaturated(equations, *guess, after)) ||
                 SolveSaturated(equations, cold, after);
   if (!solved) {
     equations.reagent = equations.reagent == Reagent::SodiumHydroxide
@@ -164,8 +189,11 @@ HeldPhRow SolveAtPh(const WaterConstants& constants, const HeldPhWater& water, d
                             : Reagent::SodiumHydroxide;
     solved = SolveSaturated(equations, cold, after);
   }
-  if (!solved) ThrowNotConverged(ph);
-  warm.saturated = after;
+  if (!solved) {
+    warm.saturated.Reset();
+    ThrowNotConverged(ph);
+  }
+  warm.saturated.Add(after);
   warm.reagent = equations.reagent;
   DualUnknowns solution;
   for (std::size_t i = 0; i < kMaxUnknowns; ++i) solution[i] = after[i];

@@ -1,5 +1,6 @@
 #include "water/speciation.h"
 
+#include <cmath>
 #include <numbers>
 
 namespace dorvex::water {
@@ -7,34 +8,46 @@ namespace {
 
 constexpr double kLn10 = std::numbers::ln10;
 
-// ln γ of the activity models phreeqc.dat assigns. The logarithm of the
-// molality is what the species need, so γ itself is never formed.
+// ln γ of the activity models phreeqc.dat assigns, as functions of ln I:
+// γ depends on the unknowns only through the ionic strength, so each is
+// computed in plain arithmetic with its one derivative and only then joins
+// the unknowns' derivatives. (The logarithm of the molality is what the
+// species need, so γ itself is never formed.)
 struct ActivityModel {
-  const Dual& ionicStrength;
-  const Dual& root;  // √I
-  double a;          // Debye–Hückel A
-  double b;          // Debye–Hückel B
+  const Dual& lnIonicStrength;
+  double ionicStrength;
+  double root;  // √I
+  double a;     // Debye–Hückel A
+  double b;     // Debye–Hückel B
 
   // Extended Debye–Hückel with ion size `size` (Å) and the linear term `linear`.
   Dual Extended(double chargeSquared, double size, double linear) const {
-    return kLn10 * (linear * ionicStrength -
-                    (a * chargeSquared) * root / (Dual(1) + (size * b) * root));
+    const double denominator = 1 + size * b * root;
+    const double slope = a * chargeSquared * root / denominator;
+    return Scaled(lnIonicStrength, kLn10 * (linear * ionicStrength - slope),
+                  kLn10 * (linear * ionicStrength - 0.5 * slope / denominator));
   }
   // Davies, for a charged species without its own parameters.
   Dual Davies(double chargeSquared) const {
-    return (-kLn10 * a * chargeSquared) * (root / (Dual(1) + root) - 0.3 * ionicStrength);
+    const double denominator = 1 + root;
+    const double scale = -kLn10 * a * chargeSquared;
+    return Scaled(lnIonicStrength, scale * (root / denominator - 0.3 * ionicStrength),
+                  scale * (0.5 * root / (denominator * denominator) - 0.3 * ionicStrength));
   }
   // A neutral species: log γ = linear · I.
-  Dual Neutral(double linear) const { return (kLn10 * linear) * ionicStrength; }
+  Dual Neutral(double linear) const {
+    const double value = kLn10 * linear * ionicStrength;
+    return Scaled(lnIonicStrength, value, value);
+  }
 };
 
 }  // namespace
 
 SpeciesSums Speciate(const MasterState& s, const WaterConstants& constants) {
   const LogK& k = constants.logK;
-  const Dual ionicStrength = Exp(s.lnIonicStrength);
-  const Dual root = Exp(0.5 * s.lnIonicStrength);
-  const ActivityModel gamma{ionicStrength, root, constants.debyeHuckel.a, constants.debyeHuckel.b};
+  const double ionicStrength = std::exp(s.lnIonicStrength.value);
+  const ActivityModel gamma{s.lnIonicStrength, ionicStrength, std::sqrt(ionicStrength),
+                            constants.debyeHuckel.a, constants.debyeHuckel.b};
 
   const Dual lnBicarbonateActivity = kLn10 * k.bicarbonate + s.lnCarbonate + s.lnHydrogen;
   const Dual lnCarbonDioxideActivity =
