@@ -14,6 +14,7 @@
 #include "app/table_arguments.h"
 #include "app/user_platform.h"
 #include "app/version.h"
+#include "app/water_table.h"
 #include "report/csv_table.h"
 #include "report/plain_text_print_sink.h"
 #include "ui/commands/commands.h"
@@ -24,6 +25,9 @@ using namespace dorvex;
 
 constexpr std::string_view kUsage =
     "usage: dorvex-table [--report | --csv] KSP TOTAL_CARBONATE TOTAL_CALCIUM PH_MIN PH_MAX PH_STEP\n"
+    "       dorvex-table --water [--temperature T] [--nacl M] [--csv]\n"
+    "                    TOTAL_CARBONATE TOTAL_CALCIUM PH_MIN PH_MAX PH_STEP\n"
+    "       dorvex-table --ccpp [--temperature T] [--nacl M] [--csv] PH CALCIUM ALKALINITY\n"
     "\n"
     "Sweeps the pH from PH_MAX down to PH_MIN in steps of PH_STEP and writes one\n"
     "result line per pH: pH, calcium carbonate solubility (mg/L), precipitated\n"
@@ -41,6 +45,21 @@ constexpr std::string_view kUsage =
     "  --          end of options (for a PH_MIN such as -1 it is not needed)\n"
     "\n"
     "Options may stand anywhere among the arguments.\n"
+    "\n"
+    "Real water (temperature, activity coefficients and ion pairs as PHREEQC 3.8.9\n"
+    "computes them with phreeqc.dat; 1 atm, calcite, a background of NaCl):\n"
+    "  --water     sweep the pH as above and write per pH: pH, saturation index of\n"
+    "              calcite before anything precipitates, calcite precipitated,\n"
+    "              dissolved Ca, free CO3-- and ionic strength (mol/kgw); the\n"
+    "              totals are in mol/kg of water\n"
+    "  --ccpp      the calcium carbonate precipitation potential of a water given\n"
+    "              by PH, CALCIUM (mol/kgw) and ALKALINITY (eq/kgw), closed system:\n"
+    "              CCPP in mol/kgw and mg/L as CaCO3, pH at equilibrium, initial\n"
+    "              saturation index; negative: calcite the water would dissolve\n"
+    "  --temperature T  water temperature in degrees Celsius, 0 to 100 (default 25)\n"
+    "  --nacl M    background NaCl in mol/kgw (default 0)\n"
+    "A real-water table outside the model's range (temperature, ionic strength\n"
+    "above 1.2 mol/kgw, totals not above zero) is refused.\n"
     "\n"
     "Exit status: 0 done, 1 the calculation failed, 2 misuse or a refused run,\n"
     "3 standard output could not be written.\n";
@@ -166,6 +185,17 @@ int main(int argc, char** argv) {
   if (arguments.version) {
     out << "dorvex-table " << kVersion << "\n";
     return FinishOutput(out, outBuffer, 0);
+  }
+  if (arguments.model != TableModel::Default) {
+    const std::size_t expected = arguments.model == TableModel::Ccpp ? std::size(kCcppOperands)
+                                                                     : std::size(kWaterSweepOperands);
+    if (arguments.operands.size() != expected) {
+      return Misuse("expected " + std::to_string(expected) + " arguments");
+    }
+    const WaterTableOutcome outcome = RunWaterTable(arguments, UserDecimalSeparator(), out);
+    const int status = FinishOutput(out, outBuffer, outcome.status);
+    if (!outcome.problem.empty()) std::cerr << "dorvex-table: " << outcome.problem << "\n";
+    return status;
   }
   if (arguments.operands.size() != 6) return Misuse("expected six arguments");
   std::array<std::string, 6> boxes;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,8 +11,15 @@ namespace dorvex {
 
 enum class TableOutput { ListLines, Report, Csv };
 
+// Which model the table is of: the default one, or real water's sweep or CCPP.
+enum class TableModel { Default, WaterSweep, Ccpp };
+
 struct TableArguments {
   TableOutput output = TableOutput::ListLines;
+  TableModel model = TableModel::Default;
+  // Real water's options, as typed: read as numbers by the run, like the operands.
+  std::optional<std::string_view> temperature;     // --temperature, °C
+  std::optional<std::string_view> sodiumChloride;  // --nacl, mol/kgw
   bool help = false;
   bool version = false;
   std::vector<std::string_view> operands;  // in the order given
@@ -26,6 +34,8 @@ struct ArgumentMisuse {
 // stand anywhere among the operands, and "--" makes everything after it an
 // operand. A word is an option when it begins with "--" or with "-" and a
 // letter; "-4.7E-9", "-.5" and "-" are numbers (or texts to be read as one).
+// --temperature and --nacl take the next word (or the text after "=") as
+// their value, and belong to real water (--water or --ccpp) only.
 std::variant<TableArguments, ArgumentMisuse> ParseTableArguments(
     std::span<const std::string_view> words);
 

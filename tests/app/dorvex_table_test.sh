@@ -177,5 +177,78 @@ check "report: last row" test "$(sed -n 18p "$out")" = \
 run --report -4.7E-9 0.002 0.001 6 12 1
 check "report: a failed run keeps its rows" test "$status" = 1 -a "$(wc -l <"$out")" = 15
 
+# Real water. The reference cells are PHREEQC 3.8.9's with phreeqc.dat
+# (tests/water/data): T 60 °C, pH 9, Ca = C = 1e-3 mol/kgw precipitates
+# 0.000822582435808 mol/kgw; the CCPP water of 10 °C, pH 6.5, Ca 5e-4,
+# alkalinity 1e-3 dissolves 0.00077687270784 mol/kgw and ends at pH 7.77057245483.
+within() {  # within ACTUAL EXPECTED RELATIVE
+  awk -v a="$1" -v e="$2" -v r="$3" 'BEGIN { d = a - e; if (d < 0) d = -d; if (e < 0) e = -e; exit !(d <= r * e) }'
+}
+field() {  # field NAME: the value of column NAME in the first data line of the CSV in $out
+  tr -d '\r' <"$out" | awk -F, -v name="$1" 'NR == 1 { for (i = 1; i <= NF; i++) if ($i == name) c = i }
+    NR == 2 { print $c }'
+}
+LC_ALL=C.UTF-8 run --water --csv --temperature 60 0.001 0.001 9 9 1
+check "water: one row at 60 °C, pH 9" test "$status" = 0 -a ! -s "$err" -a "$(wc -l <"$out")" = 2
+check "water: the csv header names its columns" test "$(head -n 1 "$out" | tr -d '\r')" = \
+  "ph,saturation_index,precipitated_mol_per_kgw,calcium_mol_per_kgw,carbonate_ion_mol_per_kgw,ionic_strength"
+check "water: the precipitate agrees with PHREEQC" within "$(field precipitated_mol_per_kgw)" 0.000822582435808 1e-4
+check "water: the ionic strength agrees with PHREEQC" within "$(field ionic_strength)" 0.00114228774121 1e-4
+check "water: the saturation index agrees with PHREEQC" within "$(field saturation_index)" 1.3533 1e-4
+watercsv=$(tr -d '\r' <"$out")
+LC_ALL=C.UTF-8 run --water --temperature=60 --csv 0.001 0.001 9 9 1
+check "water: --temperature=60 is --temperature 60" test "$status" = 0 -a "$(tr -d '\r' <"$out")" = "$watercsv"
+
+LC_ALL=C.UTF-8 run --water --csv --nacl 0.02 0.001 0.001 6 12 1
+check "water csv: header and seven rows, highest pH first" test "$status" = 0 -a \
+  "$(tr -d '\r' <"$out" | tail -n +2 | cut -d, -f1 | tr '\n' ' ')" = "12 11 10 9 8 7 6 "
+check "water csv: every line ends in CR LF" test "$(grep -c $'\r$' "$out")" = 8
+watercsv=$(tr -d '\r' <"$out")
+LC_ALL=C.UTF-8 run --water --nacl 0.02 0.001 0.001 6 12 1
+watertext=$(cat "$out")
+check "water text: a header and seven aligned rows" test "$status" = 0 -a "$(wc -l <"$out")" = 8 -a \
+  "$(tail -n +2 "$out" | awk '{ print length($0) }' | sort -u | wc -l)" = 1
+check "water text: the numbers of the csv, rounded" test "$(echo "$watertext" | tail -n +2 | sed -E 's/ +/ /g; s/^ //')" = \
+  "$(echo "$watercsv" | tail -n +2 | awk -F, '{ printf "%.2f %.4f %.5e %.5e %.5e %.5e\n", $1, $2, $3, $4, $5, $6 }')"
+if [[ ${table[-1]} == *.exe ]]; then
+  skip "water: decimal comma locale" "on Windows LC_ALL does not change the Region settings"
+else
+  LC_ALL=de_DE.UTF-8 run --water --nacl 0,02 0,001 0,001 6 12 1
+  check "water: decimal comma locale" test "$status" = 0 -a "$(cat "$out")" = "$(echo "$watertext" | tr . ,)"
+fi
+
+LC_ALL=C.UTF-8 run --ccpp --csv --temperature 10 6.5 5e-4 1e-3
+check "ccpp csv: header and one row" test "$status" = 0 -a ! -s "$err" -a "$(head -n 1 "$out" | tr -d '\r')" = \
+  "ccpp_mol_per_kgw,ccpp_mg_per_l_as_caco3,ph_at_equilibrium,saturation_index" -a "$(wc -l <"$out")" = 2
+check "ccpp: the CCPP agrees with PHREEQC" within "$(field ccpp_mol_per_kgw)" -0.00077687270784 1e-4
+check "ccpp: in mg/L as CaCO3" within "$(field ccpp_mg_per_l_as_caco3)" "$(awk "BEGIN { printf \"%.17g\", $(field ccpp_mol_per_kgw) * 100087 }")" 1e-12
+check "ccpp: the pH at equilibrium agrees with PHREEQC" within "$(field ph_at_equilibrium)" 7.77057245483 1e-4
+check "ccpp: the initial saturation index agrees with PHREEQC" within "$(field saturation_index)" -2.0302583709 1e-4
+LC_ALL=C.UTF-8 run --ccpp --temperature 60 8 2e-3 3e-3
+check "ccpp text: four labelled lines" test "$status" = 0 -a "$(wc -l <"$out")" = 4 -a \
+  "$(grep -c 'mg/L as CaCO3' "$out")" = 1 -a "$(grep -c '^pH at equilibrium' "$out")" = 1
+
+failing "water: a temperature beyond 100 °C" 2 "0 to 100 °C" --water --temperature 120 0.001 0.001 6 12 1
+check "water: a refused table writes nothing" test ! -s "$out"
+failing "water: a zero total" 2 "total carbonate must be above 0" --water 0 0.001 6 12 1
+failing "ccpp: a zero alkalinity" 2 "alkalinity must be above 0" --ccpp 8 2e-3 0
+failing "water: a negative background" 2 "NaCl background" --water --nacl -0.1 0.001 0.001 6 12 1
+failing "water: an ionic strength above the limit" 2 "pH 13 the ionic strength" --water --temperature 100 0.001 0.001 13 13 1
+failing "water: zero step" 2 "PH_STEP is zero" --water 0.001 0.001 6 12 0
+failing "water: too many rows" 2 "more than 1000000 rows" --water 0.001 0.001 6 12 0.000001
+LC_ALL=C.UTF-8 run --water --temperature 100 0.001 0.001 13 11 -0.5
+check "water: rows before a refusal stay written" test "$status" = 2 -a "$(wc -l <"$out")" = 4 -a \
+  "$(grep -c 'pH 12.5' "$err")" = 1
+failing "water: four arguments" 2 "expected 5 arguments" --water 0.001 0.001 6 12
+failing "ccpp: four arguments" 2 "expected 3 arguments" --ccpp 8 2e-3 3e-3 1
+failing "water and ccpp" 2 "exclude each other" --water --ccpp 8 2e-3 3e-3
+failing "water has no report" 2 "no printed report" --water --report 0.001 0.001 6 12 1
+failing "a temperature without real water" 2 "belong to --water or --ccpp" --temperature 60 4.7E-9 0.001 0.001 6 12 1
+failing "a temperature without its value" 2 "needs a value" --water 0.001 0.001 6 12 1 --temperature
+LC_ALL=C.UTF-8 failing "water: a calcium that is not a number" 1 "conversion error in TOTAL_CALCIUM (argument 2)" \
+  --water 0.001 abc 6 12 1
+LC_ALL=C.UTF-8 failing "water: a temperature that is not a number" 1 "conversion error in --temperature" \
+  --water --temperature warm 0.001 0.001 6 12 1
+
 echo "$passes passed, $failures failed, $skips skipped"
 [ "$failures" = 0 ]
