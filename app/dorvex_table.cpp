@@ -187,8 +187,9 @@ int main(int argc, char** argv) {
     return FinishOutput(out, outBuffer, 0);
   }
   if (arguments.model != TableModel::Default) {
-    const std::size_t expected = arguments.model == TableModel::Ccpp ? std::size(kCcppOperands)
-                                                                     : std::size(kWaterSweepOperands);
+    const std::size_t expected = arguments.model == TableModel::Ccpp
+                                     ? std::size(kCcppOperands)
+                                     : std::size(kWaterSweepOperands);
     if (arguments.operands.size() != expected) {
       return Misuse("expected " + std::to_string(expected) + " arguments");
     }

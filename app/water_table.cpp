@@ -3,7 +3,6 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <span>
 
 #include "core/parse_number.h"
 #include "core/run_error.h"
@@ -12,6 +11,7 @@
 #include "water/ccpp.h"
 #include "water/held_ph.h"
 #include "water/water_constants.h"
+#include "water/water_csv.h"
 #include "water/water_error.h"
 
 namespace dorvex {
@@ -19,12 +19,6 @@ namespace {
 
 constexpr int kFailedStatus = 1;
 constexpr int kRefusedStatus = 2;
-
-constexpr std::string_view kSweepCsvHeader =
-    "ph,saturation_index,precipitated_mol_per_kgw,calcium_mol_per_kgw,"
-    "carbonate_ion_mol_per_kgw,ionic_strength\r\n";
-constexpr std::string_view kCcppCsvHeader =
-    "ccpp_mol_per_kgw,ccpp_mg_per_l_as_caco3,ph_at_equilibrium,saturation_index\r\n";
 
 WaterTableOutcome OutcomeOf(const water::WaterError& error) {
   if (error.IsRefusal()) return {kRefusedStatus, std::string("refused: ") + error.what()};
@@ -40,8 +34,8 @@ double ReadArgument(std::string_view text, std::string_view name, std::string_vi
   try {
     return ParseNumber(text, separator);
   } catch (const RunError& error) {
-    std::string problem = std::string(RunErrorKindName(error.Kind())) + " in " +
-                          std::string(name) + ": " + error.what();
+    std::string problem = std::string(RunErrorKindName(error.Kind())) + " in " + std::string(name) +
+                          ": " + error.what();
     if (!error.ExpectedSeparator().empty()) {
       problem += "; the locale's number settings expect \"" + error.ExpectedSeparator() +
                  "\" as the decimal separator";
@@ -53,12 +47,10 @@ double ReadArgument(std::string_view text, std::string_view name, std::string_vi
 // The operands as numbers, each named by its place, with `names`.
 template <std::size_t N>
 std::array<double, N> ReadOperands(const TableArguments& arguments,
-                                   const std::string_view (&names)[N],
-                                   std::string_view separator) {
+                                   const std::string_view (&names)[N], std::string_view separator) {
   std::array<double, N> values;
   for (std::size_t i = 0; i < N; ++i) {
-    const std::string name =
-        std::string(names[i]) + " (argument " + std::to_string(i + 1) + ")";
+    const std::string name = std::string(names[i]) + " (argument " + std::to_string(i + 1) + ")";
     values[i] = ReadArgument(arguments.operands[i], name, separator);
   }
   return values;
@@ -74,8 +66,8 @@ double ReadOption(const std::optional<std::string_view>& text, std::string_view 
 void AppendField(std::string& line, double value, std::chars_format format, int precision,
                  std::size_t width, std::string_view separator) {
   std::array<char, 64> text;
-  const char* end = std::to_chars(text.data(), text.data() + text.size(), value, format,
-                                  precision).ptr;
+  const char* end =
+      std::to_chars(text.data(), text.data() + text.size(), value, format, precision).ptr;
   std::string field;
   for (const char* c = text.data(); c != end; ++c) {
     if (*c == '.') {
@@ -101,23 +93,13 @@ void AppendScientific(std::string& line, double value, std::size_t width,
   AppendField(line, value, std::chars_format::scientific, 5, width, separator);
 }
 
-void AppendCsv(std::string& csv, std::span<const double> values) {
-  std::array<char, 32> text;
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    if (i > 0) csv.push_back(',');
-    csv.append(text.data(), std::to_chars(text.data(), text.data() + text.size(), values[i]).ptr);
-  }
-  csv.append("\r\n");
-}
-
 constexpr std::string_view kSweepTextHeader =
     "    pH       SI   CaCO3 mol/kgw      Ca mol/kgw   CO3-- mol/kgw       I mol/kgw\n";
 
 void AppendSweepRow(std::string& text, const water::HeldPhRow& row, bool csv,
                     std::string_view separator) {
   if (csv) {
-    AppendCsv(text, std::array{row.ph, row.saturationIndex, row.precipitated, row.calcium,
-                               row.carbonateIon, row.ionicStrength});
+    water::AppendSweepCsvLine(text, row);
     return;
   }
   AppendFixed(text, row.ph, 2, 6, separator);
@@ -129,7 +111,7 @@ void AppendSweepRow(std::string& text, const water::HeldPhRow& row, bool csv,
 }
 
 WaterTableOutcome WriteSweep(const TableArguments& arguments, std::string_view separator,
-                           std::ostream& out) {
+                             std::ostream& out) {
   const auto [carbonate, calcium, phMin, phMax, phStep] =
       ReadOperands(arguments, kWaterSweepOperands, separator);
   const water::WaterSweepInputs inputs{
@@ -151,7 +133,7 @@ WaterTableOutcome WriteSweep(const TableArguments& arguments, std::string_view s
                                 " rows; use a larger PH_STEP or a narrower pH range"};
   }
   const bool csv = arguments.output == TableOutput::Csv;
-  std::string pending(csv ? kSweepCsvHeader : kSweepTextHeader);
+  std::string pending(csv ? water::kSweepCsvHeader : kSweepTextHeader);
   constexpr std::size_t kWriteSize = std::size_t{1} << 16;
   WaterTableOutcome outcome;
   std::uint64_t rows = 0;
@@ -174,21 +156,18 @@ WaterTableOutcome WriteSweep(const TableArguments& arguments, std::string_view s
 }
 
 WaterTableOutcome WriteCcpp(const TableArguments& arguments, std::string_view separator,
-                          std::ostream& out) {
+                            std::ostream& out) {
   const auto [ph, calcium, alkalinity] = ReadOperands(arguments, kCcppOperands, separator);
   const double celsius = ReadOption(arguments.temperature, "--temperature", 25, separator);
   const double sodiumChloride = ReadOption(arguments.sodiumChloride, "--nacl", 0, separator);
-  const water::CcppResult result = water::ComputeCcpp(water::ConstantsAt(celsius),
-                                                      {.ph = ph,
-                                                       .calcium = calcium,
-                                                       .alkalinity = alkalinity,
-                                                       .sodiumChloride = sodiumChloride});
+  const water::CcppResult result = water::ComputeCcpp(
+      water::ConstantsAt(celsius),
+      {.ph = ph, .calcium = calcium, .alkalinity = alkalinity, .sodiumChloride = sodiumChloride});
   const double milligrams = result.ccpp * water::kCalciumCarbonateMgPerMol;
   std::string text;
   if (arguments.output == TableOutput::Csv) {
-    text = kCcppCsvHeader;
-    AppendCsv(text, std::array{result.ccpp, milligrams, result.phAtEquilibrium,
-                               result.saturationIndex});
+    text = water::kCcppCsvHeader;
+    water::AppendCcppCsvLine(text, result);
   } else {
     text = "CCPP                ";
     AppendScientific(text, result.ccpp, 12, separator);
@@ -206,8 +185,8 @@ WaterTableOutcome WriteCcpp(const TableArguments& arguments, std::string_view se
 
 }  // namespace
 
-WaterTableOutcome RunWaterTable(const TableArguments& arguments,
-                                std::string_view decimalSeparator, std::ostream& out) {
+WaterTableOutcome RunWaterTable(const TableArguments& arguments, std::string_view decimalSeparator,
+                                std::ostream& out) {
   try {
     return arguments.model == TableModel::Ccpp ? WriteCcpp(arguments, decimalSeparator, out)
                                                : WriteSweep(arguments, decimalSeparator, out);

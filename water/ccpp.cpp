@@ -21,10 +21,10 @@ enum EquilibriumUnknown : std::size_t {
 
 struct ClosedEquilibrium {
   const WaterConstants& constants;
-  double calcium;      // total before, mol/kgw
-  double carbonate;    // total before, mol/kgw
-  double sodium;       // total, mol/kgw
-  double chloride;     // total, mol/kgw
+  double calcium;    // total before, mol/kgw
+  double carbonate;  // total before, mol/kgw
+  double sodium;     // total, mol/kgw
+  double chloride;   // total, mol/kgw
 
   MasterState State(const DualUnknowns& u) const {
     return {.lnCalcium = u[kEquilibriumLnCalcium],
@@ -83,14 +83,12 @@ CcppResult ComputeCcpp(const WaterConstants& constants, const CcppWater& water) 
   u[kEquilibriumLnHydrogen] = given.lnHydrogen;
   u[kEquilibriumLnIonicStrength] = before.unknowns[kGivenLnIonicStrength];
   u[kEquilibriumLnWater] = before.unknowns[kGivenLnWater];
-  const NewtonSystem system{.size = 4,
-                            .maxStep = {kLogMaxStep, kLogMaxStep, kLogMaxStep, kLogMaxStep},
-                            .tolerance = {kLogTolerance, kLogTolerance, kLogTolerance,
-                                          kLogTolerance}};
+  const NewtonSystem system{
+      .size = 4,
+      .maxStep = {kLogMaxStep, kLogMaxStep, kLogMaxStep, kLogMaxStep},
+      .tolerance = {kLogTolerance, kLogTolerance, kLogTolerance, kLogTolerance}};
   if (!SolveNewton(system, std::cref(equations), u)) ThrowNotConverged(water.ph);
-  DualUnknowns solution;
-  for (std::size_t i = 0; i < kMaxUnknowns; ++i) solution[i] = u[i];
-  const SpeciesSums after = Speciate(equations.State(solution), constants);
+  const SpeciesSums after = Speciate(equations.State(AsConstants(u)), constants);
   RequireIonicStrength(after.ionicStrength.value, water.ph);
   return {.ccpp = water.calcium - after.calcium.value,
           .phAtEquilibrium = -u[kEquilibriumLnHydrogen] / kLn10,

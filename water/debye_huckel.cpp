@@ -41,8 +41,8 @@ double PureWaterDensity(double celsius, double atmospheres) {
                                6.7024182e-11, -1.5947241e-13);
   const double p2 = Polynomial(celsius, -2.2983596e-09, -4.0133819e-10, 1.2619821e-11,
                                -9.8952363e-14, 2.3363281e-16);
-  const double p3 = Polynomial(celsius, 7.0517647e-11, 6.8566831e-12, -2.2829750e-13,
-                               1.8113313e-15, -4.2475324e-18);
+  const double p3 = Polynomial(celsius, 7.0517647e-11, 6.8566831e-12, -2.2829750e-13, 1.8113313e-15,
+                               -4.2475324e-18);
   // The fit is in the pressure above the vapour pressure (plus a hair, so
   // that its square root is defined).
   const double vapour = VapourPressure(celsius);
@@ -70,8 +70,7 @@ DebyeHuckel DebyeHuckelAt(double celsius) {
   // turns molality into the concentration the screening depends on.
   const double inverseLength = std::sqrt(8 * std::numbers::pi * kAvogadro * chargeOverKt *
                                          PureWaterDensity(celsius, kAtmospheres) / 1e3);
-  return {.a = inverseLength * chargeOverKt / (2 * std::numbers::ln10),
-          .b = inverseLength / 1e8};
+  return {.a = inverseLength * chargeOverKt / (2 * std::numbers::ln10), .b = inverseLength / 1e8};
 }
 
 }  // namespace dorvex::water

@@ -13,16 +13,18 @@ struct GivenWaterEquations {
   const WaterConstants& constants;
   const GivenWater& water;
 
+  MasterState State(const DualUnknowns& u) const {
+    return {.lnCalcium = u[kGivenLnCalcium],
+            .lnCarbonate = u[kGivenLnCarbonate],
+            .lnHydrogen = water.lnHydrogen,
+            .sodium = SodiumWithCounterIon(water.sodiumChloride, u[kGivenCounterIon]),
+            .chloride = ChlorideWithCounterIon(water.sodiumChloride, u[kGivenCounterIon]),
+            .lnIonicStrength = u[kGivenLnIonicStrength],
+            .lnWater = u[kGivenLnWater]};
+  }
+
   void operator()(const DualUnknowns& u, DualUnknowns& r) const {
-    const MasterState state{
-        .lnCalcium = u[kGivenLnCalcium],
-        .lnCarbonate = u[kGivenLnCarbonate],
-        .lnHydrogen = water.lnHydrogen,
-        .sodium = SodiumWithCounterIon(water.sodiumChloride, u[kGivenCounterIon]),
-        .chloride = ChlorideWithCounterIon(water.sodiumChloride, u[kGivenCounterIon]),
-        .lnIonicStrength = u[kGivenLnIonicStrength],
-        .lnWater = u[kGivenLnWater]};
-    const SpeciesSums sums = Speciate(state, constants);
+    const SpeciesSums sums = Speciate(State(u), constants);
     r[0] = Log(sums.calcium) - std::log(water.calcium);
     r[1] = water.carbonateGiven == CarbonateGiven::Total
                ? Log(sums.carbon) - std::log(water.carbonate)
@@ -56,14 +58,14 @@ Unknowns ColdStart(const WaterConstants& constants, const GivenWater& water) {
   if (water.carbonateGiven == CarbonateGiven::Total) {
     carbonate = water.carbonate / (1 + bicarbonatePerCarbonate + dioxidePerCarbonate);
   } else {
-    const double carbonateAlkalinity = std::max(water.carbonate - hydroxide + hydrogen,
-                                                1e-3 * water.carbonate);
+    const double carbonateAlkalinity =
+        std::max(water.carbonate - hydroxide + hydrogen, 1e-3 * water.carbonate);
     carbonate = carbonateAlkalinity / (2 + bicarbonatePerCarbonate);
   }
   // The counter-ion roughly doubles what the water's own ions contribute.
   const double ionicStrength = std::clamp(
-      water.sodiumChloride + 3 * water.calcium + 1.5 * water.carbonate + hydrogen + hydroxide,
-      1e-6, 2.0);
+      water.sodiumChloride + 3 * water.calcium + 1.5 * water.carbonate + hydrogen + hydroxide, 1e-6,
+      2.0);
   const double root = std::sqrt(ionicStrength);
   const double lnDivalentGamma =
       -kLn10 * 4 * constants.debyeHuckel.a * (root / (1 + root) - 0.3 * ionicStrength);
@@ -76,26 +78,17 @@ Unknowns ColdStart(const WaterConstants& constants, const GivenWater& water) {
   return start;
 }
 
-bool SolveGivenWater(const WaterConstants& constants, const GivenWater& water, const Unknowns& start,
-                     SolvedWater& solved) {
+bool SolveGivenWater(const WaterConstants& constants, const GivenWater& water,
+                     const Unknowns& start, SolvedWater& solved) {
   const double scale = water.calcium + water.carbonate + water.sodiumChloride;
-  const NewtonSystem system{
-      .size = 5,
-      .maxStep = {kLogMaxStep, kLogMaxStep, 1.0, kLogMaxStep, kLogMaxStep},
-      .tolerance = {kLogTolerance, kLogTolerance, kAmountTolerance * scale, kLogTolerance,
-                    kLogTolerance}};
+  const NewtonSystem system{.size = 5,
+                            .maxStep = {kLogMaxStep, kLogMaxStep, 1.0, kLogMaxStep, kLogMaxStep},
+                            .tolerance = {kLogTolerance, kLogTolerance, kAmountTolerance * scale,
+                                          kLogTolerance, kLogTolerance}};
   const GivenWaterEquations equations{constants, water};
   solved.unknowns = start;
   if (!SolveNewton(system, std::cref(equations), solved.unknowns)) return false;
-  const Unknowns& u = solved.unknowns;
-  solved.sums = Speciate({.lnCalcium = u[kGivenLnCalcium],
-                          .lnCarbonate = u[kGivenLnCarbonate],
-                          .lnHydrogen = water.lnHydrogen,
-                          .sodium = SodiumWithCounterIon(water.sodiumChloride, u[kGivenCounterIon]),
-                          .chloride = ChlorideWithCounterIon(water.sodiumChloride, u[kGivenCounterIon]),
-                          .lnIonicStrength = u[kGivenLnIonicStrength],
-                          .lnWater = u[kGivenLnWater]},
-                         constants);
+  solved.sums = Speciate(equations.State(AsConstants(solved.unknowns)), constants);
   return true;
 }
 

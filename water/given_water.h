@@ -44,8 +44,8 @@ struct SolvedWater {
 Unknowns ColdStart(const WaterConstants& constants, const GivenWater& water);
 
 // Solves the water's speciation from `start`; false when it did not converge.
-bool SolveGivenWater(const WaterConstants& constants, const GivenWater& water, const Unknowns& start,
-                     SolvedWater& solved);
+bool SolveGivenWater(const WaterConstants& constants, const GivenWater& water,
+                     const Unknowns& start, SolvedWater& solved);
 
 // Total sodium and chloride of the water: its background with its counter-ion.
 Dual SodiumWithCounterIon(double sodiumChloride, const Dual& counterIon);

@@ -53,8 +53,7 @@ struct SaturatedWater {
   void operator()(const DualUnknowns& u, DualUnknowns& r) const {
     const SpeciesSums sums = Speciate(State(u), constants);
     const double scale = std::max(water.totalCalcium, water.totalCarbonate);
-    r[0] = (1 / scale) *
-           (sums.calcium - sums.carbon - (water.totalCalcium - water.totalCarbonate));
+    r[0] = (1 / scale) * (sums.calcium - sums.carbon - (water.totalCalcium - water.totalCarbonate));
     r[1] = (1 / (water.totalCalcium + water.totalCarbonate)) * sums.charge;
     r[2] = Log(sums.ionicStrength) - u[kSaturatedLnIonicStrength];
     r[3] = Log(sums.water) - u[kSaturatedLnWater];
@@ -177,16 +176,14 @@ HeldPhRow SolveAtPh(const WaterConstants& constants, const HeldPhWater& water, d
       .sodium = SodiumWithCounterIon(water.sodiumChloride, counterIon).value,
       .chloride = ChlorideWithCounterIon(water.sodiumChloride, counterIon).value,
       .reagent = warm.saturated.last ? warm.reagent : Reagent::SodiumHydroxide};
-  const Unknowns cold =
-      SaturatedStart(water, before, SaturationIndex(constants, before.unknowns));
+  const Unknowns cold = SaturatedStart(water, before, SaturationIndex(constants, before.unknowns));
   Unknowns after;
   const std::optional<Unknowns> guess = warm.saturated.Guess();
-  bool solved = (guess && SolveSaturated(equations, *guess, after)) ||
-                SolveSaturated(equations, cold, after);
+  bool solved =
+      (guess && SolveSaturated(equations, *guess, after)) || SolveSaturated(equations, cold, after);
   if (!solved) {
-    equations.reagent = equations.reagent == Reagent::SodiumHydroxide
-                            ? Reagent::HydrogenChloride
-                            : Reagent::SodiumHydroxide;
+    equations.reagent = equations.reagent == Reagent::SodiumHydroxide ? Reagent::HydrogenChloride
+                                                                      : Reagent::SodiumHydroxide;
     solved = SolveSaturated(equations, cold, after);
   }
   if (!solved) {
@@ -195,9 +192,7 @@ HeldPhRow SolveAtPh(const WaterConstants& constants, const HeldPhWater& water, d
   }
   warm.saturated.Add(after);
   warm.reagent = equations.reagent;
-  DualUnknowns solution;
-  for (std::size_t i = 0; i < kMaxUnknowns; ++i) solution[i] = after[i];
-  const SpeciesSums sums = Speciate(equations.State(solution), constants);
+  const SpeciesSums sums = Speciate(equations.State(AsConstants(after)), constants);
   RequireIonicStrength(sums.ionicStrength.value, ph);
   return {.ph = ph,
           .saturationIndex = saturationIndex,

@@ -38,8 +38,7 @@ struct WaterSweepInputs {
 // saturated while NaOH (or HCl) holds the pH. Refuses (WaterError) totals not
 // above zero, a negative background and an ionic strength above the limit;
 // a solve that does not converge is a WaterError naming the pH.
-HeldPhRow PrecipitateAtHeldPh(const WaterConstants& constants, const HeldPhWater& water,
-                              double ph);
+HeldPhRow PrecipitateAtHeldPh(const WaterConstants& constants, const HeldPhWater& water, double ph);
 
 // Every row of the sweep, highest pH first, walked exactly as the default
 // model's sweep walks; each row starts from the solution of the one before.

@@ -36,6 +36,12 @@ bool SolveLinear(std::size_t n, std::array<Unknowns, kMaxUnknowns>& j, Unknowns&
 
 }  // namespace
 
+DualUnknowns AsConstants(const Unknowns& values) {
+  DualUnknowns constants;
+  for (std::size_t i = 0; i < kMaxUnknowns; ++i) constants[i] = values[i];
+  return constants;
+}
+
 bool SolveNewton(const NewtonSystem& system, const Residuals& residuals, Unknowns& unknowns) {
   const std::size_t n = system.size;
   DualUnknowns x;

@@ -11,6 +11,9 @@ namespace dorvex::water {
 using Unknowns = std::array<double, kMaxUnknowns>;
 using DualUnknowns = std::array<Dual, kMaxUnknowns>;
 
+// The values as numbers without derivatives, to evaluate a solution.
+DualUnknowns AsConstants(const Unknowns& values);
+
 // Residuals of `size` equations at the unknowns given, with their derivatives.
 using Residuals = std::function<void(const DualUnknowns& unknowns, DualUnknowns& residuals)>;
 

@@ -61,10 +61,10 @@ SpeciesSums Speciate(const MasterState& s, const WaterConstants& constants) {
   const Dual carbonate = Exp(s.lnCarbonate - gamma.Extended(4, 5.4, 0));
   const Dual bicarbonate = Exp(lnBicarbonateActivity - gamma.Extended(1, 5.4, 7.8e-3));
   const Dual carbonDioxide = Exp(lnCarbonDioxideActivity - gamma.Neutral(0.066));
-  const Dual dimer = Exp(kLn10 * k.carbonDioxideDimer + 2 * lnCarbonDioxideActivity -
-                         gamma.Neutral(0.066));
-  const Dual calciumHydroxide = Exp(kLn10 * k.calciumHydroxide + s.lnCalcium + s.lnWater -
-                                    s.lnHydrogen - gamma.Davies(1));
+  const Dual dimer =
+      Exp(kLn10 * k.carbonDioxideDimer + 2 * lnCarbonDioxideActivity - gamma.Neutral(0.066));
+  const Dual calciumHydroxide =
+      Exp(kLn10 * k.calciumHydroxide + s.lnCalcium + s.lnWater - s.lnHydrogen - gamma.Davies(1));
   const Dual calciumCarbonate =
       Exp(kLn10 * k.calciumCarbonate + lnCalciumCarbonate - gamma.Neutral(0.1));
   const Dual calciumBicarbonate = Exp(kLn10 * k.calciumBicarbonate + lnCalciumCarbonate +

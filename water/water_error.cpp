@@ -21,8 +21,8 @@ std::string TemperatureProblem(double celsius) {
 
 void RequirePositive(const char* name, double value) {
   if (!(value > 0) || value == std::numeric_limits<double>::infinity()) {
-    throw WaterError(WaterLimit::Total, std::string(name) + " must be above 0 and finite, not " +
-                                            NumberText(value));
+    throw WaterError(WaterLimit::Total,
+                     std::string(name) + " must be above 0 and finite, not " + NumberText(value));
   }
 }
 

@@ -280,21 +280,22 @@ void ResultExportTest::copyGivesTheLinesAndATableOfTheirFields() {
 
 void ResultExportTest::menuItemsAreEnabledWhenTheyHaveSomethingToActOn() {
   const QStringList items = {QStringLiteral("コピー"), QStringLiteral("すべて選択"),
-                             QStringLiteral("CSVで保存…"), QStringLiteral("グラフ…")};
+                             QStringLiteral("CSVで保存…"), QStringLiteral("グラフ…"),
+                             QStringLiteral("実際の水…")};
   std::vector<bool> enabled;
   QCOMPARE(MenuSeen(QContextMenuEvent::Mouse, &enabled), items);
-  QCOMPARE(enabled, std::vector<bool>({false, false, false, false}));
+  QCOMPARE(enabled, std::vector<bool>({false, false, false, false, true}));
 
   RunExample();
   enabled.clear();
   QCOMPARE(MenuSeen(QContextMenuEvent::Keyboard, &enabled), items);
-  QCOMPARE(enabled, std::vector<bool>({false, true, true, true}));
+  QCOMPARE(enabled, std::vector<bool>({false, true, true, true, true}));
 
   MenuAction(items[1]).trigger();
   QCOMPARE(List().selectionModel()->selectedRows().size(), 7);
   enabled.clear();
   MenuSeen(QContextMenuEvent::Mouse, &enabled);
-  QCOMPARE(enabled, std::vector<bool>({true, true, true, true}));
+  QCOMPARE(enabled, std::vector<bool>({true, true, true, true, true}));
 
   // A run that stops before its first row leaves no last run to chart.
   window_->findChild<QLineEdit*>("Text1")->setText(QStringLiteral("abc"));
@@ -305,7 +306,7 @@ void ResultExportTest::menuItemsAreEnabledWhenTheyHaveSomethingToActOn() {
   List().clearSelection();
   enabled.clear();
   MenuSeen(QContextMenuEvent::Mouse, &enabled);
-  QCOMPARE(enabled, std::vector<bool>({false, true, true, false}));
+  QCOMPARE(enabled, std::vector<bool>({false, true, true, false, true}));
 }
 
 // Two runs, so that the file holds every line of the list, not only the last run's.

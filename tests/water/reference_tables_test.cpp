@@ -2,6 +2,8 @@
 // reference tables, with the tolerances the model is held to. The worst
 // deviation of each quantity is printed, so that a change that creeps towards
 // a tolerance shows before it crosses it.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -9,8 +11,6 @@
 #include <string>
 #include <tuple>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "tests/water/reference_table.h"
 #include "water/ccpp.h"
@@ -108,8 +108,8 @@ TEST(HeldPhReference, SweepsAgreeWithPhreeqcRowByRow) {
   using Water = std::tuple<double, double, double, double>;  // T, Ca0, CT0, NaCl
   std::map<Water, std::map<double, ReferenceCell>> byWater;
   for (const ReferenceCell& cell : ReadReferenceTable("reference_fixed_ph.csv")) {
-    byWater[{cell.at("tc"), cell.at("Ca0"), cell.at("CT0"), cell.at("NaCl")}][cell.at(
-        "target_pH")] = cell;
+    byWater[{cell.at("tc"), cell.at("Ca0"), cell.at("CT0"), cell.at("NaCl")}]
+           [cell.at("target_pH")] = cell;
   }
   ASSERT_EQ(byWater.size(), 72u);
   HeldPhWorst worst;
@@ -135,11 +135,11 @@ TEST(CcppReference, EveryWaterAgreesWithPhreeqc) {
   for (const ReferenceCell& cell : cells) {
     const std::string where = Describe(cell, "pH0");
     SCOPED_TRACE(where);
-    const CcppResult result = ComputeCcpp(ConstantsAt(cell.at("tc")),
-                                          {.ph = cell.at("pH0"),
-                                           .calcium = cell.at("Ca0"),
-                                           .alkalinity = cell.at("Alk0"),
-                                           .sodiumChloride = cell.at("NaCl")});
+    const CcppResult result =
+        ComputeCcpp(ConstantsAt(cell.at("tc")), {.ph = cell.at("pH0"),
+                                                 .calcium = cell.at("Ca0"),
+                                                 .alkalinity = cell.at("Alk0"),
+                                                 .sodiumChloride = cell.at("NaCl")});
     EXPECT_EQ(result.ccpp > 0, cell.at("ccpp") > 0);
     EXPECT_PRED2(AmountAgrees, result.ccpp, cell.at("ccpp"));
     EXPECT_NEAR(result.phAtEquilibrium, cell.at("pH_eq"), kRelative * cell.at("pH_eq"));

@@ -1,12 +1,14 @@
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
+#include "water/background_salt.h"
 #include "water/ccpp.h"
 #include "water/held_ph.h"
+#include "water/scaling_indices.h"
 #include "water/water_constants.h"
 #include "water/water_error.h"
 
@@ -60,19 +62,16 @@ TEST(RealWater, RefusesTotalsNotAboveZeroNamingThem) {
     EXPECT_EQ(error.Limit(), WaterLimit::Total);
     EXPECT_NE(std::string(error.what()).find(c.named), std::string::npos) << error.what();
   }
-  const WaterError calcium = ErrorOf([&] {
-    ComputeCcpp(constants, {.ph = 8, .calcium = 0, .alkalinity = 3e-3});
-  });
+  const WaterError calcium =
+      ErrorOf([&] { ComputeCcpp(constants, {.ph = 8, .calcium = 0, .alkalinity = 3e-3}); });
   EXPECT_NE(std::string(calcium.what()).find("calcium"), std::string::npos);
-  const WaterError alkalinity = ErrorOf([&] {
-    ComputeCcpp(constants, {.ph = 8, .calcium = 2e-3, .alkalinity = -1e-3});
-  });
+  const WaterError alkalinity =
+      ErrorOf([&] { ComputeCcpp(constants, {.ph = 8, .calcium = 2e-3, .alkalinity = -1e-3}); });
   EXPECT_NE(std::string(alkalinity.what()).find("alkalinity"), std::string::npos);
 }
 
 TEST(RealWater, RefusesAnIonicStrengthAboveTheLimitNamingItAndThePh) {
-  const WaterError error =
-      ErrorOf([&] { PrecipitateAtHeldPh(ConstantsAt(100), kExample, 13); });
+  const WaterError error = ErrorOf([&] { PrecipitateAtHeldPh(ConstantsAt(100), kExample, 13); });
   EXPECT_EQ(error.Limit(), WaterLimit::IonicStrength);
   EXPECT_TRUE(error.IsRefusal());
   EXPECT_EQ(error.Ph(), 13);
@@ -118,6 +117,30 @@ TEST(RealWater, TheCcppDissolvesWhereTheWaterIsUndersaturated) {
   EXPECT_LT(result.saturationIndex, 0);
   EXPECT_LT(result.ccpp, 0);
   EXPECT_GT(result.phAtEquilibrium, 7);
+}
+
+// A TDS or a conductivity stands for the NaCl of the same ionic strength.
+TEST(RealWater, BackgroundMeasuresBecomeTheNaClOfTheirIonicStrength) {
+  EXPECT_EQ(SodiumChlorideOf(BackgroundMeasure::SodiumChloride, 0.02), 0.02);
+  EXPECT_DOUBLE_EQ(SodiumChlorideOf(BackgroundMeasure::TotalDissolvedSolids, 1000), 0.025);
+  EXPECT_DOUBLE_EQ(SodiumChlorideOf(BackgroundMeasure::Conductivity, 1000), 0.016);
+}
+
+// pHs is the pH at which the water, its calcium and bicarbonate held, is
+// saturated: the water of a CCPP at its equilibrium pH has the indices of a
+// saturated water.
+TEST(RealWater, TheLangelierIndexOfASaturatedWaterIsZero) {
+  const WaterConstants constants = ConstantsAt(60);
+  const CcppResult before = ComputeCcpp(constants, {.ph = 8, .calcium = 2e-3, .alkalinity = 3e-3});
+  const ScalingIndices indices = ScalingIndicesOf(8, before.saturationIndex);
+  EXPECT_EQ(indices.langelier, before.saturationIndex);
+  EXPECT_DOUBLE_EQ(indices.ryznar, 8 - 2 * before.saturationIndex);
+  const double ccpp = before.ccpp;
+  const CcppResult after = ComputeCcpp(
+      constants,
+      {.ph = before.phAtEquilibrium, .calcium = 2e-3 - ccpp, .alkalinity = 3e-3 - 2 * ccpp});
+  EXPECT_NEAR(ScalingIndicesOf(before.phAtEquilibrium, after.saturationIndex).langelier, 0, 1e-9);
+  EXPECT_NEAR(after.ccpp, 0, 1e-12);
 }
 
 }  // namespace

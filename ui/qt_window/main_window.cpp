@@ -16,6 +16,7 @@
 #include "ui/qt_window/result_chart_window.h"
 #include "ui/qt_window/result_list_model.h"
 #include "ui/qt_window/result_list_view.h"
+#include "ui/qt_window/real_water_window.h"
 
 namespace dorvex {
 
@@ -34,6 +35,10 @@ MainWindow::MainWindow(PrintSink& printSink, QWidget* parent)
   addAction(&saveCsv);
   connect(&saveCsv, &QAction::triggered, this, &MainWindow::SaveCsv);
   connect(&controls_.resultList->ChartAction(), &QAction::triggered, this, &MainWindow::OpenChart);
+  QAction& realWater = controls_.resultList->RealWaterAction();
+  realWater.setShortcutContext(Qt::WindowShortcut);
+  addAction(&realWater);
+  connect(&realWater, &QAction::triggered, this, &MainWindow::OpenRealWater);
 }
 
 void MainWindow::Start() {
@@ -102,6 +107,20 @@ void MainWindow::OpenChart() {
   }
   auto* chart = new ResultChartWindow(controls_.resultList->RowsToChart(), columns, this);
   chart->show();
+}
+
+// Prefilled from the boxes as typed, so that the window reads them in the
+// same number settings.
+void MainWindow::OpenRealWater() {
+  const auto text = [this](BoxName box) { return QString::fromStdString(view_.BoxText(box)); };
+  auto* window = new RealWaterWindow({.ksp = text(BoxName::Text1),
+                                      .totalCarbonate = text(BoxName::Text2),
+                                      .totalCalcium = text(BoxName::Text3),
+                                      .phMin = text(BoxName::Text4),
+                                      .phMax = text(BoxName::Text5),
+                                      .phStep = text(BoxName::Text6)},
+                                     this);
+  window->show();
 }
 
 }  // namespace dorvex

@@ -41,7 +41,8 @@ ResultListView::ResultListView(QWidget* parent)
       copy_(new QAction(QStringLiteral("コピー"), this)),
       selectAll_(new QAction(QStringLiteral("すべて選択"), this)),
       saveCsv_(new QAction(QStringLiteral("CSVで保存…"), this)),
-      chart_(new QAction(QStringLiteral("グラフ…"), this)) {
+      chart_(new QAction(QStringLiteral("グラフ…"), this)),
+      realWater_(new QAction(QStringLiteral("実際の水…"), this)) {
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   // Every line has the same height, so the list never measures more than
@@ -53,6 +54,7 @@ ResultListView::ResultListView(QWidget* parent)
   copy_->setShortcut(QKeySequence::Copy);
   selectAll_->setShortcut(QKeySequence::SelectAll);
   saveCsv_->setShortcut(QKeySequence::Save);
+  realWater_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
   connect(copy_, &QAction::triggered, this, &ResultListView::Copy);
   connect(selectAll_, &QAction::triggered, this, &QAbstractItemView::selectAll);
   UpdateActions();
@@ -98,6 +100,8 @@ void ResultListView::contextMenuEvent(QContextMenuEvent* event) {
   menu.addSeparator();
   menu.addAction(saveCsv_);
   menu.addAction(chart_);
+  menu.addSeparator();
+  menu.addAction(realWater_);
   menu.exec(event->globalPos());
 }
 

@@ -15,9 +15,10 @@ namespace dorvex {
 // and Ctrl+C copies every selected line, not only the current one as a plain
 // list view would, in list order: as the lines shown, and as a table a
 // spreadsheet pastes into columns. The right mouse button and the menu key
-// open a menu to copy, select all, save the list as CSV and chart it; an item
-// is disabled while it has nothing to act on. What saving and charting do is
-// the window's business: it connects to their actions.
+// open a menu to copy, select all, save the list as CSV, chart it and open
+// the real-water window; an item is disabled while it has nothing to act on.
+// What saving, charting and real water do is the window's business: it
+// connects to their actions.
 class ResultListView final : public QListView {
   Q_OBJECT
 
@@ -28,6 +29,7 @@ class ResultListView final : public QListView {
 
   QAction& SaveCsvAction() const { return *saveCsv_; }
   QAction& ChartAction() const { return *chart_; }
+  QAction& RealWaterAction() const { return *realWater_; }
 
   // The rows a chart shows: the selected lines, or the last run's when
   // nothing is selected; in list order.
@@ -48,6 +50,7 @@ class ResultListView final : public QListView {
   QAction* selectAll_;
   QAction* saveCsv_;
   QAction* chart_;
+  QAction* realWater_;
 };
 
 }  // namespace dorvex

@@ -1,0 +1,201 @@
+// The real-water window under the offscreen platform: opened from the main
+// window, its sweep beside the default model, its CCPP panel, its background
+// salt, its refusals and its CSV.
+#include "ui/qt_window/real_water_window.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "tests/support/example_run.h"
+#include "tests/support/recording_print_sink.h"
+#include "ui/qt_window/main_window.h"
+#include "ui/qt_window/result_list_view.h"
+#include "water/ccpp.h"
+#include "water/held_ph.h"
+#include "water/water_constants.h"
+
+namespace dorvex {
+namespace {
+
+QString Number(double value, char format, int precision) {
+  return QLocale::system().toString(value, format, precision);
+}
+
+RealWaterPrefill ExamplePrefill() {
+  const auto& in = testing_support::kExampleInputs;
+  return {QString::fromStdString(in[0]), QString::fromStdString(in[1]),
+          QString::fromStdString(in[2]), QString::fromStdString(in[3]),
+          QString::fromStdString(in[4]), QString::fromStdString(in[5])};
+}
+
+void Type(QWidget& window, const char* box, const QString& text) {
+  auto* edit = window.findChild<QLineEdit*>(QString::fromLatin1(box));
+  QVERIFY(edit != nullptr);
+  edit->setText(text);
+}
+
+void Click(QWidget& window, const char* button) {
+  auto* push = window.findChild<QPushButton*>(QString::fromLatin1(button));
+  QVERIFY(push != nullptr);
+  QTest::mouseClick(push, Qt::LeftButton);
+}
+
+QString Cell(QWidget& window, int row, int column) {
+  const auto* table = window.findChild<QTableView*>(QStringLiteral("rows"));
+  return table->model()->index(row, column).data().toString();
+}
+
+QString Problem(QWidget& window) {
+  return window.findChild<QLabel*>(QStringLiteral("problem"))->text();
+}
+
+}  // namespace
+
+class RealWaterWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void opensFromTheListMenuAndItsShortcutPrefilled();
+  void sweepsAt25And90DegreesBesideTheDefaultModel();
+  void computesTheCcppWithItsIndices();
+  void showsTheNaClATdsStandsFor();
+  void refusesAHotWaterAndSaysWhy();
+  void savesItsSweepAsCsv();
+};
+
+void RealWaterWindowTest::opensFromTheListMenuAndItsShortcutPrefilled() {
+  testing_support::RecordingPrintSink printSink;
+  MainWindow main(printSink);
+  main.Start();
+  QVERIFY(QTest::qWaitForWindowActive(&main));
+  const auto& in = testing_support::kExampleInputs;
+  const char* boxes[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
+  for (int i = 0; i < 6; ++i) Type(main, boxes[i], QString::fromStdString(in[i]));
+  auto* list = main.findChild<ResultListView*>();
+  QVERIFY(list != nullptr);
+  QCOMPARE(list->RealWaterAction().text(), QStringLiteral("実際の水…"));
+  QVERIFY(list->RealWaterAction().isEnabled());
+
+  QTest::keyClick(&main, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+  const auto windows = main.findChildren<RealWaterWindow*>();
+  QCOMPARE(windows.size(), 1);
+  RealWaterWindow& water = *windows.front();
+  QVERIFY(water.isWindow());
+  QCOMPARE(water.findChild<QLineEdit*>(QStringLiteral("totalCarbonate"))->text(),
+           QStringLiteral("0.001"));
+  QCOMPARE(water.findChild<QLineEdit*>(QStringLiteral("phMax"))->text(), QStringLiteral("12"));
+  QCOMPARE(water.findChild<QLineEdit*>(QStringLiteral("ccppCalcium"))->text(),
+           QStringLiteral("0.001"));
+}
+
+void RealWaterWindowTest::sweepsAt25And90DegreesBesideTheDefaultModel() {
+  RealWaterWindow window(ExamplePrefill());
+  for (const double celsius : {25.0, 90.0}) {
+    Type(window, "temperature", Number(celsius, 'g', 6));
+    Click(window, "calculate");
+    QVERIFY2(Problem(window).isEmpty(), qPrintable(Problem(window)));
+    const auto* table = window.findChild<QTableView*>(QStringLiteral("rows"));
+    QCOMPARE(table->model()->rowCount(), 7);
+    const water::HeldPhRow expected = water::PrecipitateAtHeldPh(
+        water::ConstantsAt(celsius), {.totalCarbonate = 1e-3, .totalCalcium = 1e-3}, 9);
+    QCOMPARE(Cell(window, 3, 0), Number(9, 'f', 2));
+    QCOMPARE(Cell(window, 3, 2), Number(expected.precipitated, 'e', 5));
+  }
+  const QChart* chart = window.findChild<QChartView*>(QStringLiteral("chart"))->chart();
+  QStringList names;
+  for (const QAbstractSeries* series : chart->series()) names << series->name();
+  QCOMPARE(names.size(), 3);
+  QVERIFY(names.contains(QStringLiteral("実際の水 25 ℃")));
+  QVERIFY(names.contains(QStringLiteral("実際の水 90 ℃")));
+  QVERIFY(names.contains(QStringLiteral("既定のモデル（Ksp 4.7E-9）")));
+  // The hot water precipitates more at pH 8 than the cool one.
+  const auto precipitateAt8 = [&](const QString& name) {
+    for (const QAbstractSeries* series : chart->series()) {
+      if (series->name() != name) continue;
+      for (const QPointF& point : static_cast<const QLineSeries*>(series)->points()) {
+        if (point.x() == 8) return point.y();
+      }
+    }
+    return -1.0;
+  };
+  QVERIFY(precipitateAt8(QStringLiteral("実際の水 90 ℃")) >
+          precipitateAt8(QStringLiteral("実際の水 25 ℃")));
+}
+
+void RealWaterWindowTest::computesTheCcppWithItsIndices() {
+  RealWaterWindow window(ExamplePrefill());
+  Type(window, "temperature", QStringLiteral("60"));
+  Type(window, "ccppPh", QStringLiteral("8"));
+  Type(window, "ccppCalcium", Number(2e-3, 'g', 6));
+  Type(window, "ccppAlkalinity", Number(3e-3, 'g', 6));
+  Click(window, "calculateCcpp");
+  QVERIFY2(Problem(window).isEmpty(), qPrintable(Problem(window)));
+  const water::CcppResult expected =
+      water::ComputeCcpp(water::ConstantsAt(60), {.ph = 8, .calcium = 2e-3, .alkalinity = 3e-3});
+  const QString text = window.findChild<QLabel*>(QStringLiteral("ccppResult"))->text();
+  QVERIFY2(text.contains(Number(expected.ccpp * water::kCalciumCarbonateMgPerMol, 'f', 3) +
+                         QStringLiteral(" mg/L as CaCO3")),
+           qPrintable(text));
+  QVERIFY(
+      text.contains(QStringLiteral("平衡時の pH: ") + Number(expected.phAtEquilibrium, 'f', 3)));
+  QVERIFY(
+      text.contains(QStringLiteral("ランゲリア指数: ") + Number(expected.saturationIndex, 'f', 3)));
+  QVERIFY(text.contains(QStringLiteral("ライズナー指数: ") +
+                        Number(8 - 2 * expected.saturationIndex, 'f', 3)));
+}
+
+void RealWaterWindowTest::showsTheNaClATdsStandsFor() {
+  RealWaterWindow window(ExamplePrefill());
+  window.findChild<QComboBox*>(QStringLiteral("backgroundMeasure"))->setCurrentIndex(1);
+  Type(window, "backgroundValue", QStringLiteral("1000"));
+  const QString shown =
+      window.findChild<QLabel*>(QStringLiteral("backgroundSodiumChloride"))->text();
+  QVERIFY2(shown.contains(Number(0.025, 'g', 6) + QStringLiteral(" mol/kgw")), qPrintable(shown));
+  QVERIFY(shown.contains(QStringLiteral("TDS")));
+}
+
+void RealWaterWindowTest::refusesAHotWaterAndSaysWhy() {
+  RealWaterWindow window(ExamplePrefill());
+  Type(window, "temperature", QStringLiteral("120"));
+  Click(window, "calculate");
+  QVERIFY(Problem(window).contains(QStringLiteral("0〜100 ℃")));
+  QCOMPARE(window.findChild<QTableView*>(QStringLiteral("rows"))->model()->rowCount(), 0);
+  Type(window, "temperature", QStringLiteral("100"));
+  Type(window, "phMin", QStringLiteral("11"));
+  Type(window, "phMax", QStringLiteral("13"));
+  Click(window, "calculate");
+  QVERIFY2(Problem(window).contains(QStringLiteral("pH ") + Number(13, 'f', 2)),
+           qPrintable(Problem(window)));
+}
+
+void RealWaterWindowTest::savesItsSweepAsCsv() {
+  RealWaterWindow window(ExamplePrefill());
+  Click(window, "calculate");
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("water.csv"));
+  QVERIFY(!window.WriteCsv(path).has_value());
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = file.readAll().split('\n');
+  QCOMPARE(lines.size(), 9);  // a header, seven rows and the empty rest after the last CR LF
+  QVERIFY(lines.front().startsWith("ph,saturation_index,precipitated_mol_per_kgw"));
+  QVERIFY(lines[1].startsWith("12,"));
+  QVERIFY(window.WriteCsv(folder.filePath(QStringLiteral("missing/water.csv"))).has_value());
+}
+
+}  // namespace dorvex
+
+QTEST_MAIN(dorvex::RealWaterWindowTest)
+#include "real_water_window_test.moc"
