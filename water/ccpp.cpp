@@ -1,5 +1,6 @@
 #include "water/ccpp.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -25,10 +26,14 @@ struct ClosedEquilibrium {
   double carbonate;  // total before, mol/kgw
   double sodium;     // total, mol/kgw
   double chloride;   // total, mol/kgw
+  // The saturation index solved for: zero at equilibrium with calcite, other
+  // values on the way there from a water far from it.
+  double saturationIndex = 0;
 
   MasterState State(const DualUnknowns& u) const {
     return {.lnCalcium = u[kEquilibriumLnCalcium],
-            .lnCarbonate = kLn10 * constants.logK.calcite - u[kEquilibriumLnCalcium],
+            .lnCarbonate =
+                kLn10 * (constants.logK.calcite + saturationIndex) - u[kEquilibriumLnCalcium],
             .lnHydrogen = u[kEquilibriumLnHydrogen],
             .sodium = sodium,
             .chloride = chloride,
@@ -61,6 +66,7 @@ CcppResult ComputeCcpp(const WaterConstants& constants, const CcppWater& water) 
                          .sodiumChloride = water.sodiumChloride};
   SolvedWater before;
   if (!SolveGivenWater(constants, given, ColdStart(constants, given), before)) {
+    RefuseImpossibleWater(constants, given);
     ThrowNotConverged(water.ph);
   }
   RequireIonicStrength(before.sums.ionicStrength.value, water.ph);
@@ -69,25 +75,37 @@ CcppResult ComputeCcpp(const WaterConstants& constants, const CcppWater& water) 
       constants.logK.calcite;
 
   const Dual counterIon = before.unknowns[kGivenCounterIon];
-  const ClosedEquilibrium equations{
+  ClosedEquilibrium equations{
       .constants = constants,
       .calcium = water.calcium,
       .carbonate = before.sums.carbon.value,
       .sodium = SodiumWithCounterIon(water.sodiumChloride, counterIon).value,
       .chloride = ChlorideWithCounterIon(water.sodiumChloride, counterIon).value};
-  // Calcium and carbonate share the move to saturation as the amounts they have.
-  const double calciumShare = equations.carbonate / (equations.calcium + equations.carbonate);
-  Unknowns u{};
-  u[kEquilibriumLnCalcium] =
-      before.unknowns[kGivenLnCalcium] - calciumShare * saturationIndex * kLn10;
-  u[kEquilibriumLnHydrogen] = given.lnHydrogen;
-  u[kEquilibriumLnIonicStrength] = before.unknowns[kGivenLnIonicStrength];
-  u[kEquilibriumLnWater] = before.unknowns[kGivenLnWater];
   const NewtonSystem system{
       .size = 4,
       .maxStep = {kLogMaxStep, kLogMaxStep, kLogMaxStep, kLogMaxStep},
       .tolerance = {kLogTolerance, kLogTolerance, kLogTolerance, kLogTolerance}};
-  if (!SolveNewton(system, std::cref(equations), u)) ThrowNotConverged(water.ph);
+  Unknowns asGiven{};
+  asGiven[kEquilibriumLnCalcium] = before.unknowns[kGivenLnCalcium];
+  asGiven[kEquilibriumLnHydrogen] = given.lnHydrogen;
+  asGiven[kEquilibriumLnIonicStrength] = before.unknowns[kGivenLnIonicStrength];
+  asGiven[kEquilibriumLnWater] = before.unknowns[kGivenLnWater];
+  // First straight to saturation, calcium and carbonate sharing the move as
+  // the amounts they have: that start is near for most waters.
+  const double calciumShare = equations.carbonate / (equations.calcium + equations.carbonate);
+  Unknowns u = asGiven;
+  u[kEquilibriumLnCalcium] -= calciumShare * saturationIndex * kLn10;
+  if (!SolveNewton(system, std::cref(equations), u)) {
+    // Far from saturation that start can land where no water is: then the
+    // saturation index is walked from the water's own to zero, a unit at a
+    // time, each water solved from the one before.
+    const int steps = static_cast<int>(std::ceil(std::abs(saturationIndex)));
+    u = asGiven;
+    for (int step = 1; step <= steps; ++step) {
+      equations.saturationIndex = saturationIndex * (steps - step) / steps;
+      if (!SolveNewton(system, std::cref(equations), u)) ThrowNotConverged(water.ph);
+    }
+  }
   const SpeciesSums after = Speciate(equations.State(AsConstants(u)), constants);
   RequireIonicStrength(after.ionicStrength.value, water.ph);
   return {.ccpp = water.calcium - after.calcium.value,

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "water/water_error.h"
+
 namespace dorvex::water {
 namespace {
 
@@ -90,6 +92,31 @@ bool SolveGivenWater(const WaterConstants& constants, const GivenWater& water,
   if (!SolveNewton(system, std::cref(equations), solved.unknowns)) return false;
   solved.sums = Speciate(equations.State(AsConstants(solved.unknowns)), constants);
   return true;
+}
+
+void RefuseImpossibleWater(const WaterConstants& constants, const GivenWater& water) {
+  const double ph = -water.lnHydrogen / kLn10;
+  const double hydrogen = std::exp(water.lnHydrogen);
+  const double hydroxide = std::pow(10.0, constants.logK.water) / hydrogen;
+  // An estimate from the totals alone, the hydrogen or hydroxide ion with
+  // its counter-ion: the ion pairs lower it a little, the activity
+  // coefficients raise it.
+  RequireIonicStrength(water.sodiumChloride + 2 * water.calcium + 0.5 * water.carbonate +
+                           std::max(hydrogen, hydroxide),
+                       ph);
+  if (water.carbonateGiven != CarbonateGiven::Alkalinity) return;
+  GivenWater bare = water;
+  bare.carbonateGiven = CarbonateGiven::Total;
+  bare.carbonate = 1e-9 * water.carbonate;  // carbonate that adds no alkalinity to speak of
+  SolvedWater solved;
+  if (SolveGivenWater(constants, bare, ColdStart(constants, bare), solved) &&
+      solved.sums.alkalinity.value >= water.carbonate) {
+    throw WaterError(WaterLimit::Total,
+                     "at pH " + NumberText(ph) + " the alkalinity " + NumberText(water.carbonate) +
+                         " eq/kgw is not above the " + NumberText(solved.sums.alkalinity.value) +
+                         " eq/kgw of the water's hydroxide alone, which leaves no carbonate",
+                     ph);
+  }
 }
 
 }  // namespace dorvex::water

@@ -47,6 +47,13 @@ Unknowns ColdStart(const WaterConstants& constants, const GivenWater& water);
 bool SolveGivenWater(const WaterConstants& constants, const GivenWater& water,
                      const Unknowns& start, SolvedWater& solved);
 
+// Raises the refusal (WaterError) of a water that failed to solve because it
+// lies outside the model or cannot exist as given: an ionic strength that its
+// totals and its pH put beyond the limit, or an alkalinity that the water's
+// hydroxide (with CaOH+) exceeds alone, leaving carbonate nothing. Returns
+// when the water is one the model should have solved.
+void RefuseImpossibleWater(const WaterConstants& constants, const GivenWater& water);
+
 // Total sodium and chloride of the water: its background with its counter-ion.
 Dual SodiumWithCounterIon(double sodiumChloride, const Dual& counterIon);
 Dual ChlorideWithCounterIon(double sodiumChloride, const Dual& counterIon);

@@ -33,18 +33,22 @@ struct SaturatedWater {
   double sodium;    // before the reagent, mol/kgw
   double chloride;  // before the reagent, mol/kgw
   Reagent reagent;
+  // The saturation index solved for: zero at saturation with calcite, other
+  // values on the way there from a water far from it.
+  double saturationIndex = 0;
 
   MasterState State(const DualUnknowns& u) const {
     const Dual& added = u[kSaturatedReagent];
     const bool base = reagent == Reagent::SodiumHydroxide;
-    return {.lnCalcium = u[kSaturatedLnCalcium],
-            // Saturation fixes the carbonate activity by the calcium's.
-            .lnCarbonate = kLn10 * constants.logK.calcite - u[kSaturatedLnCalcium],
-            .lnHydrogen = lnHydrogen,
-            .sodium = base ? sodium + added : Dual(sodium),
-            .chloride = base ? Dual(chloride) : chloride + added,
-            .lnIonicStrength = u[kSaturatedLnIonicStrength],
-            .lnWater = u[kSaturatedLnWater]};
+    return {
+        .lnCalcium = u[kSaturatedLnCalcium],
+        // Saturation fixes the carbonate activity by the calcium's.
+        .lnCarbonate = kLn10 * (constants.logK.calcite + saturationIndex) - u[kSaturatedLnCalcium],
+        .lnHydrogen = lnHydrogen,
+        .sodium = base ? sodium + added : Dual(sodium),
+        .chloride = base ? Dual(chloride) : chloride + added,
+        .lnIonicStrength = u[kSaturatedLnIonicStrength],
+        .lnWater = u[kSaturatedLnWater]};
   }
 
   // Calcite takes calcium and carbonate one for one, so their difference
@@ -91,7 +95,8 @@ struct WarmStart {
   Reagent reagent = Reagent::SodiumHydroxide;
 };
 
-bool SolveSaturated(const SaturatedWater& equations, const Unknowns& start, Unknowns& solution) {
+bool SolveSaturatedFrom(const SaturatedWater& equations, const Unknowns& start,
+                        Unknowns& solution) {
   const double scale = equations.water.totalCalcium + equations.water.totalCarbonate +
                        equations.water.sodiumChloride;
   const NewtonSystem system{
@@ -99,24 +104,41 @@ bool SolveSaturated(const SaturatedWater& equations, const Unknowns& start, Unkn
       .maxStep = {kLogMaxStep, 1.0, kLogMaxStep, kLogMaxStep},
       .tolerance = {kLogTolerance, kAmountTolerance * scale, kLogTolerance, kLogTolerance}};
   solution = start;
-  if (!SolveNewton(system, std::cref(equations), solution)) return false;
-  // Sodium cannot be taken away beyond what the water has, nor HCl removed.
-  return equations.reagent == Reagent::SodiumHydroxide
-             ? equations.sodium + solution[kSaturatedReagent] >= 0
-             : solution[kSaturatedReagent] >= 0;
+  return SolveNewton(system, std::cref(equations), solution);
 }
 
-// Splits the supersaturation between calcium and carbonate: the scarcer of
-// the two loses the larger share of its activity.
-Unknowns SaturatedStart(const HeldPhWater& water, const SolvedWater& given, double logSaturation) {
+// The saturated water with the reagent `equations` names: from the warm
+// guess, then from calcium and carbonate sharing the move to saturation as
+// the amounts they have, and, should both land where no water is, by walking
+// the saturation index from the electroneutral water's own down to zero, a
+// unit at a time. False also when the reagent cannot do it: sodium cannot be
+// taken away beyond what the water has, nor HCl removed.
+bool SolveSaturated(SaturatedWater& equations, const std::optional<Unknowns>& guess,
+                    const SolvedWater& before, double saturationIndex, Unknowns& solution) {
+  Unknowns asGiven{};
+  asGiven[kSaturatedLnCalcium] = before.unknowns[kGivenLnCalcium];
+  asGiven[kSaturatedReagent] = 0;
+  asGiven[kSaturatedLnIonicStrength] = before.unknowns[kGivenLnIonicStrength];
+  asGiven[kSaturatedLnWater] = before.unknowns[kGivenLnWater];
+  const HeldPhWater& water = equations.water;
   const double calciumShare = water.totalCarbonate / (water.totalCalcium + water.totalCarbonate);
-  Unknowns start{};
-  start[kSaturatedLnCalcium] =
-      given.unknowns[kGivenLnCalcium] - calciumShare * logSaturation * kLn10;
-  start[kSaturatedReagent] = 0;
-  start[kSaturatedLnIonicStrength] = given.unknowns[kGivenLnIonicStrength];
-  start[kSaturatedLnWater] = given.unknowns[kGivenLnWater];
-  return start;
+  Unknowns shared = asGiven;
+  shared[kSaturatedLnCalcium] -= calciumShare * saturationIndex * kLn10;
+  bool solved = (guess && SolveSaturatedFrom(equations, *guess, solution)) ||
+                SolveSaturatedFrom(equations, shared, solution);
+  if (!solved) {
+    const int steps = static_cast<int>(std::ceil(std::abs(saturationIndex)));
+    solution = asGiven;
+    solved = true;
+    for (int step = 1; solved && step <= steps; ++step) {
+      equations.saturationIndex = saturationIndex * (steps - step) / steps;
+      solved = SolveSaturatedFrom(equations, Unknowns(solution), solution);
+    }
+    equations.saturationIndex = 0;
+  }
+  return solved && (equations.reagent == Reagent::SodiumHydroxide
+                        ? equations.sodium + solution[kSaturatedReagent] >= 0
+                        : solution[kSaturatedReagent] >= 0);
 }
 
 double SaturationIndex(const WaterConstants& constants, const Unknowns& given) {
@@ -146,6 +168,7 @@ HeldPhRow SolveAtPh(const WaterConstants& constants, const HeldPhWater& water, d
                    .sodiumChloride = water.sodiumChloride};
   SolvedWater before;
   if (!SolveFrom(constants, given, warm.given, ColdStart(constants, given), before)) {
+    RefuseImpossibleWater(constants, given);
     ThrowNotConverged(ph);
   }
   RequireIonicStrength(before.sums.ionicStrength.value, ph);
@@ -158,7 +181,8 @@ HeldPhRow SolveAtPh(const WaterConstants& constants, const HeldPhWater& water, d
   SolvedWater asGiven;
   if (!SolveFrom(constants, given, warm.asGiven, asGivenStart, asGiven)) ThrowNotConverged(ph);
   const double saturationIndex = SaturationIndex(constants, asGiven.unknowns);
-  if (!(SaturationIndex(constants, before.unknowns) > 0)) {
+  const double beforeIndex = SaturationIndex(constants, before.unknowns);
+  if (!(beforeIndex > 0)) {
     warm.saturated.Reset();
     return {.ph = ph,
             .saturationIndex = saturationIndex,
@@ -176,15 +200,12 @@ HeldPhRow SolveAtPh(const WaterConstants& constants, const HeldPhWater& water, d
       .sodium = SodiumWithCounterIon(water.sodiumChloride, counterIon).value,
       .chloride = ChlorideWithCounterIon(water.sodiumChloride, counterIon).value,
       .reagent = warm.saturated.last ? warm.reagent : Reagent::SodiumHydroxide};
-  const Unknowns cold = SaturatedStart(water, before, SaturationIndex(constants, before.unknowns));
   Unknowns after;
-  const std::optional<Unknowns> guess = warm.saturated.Guess();
-  bool solved =
-      (guess && SolveSaturated(equations, *guess, after)) || SolveSaturated(equations, cold, after);
+  bool solved = SolveSaturated(equations, warm.saturated.Guess(), before, beforeIndex, after);
   if (!solved) {
     equations.reagent = equations.reagent == Reagent::SodiumHydroxide ? Reagent::HydrogenChloride
                                                                       : Reagent::SodiumHydroxide;
-    solved = SolveSaturated(equations, cold, after);
+    solved = SolveSaturated(equations, std::nullopt, before, beforeIndex, after);
   }
   if (!solved) {
     warm.saturated.Reset();

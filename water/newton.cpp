@@ -8,6 +8,7 @@ namespace dorvex::water {
 namespace {
 
 constexpr int kMaxIterations = 80;
+constexpr double kMinShortening = 1e-6;
 
 // Solves J·x = b in place by Gaussian elimination with partial pivoting; the
 // solution is left in b. False when J is singular.
@@ -46,18 +47,29 @@ bool SolveNewton(const NewtonSystem& system, const Residuals& residuals, Unknown
   const std::size_t n = system.size;
   DualUnknowns x;
   DualUnknowns r;
+  Unknowns previous = unknowns;
+  Unknowns step{};
+  double shortening = 0;  // of the step that led here; zero at the start
   for (int iteration = 0; iteration < kMaxIterations; ++iteration) {
     for (std::size_t i = 0; i < n; ++i) x[i] = Dual::Unknown(unknowns[i], i);
     residuals(x, r);
+    bool finite = true;
+    for (std::size_t i = 0; i < n; ++i) finite = finite && std::isfinite(r[i].value);
+    if (!finite) {
+      // A step into water that cannot be (a negative activity of water, say)
+      // is halved until it lands where the residuals are numbers again.
+      if (shortening < kMinShortening) return false;
+      shortening /= 2;
+      for (std::size_t i = 0; i < n; ++i) unknowns[i] = previous[i] + shortening * step[i];
+      continue;
+    }
     std::array<Unknowns, kMaxUnknowns> jacobian;
-    Unknowns step;
     for (std::size_t i = 0; i < n; ++i) {
-      if (!std::isfinite(r[i].value)) return false;
       step[i] = -r[i].value;
       for (std::size_t k = 0; k < n; ++k) jacobian[i][k] = r[i].slope[k];
     }
     if (!SolveLinear(n, jacobian, step)) return false;
-    double shortening = 1;
+    shortening = 1;
     bool settled = true;
     for (std::size_t i = 0; i < n; ++i) {
       if (!std::isfinite(step[i])) return false;
@@ -65,6 +77,7 @@ bool SolveNewton(const NewtonSystem& system, const Residuals& residuals, Unknown
       if (size > system.maxStep[i]) shortening = std::min(shortening, system.maxStep[i] / size);
       if (size > system.tolerance[i]) settled = false;
     }
+    previous = unknowns;
     for (std::size_t i = 0; i < n; ++i) unknowns[i] += shortening * step[i];
     if (settled) return true;
   }

@@ -28,7 +28,8 @@ struct NewtonSystem {
 
 // Newton's method from `unknowns`, left at the solution. Every step is
 // shortened as a whole, keeping its direction, until no unknown moves by more
-// than its maxStep. Returns false when the residuals stop being numbers, the
+// than its maxStep, and halved while it lands where the residuals are not
+// numbers. Returns false when the start's residuals are not numbers, the
 // Jacobian is singular, or the steps do not settle within the iterations allowed.
 bool SolveNewton(const NewtonSystem& system, const Residuals& residuals, Unknowns& unknowns);
 

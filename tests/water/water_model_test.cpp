@@ -119,6 +119,33 @@ TEST(RealWater, TheCcppDissolvesWhereTheWaterIsUndersaturated) {
   EXPECT_GT(result.phAtEquilibrium, 7);
 }
 
+// Below the alkalinity of its own hydroxide a water has no carbonate: it
+// cannot exist, and is refused as such rather than failing to converge.
+TEST(RealWater, RefusesAnAlkalinityItsHydroxideAloneExceeds) {
+  const WaterError error = ErrorOf(
+      [&] { ComputeCcpp(ConstantsAt(47), {.ph = 10.5, .calcium = 2.6e-5, .alkalinity = 2.3e-5}); });
+  EXPECT_EQ(error.Limit(), WaterLimit::Total);
+  EXPECT_NE(std::string(error.what()).find("no carbonate"), std::string::npos) << error.what();
+  EXPECT_EQ(error.Ph(), 10.5);
+}
+
+// Seven units undersaturated, an acid water with a little calcium reaches
+// calcite by walking its saturation index down; what it dissolves leaves
+// exactly a saturated water.
+TEST(RealWater, AWaterFarFromSaturationReachesIt) {
+  const WaterConstants constants = ConstantsAt(9.9);
+  const CcppWater water{
+      .ph = 5.17, .calcium = 2.6e-5, .alkalinity = 1.26e-5, .sodiumChloride = 0.62};
+  const CcppResult result = ComputeCcpp(constants, water);
+  EXPECT_LT(result.saturationIndex, -6);
+  EXPECT_LT(result.ccpp, 0);
+  const CcppResult after = ComputeCcpp(constants, {.ph = result.phAtEquilibrium,
+                                                   .calcium = water.calcium - result.ccpp,
+                                                   .alkalinity = water.alkalinity - 2 * result.ccpp,
+                                                   .sodiumChloride = water.sodiumChloride});
+  EXPECT_NEAR(after.saturationIndex, 0, 1e-9);
+}
+
 // A TDS or a conductivity stands for the NaCl of the same ionic strength.
 TEST(RealWater, BackgroundMeasuresBecomeTheNaClOfTheirIonicStrength) {
   EXPECT_EQ(SodiumChlorideOf(BackgroundMeasure::SodiumChloride, 0.02), 0.02);
