@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/standard_output_buffer.h"
+#include "app/run_problem_text.h"
 #include "app/table_arguments.h"
 #include "app/user_platform.h"
 #include "app/version.h"
@@ -118,25 +119,16 @@ class TerminalView final : public WindowView {
 
 std::string Describe(const RunProblem& problem) {
   if (const auto* error = std::get_if<RunError>(&problem)) {
-    std::string text = RunErrorKindName(error->Kind());
+    std::string argument;
     if (const auto field = error->Field()) {
       const auto index = static_cast<std::size_t>(*field);
-      text += " in " + std::string(kArgumentNames[index]) + " (argument " +
-              std::to_string(index + 1) + ")";
+      argument =
+          std::string(kArgumentNames[index]) + " (argument " + std::to_string(index + 1) + ")";
     }
-    text += std::string(": ") + error->what();
-    if (!error->ExpectedSeparator().empty()) {
-      text += "; the locale's number settings expect \"" + error->ExpectedSeparator() +
-              "\" as the decimal separator";
-    }
-    return text;
+    return DescribeRunError(*error, argument);
   }
   if (const auto* refusal = std::get_if<RunRefusal>(&problem)) {
-    if (refusal->reason == RefusalReason::ZeroStep) {
-      return "refused: PH_STEP is zero, so the pH would never move";
-    }
-    return "refused: the run would produce more than " + std::to_string(kMaxRunRows) +
-           " rows; use a larger PH_STEP or a narrower pH range";
+    return DescribeRefusal(refusal->reason);
   }
   return std::string("printing failed: ") + std::get<PrintError>(problem).what();
 }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 
+#include "app/run_problem_text.h"
 #include "core/parse_number.h"
 #include "core/run_error.h"
 #include "core/sweep.h"
@@ -34,13 +35,7 @@ double ReadArgument(std::string_view text, std::string_view name, std::string_vi
   try {
     return ParseNumber(text, separator);
   } catch (const RunError& error) {
-    std::string problem = std::string(RunErrorKindName(error.Kind())) + " in " + std::string(name) +
-                          ": " + error.what();
-    if (!error.ExpectedSeparator().empty()) {
-      problem += "; the locale's number settings expect \"" + error.ExpectedSeparator() +
-                 "\" as the decimal separator";
-    }
-    throw ArgumentError{problem};
+    throw ArgumentError{DescribeRunError(error, name)};
   }
 }
 
@@ -123,14 +118,10 @@ WaterTableOutcome WriteSweep(const TableArguments& arguments, std::string_view s
       .phStep = phStep,
       .celsius = ReadOption(arguments.temperature, "--temperature", 25, separator)};
   // The same pH walk, and the same limit, as the default model's sweep.
-  if (phStep == 0) {
-    return {kRefusedStatus, "refused: PH_STEP is zero, so the pH would never move"};
-  }
+  if (phStep == 0) return {kRefusedStatus, DescribeRefusal(RefusalReason::ZeroStep)};
   const SweepInputs range{.kspText = {}, .phMin = phMin, .phMax = phMax, .phStep = phStep};
   if (CountSweepRows(range, kMaxRunRows) > kMaxRunRows) {
-    return {kRefusedStatus, "refused: the run would produce more than " +
-                                std::to_string(kMaxRunRows) +
-                                " rows; use a larger PH_STEP or a narrower pH range"};
+    return {kRefusedStatus, DescribeRefusal(RefusalReason::TooManyRows)};
   }
   const bool csv = arguments.output == TableOutput::Csv;
   std::string pending(csv ? water::kSweepCsvHeader : kSweepTextHeader);
