@@ -36,7 +36,7 @@ void WaterSweepFigure(benchmark::State& state) {
   state.counters["rows"] = static_cast<double>(rows);
 }
 
-// The water: pH 8, Ca 2e-3, alkalinity 3e-3 at 60 °C, temperature
+// A hard water in a hot-water pipe: pH 8, Ca 2e-3, alkalinity 3e-3 at 60 °C, temperature
 // constants included.
 void CcppFigure(benchmark::State& state) {
   for (auto _ : state) {

@@ -144,26 +144,31 @@ RealWaterWindow::RealWaterWindow(const RealWaterPrefill& prefill, QWidget* paren
   problem_->setStyleSheet(QStringLiteral("color: #b00020"));
   problem_->setWordWrap(true);
 
+  // The water on the left, the pH range on the right, the boxes no wider
+  // than their numbers need.
   auto* inputs = new QGridLayout;
-  const auto addRow = [&](int row, const QString& label, QWidget* box) {
-    inputs->addWidget(new QLabel(label, this), row, 0);
-    inputs->addWidget(box, row, 1);
+  const auto addBox = [&](int row, int column, const QString& label, QWidget* box) {
+    inputs->addWidget(new QLabel(label, this), row, column);
+    inputs->addWidget(box, row, column + 1);
+    box->setMaximumWidth(180);
   };
-  addRow(0, QStringLiteral("全炭酸濃度 (mol/kgw)"), totalCarbonate_);
-  addRow(1, QStringLiteral("全Ca濃度 (mol/kgw)"), totalCalcium_);
-  addRow(2, QStringLiteral("pH 最小"), phMin_);
-  addRow(3, QStringLiteral("pH 最大"), phMax_);
-  addRow(4, QStringLiteral("pH 刻み"), phStep_);
-  addRow(5, QStringLiteral("水温 (℃)"), temperature_);
-  inputs->addWidget(new QLabel(QStringLiteral("背景塩"), this), 6, 0);
+  addBox(0, 0, QStringLiteral("全炭酸濃度 (mol/kgw)"), totalCarbonate_);
+  addBox(1, 0, QStringLiteral("全Ca濃度 (mol/kgw)"), totalCalcium_);
+  addBox(2, 0, QStringLiteral("水温 (℃)"), temperature_);
+  addBox(0, 2, QStringLiteral("pH 最小"), phMin_);
+  addBox(1, 2, QStringLiteral("pH 最大"), phMax_);
+  addBox(2, 2, QStringLiteral("pH 刻み"), phStep_);
+  inputs->addWidget(new QLabel(QStringLiteral("背景塩"), this), 3, 0);
   auto* background = new QHBoxLayout;
   background->addWidget(backgroundMeasure_);
   background->addWidget(backgroundValue_);
-  inputs->addLayout(background, 6, 1);
-  inputs->addWidget(backgroundSodiumChloride_, 7, 1);
+  backgroundValue_->setMaximumWidth(120);
+  inputs->addLayout(background, 3, 1);
+  inputs->addWidget(backgroundSodiumChloride_, 3, 2, 1, 2);
   auto* calculate = new QPushButton(QStringLiteral("計算"), this);
   calculate->setObjectName(QStringLiteral("calculate"));
-  inputs->addWidget(calculate, 8, 1);
+  inputs->addWidget(calculate, 4, 3);
+  inputs->setColumnStretch(4, 1);
 
   auto* table = new QTableView(this);
   table->setObjectName(QStringLiteral("rows"));
