@@ -172,6 +172,13 @@ void RealWaterWindowTest::refusesAHotWaterAndSaysWhy() {
   Click(window, "calculate");
   QVERIFY(Problem(window).contains(QStringLiteral("0〜100 ℃")));
   QCOMPARE(window.findChild<QTableView*>(QStringLiteral("rows"))->model()->rowCount(), 0);
+  // A refusal keeps the table of the run before it.
+  Type(window, "temperature", QStringLiteral("25"));
+  Click(window, "calculate");
+  Type(window, "temperature", QStringLiteral("101"));
+  Click(window, "calculate");
+  QVERIFY(Problem(window).contains(QStringLiteral("0〜100 ℃")));
+  QCOMPARE(window.findChild<QTableView*>(QStringLiteral("rows"))->model()->rowCount(), 7);
   Type(window, "temperature", QStringLiteral("100"));
   Type(window, "phMin", QStringLiteral("11"));
   Type(window, "phMax", QStringLiteral("13"));

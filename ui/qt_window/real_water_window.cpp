@@ -284,7 +284,14 @@ void RealWaterWindow::Calculate() {
     }
     QGuiApplication::restoreOverrideCursor();
     progress.reset();
-    if (!rows.empty()) AddCurves(rows, inputs.celsius, range);
+    // A run without a row leaves the table and the chart of the last one.
+    if (rows.empty()) {
+      if (problem_->text().isEmpty()) {
+        ShowProblem(QStringLiteral("pH の範囲に計算する行がありません。"));
+      }
+      return;
+    }
+    AddCurves(rows, inputs.celsius, range);
     rows_->SetRows(std::move(rows));
   } catch (const InputProblem& problem) {
     ShowProblem(problem.message);
