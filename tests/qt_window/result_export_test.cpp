@@ -39,9 +39,10 @@
 #include <string>
 #include <vector>
 
+#include "core/parse_number.h"
+#include "report/result_columns.h"
 #include "tests/support/example_run.h"
 #include "tests/support/recording_print_sink.h"
-#include "ui/qt_window/column_titles.h"
 #include "ui/qt_window/main_window.h"
 #include "ui/qt_window/result_chart_window.h"
 #include "ui/qt_window/result_list_view.h"
@@ -60,7 +61,7 @@ std::vector<SweepRow> ExampleRows() {
   std::vector<SweepRow> rows;
   const std::string ksp = Localised(testing_support::kExampleInputs[0]).toStdString();
   for (double ph = 12; ph >= 6; --ph) {
-    rows.push_back(ComputePoint(ksp, 0.001, 0.001, ph, DecimalSeparator()));
+    rows.push_back(ComputePoint(ParseNumber(ksp, DecimalSeparator()), 0.001, 0.001, ph));
   }
   return rows;
 }
@@ -418,7 +419,8 @@ void ResultExportTest::chartShowsTheFourConcentrationsOfTheLastRun() {
     QCOMPARE(series.size(), 4);
     for (int i = 0; i < 4; ++i) {
       auto* line = qobject_cast<QLineSeries*>(series[i]);
-      QCOMPARE(line->name(), QString::fromUtf8(kConcentrationTitles[static_cast<std::size_t>(i)]));
+      QCOMPARE(line->name(),
+               QString::fromUtf8(kConcentrationColumns[static_cast<std::size_t>(i)].title.data()));
       QList<QPointF> expected;
       for (const SweepRow& row : rows) {
         if (!logarithmic || row.*kShown[i] > 0) expected.append(QPointF(row.ph, row.*kShown[i]));
