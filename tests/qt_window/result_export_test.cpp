@@ -40,6 +40,7 @@
 #include <vector>
 
 #include "core/parse_number.h"
+#include "report/csv_table.h"
 #include "report/result_columns.h"
 #include "tests/support/example_run.h"
 #include "tests/support/recording_print_sink.h"
@@ -323,25 +324,23 @@ void ResultExportTest::ctrlSSavesEveryLineAsCsv() {
   QVERIFY(file.open(QIODevice::ReadOnly));
   const QList<QByteArray> lines = file.readAll().split('\n');
   QCOMPARE(lines.size(), 1 + 14 + 1);  // the header, the lines, nothing after the last CR LF
-  QVERIFY(lines.front().startsWith("ph,alpha2,"));
+  QCOMPARE(lines.front() + '\n', QByteArray(kCsvHeader.data(), kCsvHeader.size()));
   QVERIFY(lines.back().isEmpty());
   const std::vector<SweepRow> example = ExampleRows();
   for (int i = 0; i < 14; ++i) {
     const QByteArray& line = lines[i + 1];
     QVERIFY(line.endsWith('\r'));
     const SweepRow& row = example[static_cast<std::size_t>(i % 7)];
-    const double expected[] = {row.ph,           row.alpha2,        row.precipitatedMol,
-                               row.solubilityMg, row.precipitateMg, row.dissolvedCaMg,
-                               row.carbonateMgC};
     const QList<QByteArray> fields = line.chopped(1).split(',');
-    QCOMPARE(fields.size(), 7);
-    for (int field = 0; field < 7; ++field) {
+    QCOMPARE(static_cast<std::size_t>(fields.size()), kResultColumns.size());
+    for (qsizetype field = 0; field < fields.size(); ++field) {
+      const double expected = row.*kResultColumns[static_cast<std::size_t>(field)].value;
       double value = 0;
       const QByteArray& text = fields[field];
       const auto result = std::from_chars(text.constData(), text.constData() + text.size(), value);
       QVERIFY2(result.ec == std::errc() && result.ptr == text.constData() + text.size(),
                text.constData());
-      QVERIFY2(SameBits(value, expected[field]), text.constData());
+      QVERIFY2(SameBits(value, expected), text.constData());
     }
   }
 }
