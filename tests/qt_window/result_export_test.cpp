@@ -7,6 +7,7 @@
 #include <unistd.h>
 #endif
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QChart>
@@ -24,7 +25,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,15 +35,13 @@
 #include <charconv>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/parse_number.h"
 #include "report/csv_table.h"
 #include "report/result_columns.h"
-#include "tests/support/example_run.h"
-#include "tests/support/recording_print_sink.h"
+#include "tests/qt_window/window_fixture.h"
 #include "ui/qt_window/main_window.h"
 #include "ui/qt_window/result_chart_window.h"
 #include "ui/qt_window/result_list_view.h"
@@ -51,16 +49,14 @@
 namespace dorvex {
 namespace {
 
-std::string DecimalSeparator() { return QLocale::system().decimalPoint().toStdString(); }
+using testing_support::Localised;
 
-QString Localised(const std::string& text) {
-  return QString::fromStdString(text).replace(QLatin1Char('.'), QLocale::system().decimalPoint());
-}
+std::string DecimalSeparator() { return QLocale::system().decimalPoint().toStdString(); }
 
 // The example's rows as the model computes them, in the user's number settings.
 std::vector<SweepRow> ExampleRows() {
   std::vector<SweepRow> rows;
-  const std::string ksp = Localised(testing_support::kExampleInputs[0]).toStdString();
+  const std::string ksp = Localised(testing_support::kExampleInputTexts[0]).toStdString();
   for (double ph = 12; ph >= 6; --ph) {
     rows.push_back(ComputePoint(ParseNumber(ksp, DecimalSeparator()), 0.001, 0.001, ph));
   }
@@ -100,7 +96,7 @@ struct SaveDialogs {
 
 }  // namespace
 
-class ResultExportTest : public QObject {
+class ResultExportTest : public QObject, public testing_support::WindowFixture {
   Q_OBJECT
 
  private slots:
@@ -118,52 +114,28 @@ class ResultExportTest : public QObject {
   void chartSavesAsPngAndPdf();
 
  private:
-  ResultListView& List() const { return *window_->findChild<ResultListView*>("List1"); }
-  QStringList ListLines() const;
+  ResultListView& List() const { return *Find<ResultListView>("List1"); }
   void RunExample();
   void SelectRows(const std::vector<int>& rows);
   QAction& MenuAction(const QString& text) const;
   QStringList MenuSeen(QContextMenuEvent::Reason reason, std::vector<bool>* enabled);
   SaveDialogs SaveWithCtrlS(const QString& path, bool acceptDialog);
   ResultChartWindow& OpenChart();
-
-  std::unique_ptr<testing_support::RecordingPrintSink> printSink_;
-  std::unique_ptr<MainWindow> window_;
 };
 
 // The Qt file dialog rather than the desktop's, which a test could not fill in.
 void ResultExportTest::initTestCase() {
   QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-  const QString expected = qEnvironmentVariable("DORVEX_EXPECTED_DECIMAL_POINT");
-  if (!expected.isEmpty()) QCOMPARE(QLocale::system().decimalPoint(), expected);
+  testing_support::CheckExpectedDecimalPoint();
 }
 
-void ResultExportTest::init() {
-  printSink_ = std::make_unique<testing_support::RecordingPrintSink>();
-  window_ = std::make_unique<MainWindow>(*printSink_);
-  window_->Start();
-  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-}
+void ResultExportTest::init() { QVERIFY(OpenWindow()); }
 
-void ResultExportTest::cleanup() {
-  window_.reset();
-  printSink_.reset();
-}
-
-QStringList ResultExportTest::ListLines() const {
-  QStringList lines;
-  for (int row = 0; row < List().model()->rowCount(); ++row) {
-    lines.append(List().model()->index(row, 0).data().toString());
-  }
-  return lines;
-}
+void ResultExportTest::cleanup() { CloseWindow(); }
 
 void ResultExportTest::RunExample() {
-  for (int box = 0; box < 6; ++box) {
-    window_->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(box + 1))
-        ->setText(Localised(testing_support::kExampleInputs[static_cast<std::size_t>(box)]));
-  }
-  QTest::mouseClick(window_->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+  SetInputs(testing_support::kExampleInputTexts);
+  Click("Command1");
 }
 
 void ResultExportTest::SelectRows(const std::vector<int>& rows) {
@@ -242,7 +214,7 @@ SaveDialogs ResultExportTest::SaveWithCtrlS(const QString& path, bool acceptDial
     }
   });
   timer.start();
-  QLineEdit* ksp = window_->findChild<QLineEdit*>("Text1");
+  QLineEdit* ksp = Box(1);
   ksp->setFocus();
   QTest::keyClick(ksp, Qt::Key_S, Qt::ControlModifier);
   return seen;
@@ -250,7 +222,7 @@ SaveDialogs ResultExportTest::SaveWithCtrlS(const QString& path, bool acceptDial
 
 ResultChartWindow& ResultExportTest::OpenChart() {
   MenuAction(QStringLiteral("グラフ…")).trigger();
-  const QList<ResultChartWindow*> charts = window_->findChildren<ResultChartWindow*>();
+  const QList<ResultChartWindow*> charts = Window().findChildren<ResultChartWindow*>();
   if (charts.size() != 1) qFatal("%lld chart windows", static_cast<long long>(charts.size()));
   return *charts.front();
 }
@@ -263,7 +235,7 @@ void ResultExportTest::copyGivesTheLinesAndATableOfTheirFields() {
   QTest::keyClick(&List(), Qt::Key_C, Qt::ControlModifier);
   const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
   QStringList lines;
-  for (const int row : {0, 1, 4}) lines.append(Localised(testing_support::kExampleLines[row]));
+  for (const int row : {0, 1, 4}) lines.append(Localised(testing_support::kExampleLineTexts[row]));
   QCOMPARE(copied->text(), lines.join('\n'));
 
   QVERIFY(copied->hasHtml());
@@ -299,11 +271,11 @@ void ResultExportTest::menuItemsAreEnabledWhenTheyHaveSomethingToActOn() {
   QCOMPARE(enabled, std::vector<bool>({true, true, true, true}));
 
   // A run that stops before its first row leaves no last run to chart.
-  window_->findChild<QLineEdit*>("Text1")->setText(QStringLiteral("abc"));
+  Box(1)->setText(QStringLiteral("abc"));
   QTimer::singleShot(50, [] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
   });
-  QTest::mouseClick(window_->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+  Click("Command1");
   List().clearSelection();
   enabled.clear();
   MenuSeen(QContextMenuEvent::Mouse, &enabled);
@@ -400,8 +372,8 @@ void ResultExportTest::failedOrCancelledSaveKeepsTheFileAndTheList() {
 
 void ResultExportTest::chartShowsTheFourConcentrationsOfTheLastRun() {
   RunExample();
-  window_->findChild<QLineEdit*>("Text4")->setText(Localised("9"));
-  QTest::mouseClick(window_->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+  Box(4)->setText(Localised("9"));
+  Click("Command1");
   ResultChartWindow& chartWindow = OpenChart();
   QVERIFY(QTest::qWaitForWindowExposed(&chartWindow));
   QChartView* view = chartWindow.findChild<QChartView*>();
@@ -441,7 +413,7 @@ void ResultExportTest::chartShowsTheFourConcentrationsOfTheLastRun() {
   RunExample();
   ResultChartWindow* second = nullptr;
   MenuAction(QStringLiteral("グラフ…")).trigger();
-  for (ResultChartWindow* chart : window_->findChildren<ResultChartWindow*>()) {
+  for (ResultChartWindow* chart : Window().findChildren<ResultChartWindow*>()) {
     if (chart != &chartWindow) second = chart;
   }
   QVERIFY(second);
@@ -465,7 +437,7 @@ void ResultExportTest::chartOfSelectedLinesLeavesTheListAsItWas() {
   QCOMPARE(List().selectionModel()->selectedRows().size(), 2);
 
   // Cleared meanwhile, the list takes nothing from the chart's window.
-  QTest::mouseClick(window_->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+  Click("Command2");
   chartWindow.SetLogarithmic(true);
   QCOMPARE(chartWindow.findChild<QChartView*>()->chart()->series().size(), 4);
 }
