@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/standard_output_buffer.h"
 #include "app/run_problem_text.h"
+#include "app/standard_output_buffer.h"
 #include "app/table_arguments.h"
 #include "app/user_platform.h"
 #include "app/version.h"
@@ -25,7 +25,8 @@ namespace {
 using namespace dorvex;
 
 constexpr std::string_view kUsage =
-    "usage: dorvex-table [--report | --csv] KSP TOTAL_CARBONATE TOTAL_CALCIUM PH_MIN PH_MAX PH_STEP\n"
+    "usage: dorvex-table [--report | --csv] KSP TOTAL_CARBONATE TOTAL_CALCIUM PH_MIN PH_MAX "
+    "PH_STEP\n"
     "       dorvex-table --water [--temperature T] [--nacl M] [--csv]\n"
     "                    TOTAL_CARBONATE TOTAL_CALCIUM PH_MIN PH_MAX PH_STEP\n"
     "       dorvex-table --ccpp [--temperature T] [--nacl M] [--csv] PH CALCIUM ALKALINITY\n"
@@ -79,9 +80,7 @@ class TerminalView final : public WindowView {
     if (output_ == TableOutput::Csv) pending_.append(kCsvHeader);
   }
 
-  std::string BoxText(BoxName box) const override {
-    return arguments_[BoxIndex(box)];
-  }
+  std::string BoxText(BoxName box) const override { return arguments_[BoxIndex(box)]; }
   void SetBoxText(BoxName, const std::string&) override {}
   void SetBoxEnabled(BoxName, bool) override {}
   bool PrintSelected() const override { return output_ == TableOutput::Report; }

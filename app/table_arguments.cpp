@@ -15,8 +15,8 @@ bool IsOption(std::string_view word) {
 // "--temperature" and "--temperature=60"), if it is one.
 std::optional<std::string_view> ValuedOption(std::string_view word) {
   for (const std::string_view option : {"--temperature", "--nacl"}) {
-    if (word == option || (word.starts_with(option) && word.size() > option.size() &&
-                           word[option.size()] == '=')) {
+    if (word == option ||
+        (word.starts_with(option) && word.size() > option.size() && word[option.size()] == '=')) {
       return option;
     }
   }

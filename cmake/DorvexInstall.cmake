@@ -3,9 +3,32 @@
 # metadata, the manual pages and the documents a Debian package carries.
 include(GNUInstallDirs)
 
-# The release that the metadata and the Debian changelog announce.
-set(DORVEX_RELEASE_DATE 2026-12-12)
-set(DORVEX_RELEASE_DATE_RFC2822 "Sat, 12 Dec 2026 12:00:00 +0000")
+# Sets OUT to DATE (YYYY-MM-DD) as RFC 2822 writes it, with its day of the
+# week (Sakamoto's rule), at noon UTC: the Debian changelog's form.
+function(dorvex_rfc2822_date out date)
+  if(NOT date MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
+    message(FATAL_ERROR "Not a YYYY-MM-DD date: ${date}")
+  endif()
+  set(year ${CMAKE_MATCH_1})
+  set(day ${CMAKE_MATCH_3})
+  # Without leading zeros, which math() would not take for decimal.
+  string(REGEX REPLACE "^0" "" month ${CMAKE_MATCH_2})
+  string(REGEX REPLACE "^0" "" day_number ${day})
+  math(EXPR month_index "${month} - 1")
+  set(month_offsets 0 3 2 5 0 3 5 1 4 6 2 4)
+  list(GET month_offsets ${month_index} month_offset)
+  set(y ${year})
+  if(month LESS 3)
+    math(EXPR y "${y} - 1")
+  endif()
+  math(EXPR weekday_index "(${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + ${month_offset} + ${day_number}) % 7")
+  set(weekdays Sun Mon Tue Wed Thu Fri Sat)
+  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+  list(GET weekdays ${weekday_index} weekday)
+  list(GET months ${month_index} month_name)
+  set(${out} "${weekday}, ${day} ${month_name} ${year} 12:00:00 +0000" PARENT_SCOPE)
+endfunction()
+dorvex_rfc2822_date(DORVEX_RELEASE_DATE_RFC2822 ${DORVEX_RELEASE_DATE})
 
 set(DORVEX_APP_ID org.example.dorvex)
 set(DORVEX_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/dorvex)

@@ -3,6 +3,7 @@
 // grows, and print calls that always form whole documents, ended or
 // abandoned. The run goes through the tests' scripted window and recording
 // printer; the checks read what they recorded.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -21,6 +22,7 @@ namespace {
 using namespace dorvex;
 using testing_support::EventLog;
 using testing_support::EventsStartingWith;
+using testing_support::IsPrintedRow;
 
 void Require(bool condition) {
   if (!condition) std::abort();
@@ -124,11 +126,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto questions = EventsStartingWith(log, "question: ").size();
   Require(questions <= 1);
   if (questions == 1) Require(printSelected);
-  std::size_t printedRows = 0;
-  for (const PrintLineItems& items : sink.lines) {
-    Require(!items.empty());
-    if (items.size() == 10) ++printedRows;
-  }
+  for (const PrintLineItems& items : sink.lines) Require(!items.empty());
+  const auto printedRows =
+      static_cast<std::size_t>(std::count_if(log.begin(), log.end(), IsPrintedRow));
   const bool printingDeclined =
       questions == 1 && view.largePrintAnswer == PrintChoice::CalculateWithoutPrinting;
   if (printSelected) Require(printedRows == (printingDeclined ? 0 : view.listLength));

@@ -242,9 +242,12 @@ char* WriteFixedPoint(char* end, double value, NumberShape shape,
 }
 
 // One writer for each count of decimals, each with its divisors as constants.
-constexpr auto kFixedPointWriters = []<int... Decimals>(std::integer_sequence<int, Decimals...>) {
+template <int... Decimals>
+constexpr auto FixedPointWriters(std::integer_sequence<int, Decimals...>) {
   return std::array{&WriteFixedPoint<Decimals>...};
-}(std::make_integer_sequence<int, kMaxDecimals + 1>{});
+}
+constexpr auto kFixedPointWriters =
+    FixedPointWriters(std::make_integer_sequence<int, kMaxDecimals + 1>{});
 
 }  // namespace
 

@@ -8,8 +8,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/parse_number.h"
 #include "tests/support/event_log.h"
-#include "report/table_lines.h"
+#include "tests/support/reference_row_texts.h"
 #include "tests/support/example_run.h"
 #include "tests/support/recording_print_sink.h"
 #include "tests/support/scripted_window.h"
@@ -22,6 +23,8 @@ using testing_support::EventLog;
 using testing_support::EventsAfter;
 using testing_support::EventsBefore;
 using testing_support::EventsStartingWith;
+using testing_support::IsColumnHeader;
+using testing_support::IsPrintedRow;
 using testing_support::RecordingPrintSink;
 using testing_support::ScriptedWindow;
 
@@ -37,6 +40,9 @@ class CalculateCommandTest : public testing::Test {
   }
 
   EventLog EventsOf(std::string_view prefix) const { return EventsStartingWith(log, prefix); }
+  std::size_t Count(bool (*is)(std::string_view)) const {
+    return static_cast<std::size_t>(std::count_if(log.begin(), log.end(), is));
+  }
 
   EventLog log;
   ScriptedWindow window{log};
@@ -61,9 +67,10 @@ TEST_F(CalculateCommandTest, EachLineComesWithTheRowItShows) {
   ASSERT_EQ(window.lines.size(), window.rows.size());
   for (std::size_t i = 0; i < window.rows.size(); ++i) {
     const double ph = 12.0 - static_cast<double>(i);
-    const SweepRow expected = ComputePoint("4,7E-9", 0.001, 0.001, ph, ",");
+    const SweepRow expected = ComputePoint(ParseNumber("4,7E-9", ","), 0.001, 0.001, ph);
     EXPECT_EQ(std::memcmp(&window.rows[i], &expected, sizeof expected), 0) << "pH " << ph;
-    EXPECT_EQ(window.lines[i], ListLine(FormatRow(window.rows[i], ",").screen));
+    EXPECT_EQ(window.lines[i], testing_support::ListLine(
+                                   testing_support::FormatRow(window.rows[i], ",").screen));
   }
 }
 
@@ -93,14 +100,16 @@ TEST_F(CalculateCommandTest, WithPrintingPrintsTheHeaderAndEachRowAfterItsLine) 
               ElementsAre("print: [14]*6.00[22]****0.00140725[44]****0.00000000"
                           "[66]***40.00000000[88]****0.00016887",
                           "end document", "Text7 disabled", "Text8 disabled"));
-  EXPECT_EQ(EventsOf("print: [14]").size(), 1 + kExampleLines.size());
+  EXPECT_EQ(Count(IsColumnHeader), 2u);
+  EXPECT_EQ(Count(IsPrintedRow), kExampleLines.size());
 }
 
 TEST_F(CalculateCommandTest, AsksForPrintingAgainAtEveryRow) {
   // Ticked for the header and the first two rows, then unticked.
   window.printSelectedAtAsk = [](int ask) { return ask <= 3; };
   Calculate(kExample);
-  EXPECT_EQ(EventsOf("print: [14]").size(), 1 + 2u);  // the column header and two rows
+  EXPECT_EQ(Count(IsColumnHeader), 2u);
+  EXPECT_EQ(Count(IsPrintedRow), 2u);
   EXPECT_EQ(window.lines.size(), kExampleLines.size());
 }
 
@@ -145,6 +154,7 @@ TEST_F(CalculateCommandTest, AnEmptyRangeUpdatesTheDisplaysOnly) {
   EXPECT_TRUE(window.lines.empty());
   EXPECT_EQ(window.Text(BoxName::Text7), "12.00");
   EXPECT_EQ(EventsOf("print: ").size(), 11u);  // the header block, no rows
+  EXPECT_EQ(Count(IsPrintedRow), 0u);
   EXPECT_EQ(sink.documentsEnded, 1);
 }
 
@@ -187,8 +197,8 @@ TEST_P(CalculateCommandFailure, StopsThereKeepsTheLinesAndClosesTheDocument) {
   EXPECT_EQ(!EventsOf("Text7=").empty(), c.displaysWritten);
   // The paper holds what the list holds, and no document is left open: one
   // with rows on it is ended, one without is thrown away, header and all.
-  const auto rowsPrinted = EventsOf("print: [14]").size() - (c.displaysWritten ? 1 : 0);
-  EXPECT_EQ(rowsPrinted, c.linesBeforeFailure);
+  EXPECT_EQ(Count(IsColumnHeader), c.displaysWritten ? 2u : 0u);
+  EXPECT_EQ(Count(IsPrintedRow), c.linesBeforeFailure);
   const bool rowOnPaper = c.linesBeforeFailure > 0;
   EXPECT_EQ(EventsOf("end document").size(), rowOnPaper ? 1u : 0u);
   EXPECT_EQ(EventsOf("abandon document").size(), rowOnPaper ? 0u : 1u);

@@ -80,17 +80,6 @@ TEST(PlaceLine, ColumnsScaleWithTheColumnWidth) {
   EXPECT_DOUBLE_EQ(RightEdge(rows[0]), 37.5);
 }
 
-// Keeps the report packed as the system-printer sink keeps it, so that what
-// is placed is what comes back out of the packing.
-class StoringSink final : public PrintSink {
- public:
-  void ApplySetting(PrintSetting, float) override {}
-  void PrintLine(const PrintLineItems& items) override { lines.Append(items); }
-  void EndDocument() override {}
-  void AbandonDocument() override {}
-  StoredPrintLines lines;
-};
-
 std::string AsText(const std::vector<PlacedRow>& rows) {
   std::string text;
   for (const PlacedRow& row : rows) {
@@ -109,7 +98,7 @@ std::string AsText(const std::vector<PlacedRow>& rows) {
 // With one column per UTF-16 unit the paper must read exactly like the text
 // rendering of the same report, wrapped rows and all.
 TEST(PlaceLine, MatchesThePlainTextReport) {
-  StoringSink report;
+  testing_support::RecordingPrintSink report;
   // A Ksp text long enough to need a second byte for its length.
   PrintHeader(report, {"4.7E-9" + std::string(300, '0'), "0.001", "0.001", {"12.00", "40.00"}});
   PrintResultRow(report, {"12.00", "****6.78356353", "***93.07148819", "****2.77140472",
@@ -118,11 +107,16 @@ TEST(PlaceLine, MatchesThePlainTextReport) {
   PrintResultRow(report, {"1234567.00", "1234567890.123456789", "****1", "12345678901234567890123",
                           "*2"});
 
+  // Packed as the system-printer sink packs the report, so that what is
+  // placed is what comes back out of the packing.
+  StoredPrintLines stored;
+  for (const PrintLineItems& line : report.lines) stored.Append(line);
+
   std::ostringstream expected;
   PlainTextPrintSink plain(expected);
   std::string placed;
   int lines = 0;
-  report.lines.ForEach([&](const PrintLineItems& line) {
+  stored.ForEach([&](const PrintLineItems& line) {
     plain.PrintLine(line);
     placed += AsText(PlaceLine(line, 1, [](std::string_view text) {
       return static_cast<qreal>(Utf16Length(text));

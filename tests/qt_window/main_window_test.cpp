@@ -1,6 +1,7 @@
 // The real main window under the offscreen platform, driven as a user would
 // drive it: typing into the boxes, Tab, clicks, Ctrl+A and Ctrl+C.
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -20,72 +21,51 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <QAccessible>
-#include <QScrollBar>
 
 #include <array>
+#include <cstddef>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
-#include "tests/support/example_run.h"
-#include "tests/support/recording_print_sink.h"
+#include "tests/qt_window/window_fixture.h"
 #include "tests/support/resident_memory.h"
-#include "ui/commands/problem_message.h"
 #include "ui/qt_window/find_control.h"
 #include "ui/qt_window/main_window.h"
 #include "ui/qt_window/window_controls.h"
+#include "ui/qt_window/window_layout.h"
 
 namespace dorvex {
 namespace {
 
-using testing_support::RecordingPrintSink;
+using testing_support::Localised;
+using testing_support::SeenMessageBox;
+
+const QStringList& kExampleInputs = testing_support::kExampleInputTexts;
+const QStringList& kExampleLines = testing_support::kExampleLineTexts;
 
 const char* const kPrinterGone = "プリンターがありません。";
 
 const QColor kGrey(224, 224, 224);
 const QColor kBlue(0, 0, 192);
 
-template <class Strings>
-QStringList ToQStrings(const Strings& texts) {
-  QStringList list;
-  for (const std::string& text : texts) list.append(QString::fromStdString(text));
-  return list;
-}
+QColor ToQColor(const Rgb& rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
-const QStringList kExampleInputs = ToQStrings(testing_support::kExampleInputs);
-const QStringList kExampleLines = ToQStrings(testing_support::kExampleLines);
-
-// Numbers are typed and shown with the decimal separator of the user's
-// number settings; the same tests run under a decimal-comma locale.
-QString Localised(QString text) {
-  return text.replace(QLatin1Char('.'), QLocale::system().decimalPoint());
-}
-
-QStringList Localised(QStringList lines) {
-  for (QString& line : lines) line = Localised(line);
-  return lines;
-}
-
-struct SeenMessageBox {
-  QString title;
-  QString text;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  int linesShown = 0;  // lines in the list while the box was up
-};
-
-void AddControl(const char* name, const char* kind, const char* caption, QRect geometry,
-                QColor background, QColor textColour, bool fixedPitch) {
-  QTest::newRow(name) << QString(kind) << QString::fromUtf8(caption) << geometry << background
-                      << textColour << fixedPitch;
+const char* QtClassOf(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Label: return "QLabel";
+    case ControlKind::TextBox: return "QLineEdit";
+    case ControlKind::PushButton: return "QPushButton";
+    case ControlKind::CheckBox: return "QCheckBox";
+    case ControlKind::ListBox: return "QListView";
+  }
+  return "";
 }
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, public testing_support::WindowFixture {
   Q_OBJECT
 
  private slots:
@@ -95,6 +75,7 @@ class MainWindowTest : public QObject {
 
   void layout_data();
   void layout();
+  void layoutAnchors();
   void windowFrame();
   void controlNameMatchingNothingStopsTheBuild();
   void renderedColours();
@@ -118,156 +99,59 @@ class MainWindowTest : public QObject {
   void newLinesAreScrolledIntoSight();
   void noLabelIsClipped();
   void titleBarStaysOnScreen();
-
- private:
-  template <class Control>
-  Control* Find(const char* name) const {
-    Control* control = window_->findChild<Control*>(name);
-    if (!control) qFatal("no control named %s", name);
-    return control;
-  }
-  QLineEdit* Box(int number) const {
-    return Find<QLineEdit>(QByteArray("Text").append(QByteArray::number(number)).constData());
-  }
-  QStringList ListLines() const;
-  void TypeInputs(const QStringList& texts);
-  void Retype(int boxNumber, const QString& text);
-  void Click(const char* buttonName);
-  std::optional<SeenMessageBox> CloseMessageBoxDuring(const std::function<void()>& action);
-
-  std::unique_ptr<RecordingPrintSink> printSink_;
-  std::unique_ptr<MainWindow> window_;
 };
 
-// A run meant for a decimal-comma locale proves nothing if the machine
-// lacks that locale and falls back to ".".
-void MainWindowTest::initTestCase() {
-  const QString expected = qEnvironmentVariable("DORVEX_EXPECTED_DECIMAL_POINT");
-  if (!expected.isEmpty()) QCOMPARE(QLocale::system().decimalPoint(), expected);
-}
+void MainWindowTest::initTestCase() { testing_support::CheckExpectedDecimalPoint(); }
 
-void MainWindowTest::init() {
-  printSink_ = std::make_unique<RecordingPrintSink>();
-  window_ = std::make_unique<MainWindow>(*printSink_);
-  window_->Start();
-  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-}
+void MainWindowTest::init() { QVERIFY(OpenWindow()); }
 
-void MainWindowTest::cleanup() {
-  window_.reset();
-  printSink_.reset();
-}
+void MainWindowTest::cleanup() { CloseWindow(); }
 
-QStringList MainWindowTest::ListLines() const {
-  const QAbstractItemModel& model = *Find<QListView>("List1")->model();
-  QStringList lines;
-  for (int row = 0; row < model.rowCount(); ++row) {
-    lines.append(model.index(row, 0).data().toString());
-  }
-  return lines;
-}
-
-// From the box that has the focus on, one box after the other, as the user
-// moves on with Tab.
-void MainWindowTest::TypeInputs(const QStringList& texts) {
-  for (qsizetype i = 0; i < texts.size(); ++i) {
-    if (i > 0) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTest::keyClicks(QApplication::focusWidget(), Localised(texts[i]));
-  }
-}
-
-void MainWindowTest::Retype(int boxNumber, const QString& text) {
-  QLineEdit* box = Box(boxNumber);
-  QTest::mouseClick(box, Qt::LeftButton);
-  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(box, Qt::Key_Backspace);
-  QTest::keyClicks(box, Localised(text));
-}
-
-void MainWindowTest::Click(const char* buttonName) {
-  QTest::mouseClick(Find<QAbstractButton>(buttonName), Qt::LeftButton);
-}
-
-// A message box blocks in its own event loop, so a timer inside that loop
-// reads it and presses its button, as the user would.
-std::optional<SeenMessageBox> MainWindowTest::CloseMessageBoxDuring(
-    const std::function<void()>& action) {
-  std::optional<SeenMessageBox> seen;
-  QTimer timer;
-  timer.setInterval(10);
-  connect(&timer, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || seen) return;
-    seen = SeenMessageBox{box->windowTitle(), box->text(), box->icon(),
-                          Find<QListView>("List1")->model()->rowCount()};
-    box->button(QMessageBox::Ok)->click();
-  });
-  timer.start();
-  action();
-  return seen;
-}
-
+// Each control of the layout table, a data row of its own.
 void MainWindowTest::layout_data() {
-  QTest::addColumn<QString>("kind");
-  QTest::addColumn<QString>("caption");
-  QTest::addColumn<QRect>("geometry");
-  QTest::addColumn<QColor>("background");
-  QTest::addColumn<QColor>("textColour");
-  QTest::addColumn<bool>("fixedPitch");
-
-  AddControl("Label1", "QLabel", "溶解度積Ksp(mol/L)2", {32, 24, 121, 25}, QColor(), QColor(), false);
-  AddControl("Label2", "QLabel", "全炭酸濃度(mol/L)", {32, 48, 153, 17}, QColor(), QColor(), false);
-  AddControl("Label3", "QLabel", "(CO3--+HCO3-+H2CO3)", {32, 64, 153, 25}, QColor(), QColor(), false);
-  AddControl("Label4", "QLabel", "全Ca濃度(mol/L)", {32, 88, 113, 17}, QColor(), QColor(), false);
-  AddControl("Label5", "QLabel", "pH(計算最小値)", {40, 120, 105, 25}, QColor(), QColor(), false);
-  AddControl("Label6", "QLabel", "pH(計算最大値)", {144, 120, 97, 17}, QColor(), QColor(), false);
-  AddControl("Label7", "QLabel", "刻みpH", {264, 120, 49, 17}, QColor(), QColor(), false);
-  AddControl("Command1", "QPushButton", "計算", {48, 184, 81, 33}, QColor(), QColor(), false);
-  AddControl("Command2", "QPushButton", "クリヤ", {264, 184, 81, 33}, QColor(), QColor(), false);
-  AddControl("Check1", "QCheckBox", "印刷する", {168, 192, 89, 25}, kGrey, QColor(), false);
-  AddControl("Label8", "QLabel", " pH        Dorvex溶解度(mg/L)      析出Dorvex(mg/L)      溶解性Ca(mg-Ca/L)    液中CO3--(mg-C/L)  ", {16, 232, 593, 17}, kGrey, QColor(), false);
-  AddControl("Label9", "QLabel", "(溶解性Dorvex含)　　　　(溶解性Dorvex含)", {320, 248, 257, 25}, kGrey, QColor(), false);
-  AddControl("Text1", "QLineEdit", "", {168, 16, 81, 25}, QColor(), QColor(), true);
-  AddControl("Text2", "QLineEdit", "", {168, 48, 81, 25}, QColor(), QColor(), true);
-  AddControl("Text3", "QLineEdit", "", {168, 80, 81, 25}, QColor(), QColor(), true);
-  AddControl("Text4", "QLineEdit", "", {56, 144, 41, 25}, QColor(), QColor(), true);
-  AddControl("Text5", "QLineEdit", "", {160, 144, 41, 25}, QColor(), QColor(), true);
-  AddControl("Text6", "QLineEdit", "", {264, 144, 41, 25}, QColor(), QColor(), true);
-  AddControl("Text7", "QLineEdit", "", {320, 48, 81, 25}, kGrey, QColor(), true);
-  AddControl("Text8", "QLineEdit", "", {320, 80, 81, 25}, kGrey, QColor(), true);
-  AddControl("Label10", "QLabel", "(mg-C/L)", {408, 56, 57, 17}, QColor(), QColor(), false);
-  AddControl("Label11", "QLabel", "(mg-Ca/L)", {408, 88, 65, 25}, QColor(), QColor(), false);
-  AddControl("List1", "QListView", "", {8, 264, 557, 250}, QColor(), QColor(), true);
-  AddControl("Label12", "QLabel", "Dorvex溶解度積(参考値)", {284, 14, 162, 26}, kGrey, kBlue, false);
-  AddControl("Label13", "QLabel", "4.7×10^(-9)  [(mol/L)(mol/L)] @25℃水中", {284, 30, 230, 19}, kGrey, kBlue, false);
+  QTest::addColumn<int>("index");
+  for (std::size_t i = 0; i < kWindowControls.size(); ++i) {
+    const std::string_view name = kWindowControls[i].name;
+    QTest::newRow(QByteArray(name.data(), static_cast<qsizetype>(name.size())).constData())
+        << static_cast<int>(i);
+  }
 }
 
+// The control as the table describes it: its kind, caption, place at the
+// screen's resolution and colours; the boxes and the list in a fixed-pitch
+// Japanese face.
 void MainWindowTest::layout() {
-  QFETCH(QString, kind);
-  QFETCH(QString, caption);
-  QFETCH(QRect, geometry);
-  QFETCH(QColor, background);
-  QFETCH(QColor, textColour);
-  QFETCH(bool, fixedPitch);
+  QFETCH(int, index);
+  const ControlDescription& description = kWindowControls[static_cast<std::size_t>(index)];
 
   const QWidget* control = Find<QWidget>(QTest::currentDataTag());
-  QVERIFY(control->inherits(kind.toLatin1().constData()));
-  QCOMPARE(control->parentWidget(), window_.get());
-  if (control->property("text").isValid()) QCOMPARE(control->property("text").toString(), caption);
+  QVERIFY(control->inherits(QtClassOf(description.kind)));
+  QCOMPARE(control->parentWidget(), &Window());
+  if (control->property("text").isValid()) {
+    QCOMPARE(control->property("text").toString(), QString::fromUtf8(description.caption));
+  }
   if (const auto* label = qobject_cast<const QLabel*>(control)) {
     // Rich text would fold the runs of spaces that align the headers.
     QCOMPARE(label->textFormat(), Qt::PlainText);
     QCOMPARE(label->focusPolicy(), Qt::NoFocus);
   }
-  QCOMPARE(control->geometry(), geometry);
-  if (background.isValid()) {
+  const int dpi = qRound(Window().screen()->logicalDotsPerInch());
+  const TwipsRect& twips = description.twips;
+  QCOMPARE(control->geometry(),
+           QRect(TwipsToPixels(twips.left, dpi), TwipsToPixels(twips.top, dpi),
+                 TwipsToPixels(twips.width, dpi), TwipsToPixels(twips.height, dpi)));
+  if (description.background) {
+    const QColor background = ToQColor(*description.background);
     QVERIFY(control->autoFillBackground() || control->backgroundRole() == QPalette::Base);
     QCOMPARE(control->palette().color(QPalette::Disabled, control->backgroundRole()), background);
     QCOMPARE(control->palette().color(QPalette::Active, control->backgroundRole()), background);
   }
-  if (textColour.isValid()) {
-    QCOMPARE(control->palette().color(control->foregroundRole()), textColour);
+  if (description.textColour) {
+    QCOMPARE(control->palette().color(control->foregroundRole()),
+             ToQColor(*description.textColour));
   }
+  const bool fixedPitch =
+      description.kind == ControlKind::TextBox || description.kind == ControlKind::ListBox;
   if (fixedPitch) {
     const QFont font = control->font();
     const QFontMetrics metrics(font);
@@ -281,21 +165,36 @@ void MainWindowTest::layout() {
   }
 }
 
+// A few controls against the drawing's own pixels at 96 dots per inch, one in
+// each part of the form, so that the table's twips and their conversion are
+// held to the drawing; the layout test above holds every control to the table.
+void MainWindowTest::layoutAnchors() {
+  if (qRound(Window().screen()->logicalDotsPerInch()) != 96) {
+    QSKIP("the drawing's pixels are those of 96 dots per inch");
+  }
+  QCOMPARE(Find<QWidget>("Label1")->geometry(), QRect(32, 24, 121, 25));
+  QCOMPARE(Box(1)->geometry(), QRect(168, 16, 81, 25));
+  QCOMPARE(Find<QWidget>("Command2")->geometry(), QRect(264, 184, 81, 33));
+  QCOMPARE(Find<QWidget>("Label8")->geometry(), QRect(16, 232, 593, 17));
+  QCOMPARE(Find<QWidget>("List1")->geometry(), QRect(8, 264, 557, 250));
+  QCOMPARE(Find<QWidget>("Label13")->geometry(), QRect(284, 30, 230, 19));
+}
+
 void MainWindowTest::windowFrame() {
-  QCOMPARE(window_->windowTitle(), QString("Dorvex"));
-  QCOMPARE(window_->size(), QSize(574, 530));
-  QCOMPARE(window_->minimumSize(), window_->maximumSize());
-  QCOMPARE(window_->palette().color(QPalette::Window), kGrey);
-  QVERIFY(window_->findChildren<QMenuBar*>().isEmpty());
-  for (const QPushButton* button : window_->findChildren<QPushButton*>()) {
+  QCOMPARE(Window().windowTitle(), QString("Dorvex"));
+  QCOMPARE(Window().size(), QSize(574, 530));
+  QCOMPARE(Window().minimumSize(), Window().maximumSize());
+  QCOMPARE(Window().palette().color(QPalette::Window), kGrey);
+  QVERIFY(Window().findChildren<QMenuBar*>().isEmpty());
+  for (const QPushButton* button : Window().findChildren<QPushButton*>()) {
     QVERIFY(!button->isDefault());
     QVERIFY(!button->autoDefault());
     QVERIFY(!button->text().contains(QLatin1Char('&')));
   }
   QVERIFY(!Find<QCheckBox>("Check1")->text().contains(QLatin1Char('&')));
 
-  const QRect screen = window_->screen()->geometry();
-  const QPoint offCentre = window_->frameGeometry().center() - screen.center();
+  const QRect screen = Window().screen()->geometry();
+  const QPoint offCentre = Window().frameGeometry().center() - screen.center();
   QVERIFY2(offCentre.manhattanLength() <= 1, "the window is not centred on the screen");
 }
 
@@ -319,7 +218,7 @@ void MainWindowTest::controlNameMatchingNothingStopsTheBuild() {
 
 // What the user sees, read back from the drawn window.
 void MainWindowTest::renderedColours() {
-  const QImage image = window_->grab().toImage();
+  const QImage image = Window().grab().toImage();
   const auto colourAt = [&](QPoint point) { return QColor(image.pixel(point)); };
   QCOMPARE(colourAt({570, 520}), kGrey);                               // the form
   QCOMPARE(colourAt(Box(7)->geometry().center()), kGrey);              // an empty display box
@@ -371,15 +270,15 @@ void MainWindowTest::typedExampleShowsTheExampleTable() {
 void MainWindowTest::printCheckSendsTheReportToThePrinter() {
   TypeInputs(kExampleInputs);
   Click("Command1");
-  QCOMPARE(printSink_->lines.size(), 0u);
-  QCOMPARE(printSink_->documentsEnded, 1);
+  QCOMPARE(Printer().lines.size(), 0u);
+  QCOMPARE(Printer().documentsEnded, 1);
 
   Click("Check1");
   QVERIFY(Find<QCheckBox>("Check1")->isChecked());
   Click("Command1");
   // Three empty lines, five parameters, an empty line, two headers, seven rows.
-  QCOMPARE(printSink_->lines.size(), 18u);
-  QCOMPARE(printSink_->documentsEnded, 2);
+  QCOMPARE(Printer().lines.size(), 18u);
+  QCOMPARE(Printer().documentsEnded, 2);
 }
 
 // The sixty-one lines of pH 12 down to 6 by 0.1 reach the list in one
@@ -423,7 +322,7 @@ void MainWindowTest::emptyBoxMakesTheClickDoNothing() {
   QVERIFY(ListLines().isEmpty());
   QVERIFY(Box(7)->text().isEmpty());
   QVERIFY(Box(8)->text().isEmpty());
-  QCOMPARE(printSink_->documentsEnded, 0);
+  QCOMPARE(Printer().documentsEnded, 0);
 }
 
 void MainWindowTest::failedRunIsReportedAndKeepsTheLines_data() {
@@ -477,7 +376,7 @@ void MainWindowTest::failedRunIsReportedAndKeepsTheLines() {
   retypeChangedBoxes(example, inputs);
   if (printing) {
     Click("Check1");
-    printSink_->printLineFailure = kPrinterGone;
+    Printer().printLineFailure = kPrinterGone;
   }
 
   const std::optional<SeenMessageBox> seen = CloseMessageBoxDuring([&] { Click("Command1"); });
@@ -497,7 +396,7 @@ void MainWindowTest::failedRunIsReportedAndKeepsTheLines() {
   }
 
   // The window goes on working: the example again, with nothing in the way.
-  printSink_->printLineFailure.reset();
+  Printer().printLineFailure.reset();
   retypeChangedBoxes(inputs, example);
   QVERIFY(!CloseMessageBoxDuring([&] { Click("Command1"); }));
   QCOMPARE(ListLines().mid(linesBefore + linesOfTheFailedRun), Localised(kExampleLines));
@@ -603,7 +502,7 @@ void MainWindowTest::largePrintIsAskedAboutFirst() {
   TypeInputs(kExampleInputs);
   Click("Command1");
   Click("Check1");
-  printSink_->linesPerPage = 10;
+  Printer().linesPerPage = 10;
   Retype(6, "0.01");  // 601 rows: 62 pages at 10 lines a page
   QString question;
   QTimer timer;
@@ -619,8 +518,8 @@ void MainWindowTest::largePrintIsAskedAboutFirst() {
   timer.stop();
   QVERIFY2(question.contains(QString::fromUtf8("62 ページ")), qPrintable(question));
   QCOMPARE(ListLines(), Localised(kExampleLines));
-  QVERIFY(printSink_->lines.empty());
-  QCOMPARE(printSink_->documentsAbandoned, 1);
+  QVERIFY(Printer().lines.empty());
+  QCOMPARE(Printer().documentsAbandoned, 1);
   QCOMPARE(Box(7)->text(), Localised("12.00"));
   QVERIFY(!Box(7)->isEnabled());
 }
@@ -693,9 +592,9 @@ void MainWindowTest::newLinesAreScrolledIntoSight() {
 // the fonts. Label8 runs past the window's right edge by design, so only the
 // part inside the window must be whole.
 void MainWindowTest::noLabelIsClipped() {
-  const int dpi = qRound(window_->screen()->logicalDotsPerInch());
-  QCOMPARE(window_->width(), (2 * 8616 * dpi + 1440) / 2880);
-  for (const QLabel* label : window_->findChildren<QLabel*>()) {
+  const int dpi = qRound(Window().screen()->logicalDotsPerInch());
+  QCOMPARE(Window().width(), (2 * 8616 * dpi + 1440) / 2880);
+  for (const QLabel* label : Window().findChildren<QLabel*>()) {
     const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
     QVERIFY2(textWidth <= label->width(),
              qPrintable(QString("%1 is %2 wide, its text %3 at %4 dpi")
@@ -708,8 +607,8 @@ void MainWindowTest::noLabelIsClipped() {
 // The whole frame inside the screen's free area when it fits, and at the
 // least the title bar on screen when it does not.
 void MainWindowTest::titleBarStaysOnScreen() {
-  const QRect available = window_->screen()->availableGeometry();
-  const QRect frame = window_->frameGeometry();
+  const QRect available = Window().screen()->availableGeometry();
+  const QRect frame = Window().frameGeometry();
   QVERIFY(frame.top() >= available.top());
   QVERIFY(frame.left() >= available.left());
   if (frame.width() <= available.width() && frame.height() <= available.height()) {

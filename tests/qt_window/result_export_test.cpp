@@ -7,6 +7,7 @@
 #include <unistd.h>
 #endif
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QChart>
@@ -24,7 +25,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,13 +35,13 @@
 #include <charconv>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "tests/support/example_run.h"
-#include "tests/support/recording_print_sink.h"
-#include "ui/qt_window/column_titles.h"
+#include "core/parse_number.h"
+#include "report/csv_table.h"
+#include "report/result_columns.h"
+#include "tests/qt_window/window_fixture.h"
 #include "ui/qt_window/main_window.h"
 #include "ui/qt_window/result_chart_window.h"
 #include "ui/qt_window/result_list_view.h"
@@ -49,18 +49,16 @@
 namespace dorvex {
 namespace {
 
-std::string DecimalSeparator() { return QLocale::system().decimalPoint().toStdString(); }
+using testing_support::Localised;
 
-QString Localised(const std::string& text) {
-  return QString::fromStdString(text).replace(QLatin1Char('.'), QLocale::system().decimalPoint());
-}
+std::string DecimalSeparator() { return QLocale::system().decimalPoint().toStdString(); }
 
 // The example's rows as the model computes them, in the user's number settings.
 std::vector<SweepRow> ExampleRows() {
   std::vector<SweepRow> rows;
-  const std::string ksp = Localised(testing_support::kExampleInputs[0]).toStdString();
+  const std::string ksp = Localised(testing_support::kExampleInputTexts[0]).toStdString();
   for (double ph = 12; ph >= 6; --ph) {
-    rows.push_back(ComputePoint(ksp, 0.001, 0.001, ph, DecimalSeparator()));
+    rows.push_back(ComputePoint(ParseNumber(ksp, DecimalSeparator()), 0.001, 0.001, ph));
   }
   return rows;
 }
@@ -98,7 +96,7 @@ struct SaveDialogs {
 
 }  // namespace
 
-class ResultExportTest : public QObject {
+class ResultExportTest : public QObject, public testing_support::WindowFixture {
   Q_OBJECT
 
  private slots:
@@ -116,52 +114,28 @@ class ResultExportTest : public QObject {
   void chartSavesAsPngAndPdf();
 
  private:
-  ResultListView& List() const { return *window_->findChild<ResultListView*>("List1"); }
-  QStringList ListLines() const;
+  ResultListView& List() const { return *Find<ResultListView>("List1"); }
   void RunExample();
   void SelectRows(const std::vector<int>& rows);
   QAction& MenuAction(const QString& text) const;
   QStringList MenuSeen(QContextMenuEvent::Reason reason, std::vector<bool>* enabled);
   SaveDialogs SaveWithCtrlS(const QString& path, bool acceptDialog);
   ResultChartWindow& OpenChart();
-
-  std::unique_ptr<testing_support::RecordingPrintSink> printSink_;
-  std::unique_ptr<MainWindow> window_;
 };
 
 // The Qt file dialog rather than the desktop's, which a test could not fill in.
 void ResultExportTest::initTestCase() {
   QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-  const QString expected = qEnvironmentVariable("DORVEX_EXPECTED_DECIMAL_POINT");
-  if (!expected.isEmpty()) QCOMPARE(QLocale::system().decimalPoint(), expected);
+  testing_support::CheckExpectedDecimalPoint();
 }
 
-void ResultExportTest::init() {
-  printSink_ = std::make_unique<testing_support::RecordingPrintSink>();
-  window_ = std::make_unique<MainWindow>(*printSink_);
-  window_->Start();
-  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-}
+void ResultExportTest::init() { QVERIFY(OpenWindow()); }
 
-void ResultExportTest::cleanup() {
-  window_.reset();
-  printSink_.reset();
-}
-
-QStringList ResultExportTest::ListLines() const {
-  QStringList lines;
-  for (int row = 0; row < List().model()->rowCount(); ++row) {
-    lines.append(List().model()->index(row, 0).data().toString());
-  }
-  return lines;
-}
+void ResultExportTest::cleanup() { CloseWindow(); }
 
 void ResultExportTest::RunExample() {
-  for (int box = 0; box < 6; ++box) {
-    window_->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(box + 1))
-        ->setText(Localised(testing_support::kExampleInputs[static_cast<std::size_t>(box)]));
-  }
-  QTest::mouseClick(window_->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+  SetInputs(testing_support::kExampleInputTexts);
+  Click("Command1");
 }
 
 void ResultExportTest::SelectRows(const std::vector<int>& rows) {
@@ -240,7 +214,7 @@ SaveDialogs ResultExportTest::SaveWithCtrlS(const QString& path, bool acceptDial
     }
   });
   timer.start();
-  QLineEdit* ksp = window_->findChild<QLineEdit*>("Text1");
+  QLineEdit* ksp = Box(1);
   ksp->setFocus();
   QTest::keyClick(ksp, Qt::Key_S, Qt::ControlModifier);
   return seen;
@@ -248,7 +222,7 @@ SaveDialogs ResultExportTest::SaveWithCtrlS(const QString& path, bool acceptDial
 
 ResultChartWindow& ResultExportTest::OpenChart() {
   MenuAction(QStringLiteral("グラフ…")).trigger();
-  const QList<ResultChartWindow*> charts = window_->findChildren<ResultChartWindow*>();
+  const QList<ResultChartWindow*> charts = Window().findChildren<ResultChartWindow*>();
   if (charts.size() != 1) qFatal("%lld chart windows", static_cast<long long>(charts.size()));
   return *charts.front();
 }
@@ -261,7 +235,7 @@ void ResultExportTest::copyGivesTheLinesAndATableOfTheirFields() {
   QTest::keyClick(&List(), Qt::Key_C, Qt::ControlModifier);
   const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
   QStringList lines;
-  for (const int row : {0, 1, 4}) lines.append(Localised(testing_support::kExampleLines[row]));
+  for (const int row : {0, 1, 4}) lines.append(Localised(testing_support::kExampleLineTexts[row]));
   QCOMPARE(copied->text(), lines.join('\n'));
 
   QVERIFY(copied->hasHtml());
@@ -298,11 +272,11 @@ void ResultExportTest::menuItemsAreEnabledWhenTheyHaveSomethingToActOn() {
   QCOMPARE(enabled, std::vector<bool>({true, true, true, true, true}));
 
   // A run that stops before its first row leaves no last run to chart.
-  window_->findChild<QLineEdit*>("Text1")->setText(QStringLiteral("abc"));
+  Box(1)->setText(QStringLiteral("abc"));
   QTimer::singleShot(50, [] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
   });
-  QTest::mouseClick(window_->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+  Click("Command1");
   List().clearSelection();
   enabled.clear();
   MenuSeen(QContextMenuEvent::Mouse, &enabled);
@@ -323,25 +297,23 @@ void ResultExportTest::ctrlSSavesEveryLineAsCsv() {
   QVERIFY(file.open(QIODevice::ReadOnly));
   const QList<QByteArray> lines = file.readAll().split('\n');
   QCOMPARE(lines.size(), 1 + 14 + 1);  // the header, the lines, nothing after the last CR LF
-  QVERIFY(lines.front().startsWith("ph,alpha2,"));
+  QCOMPARE(lines.front() + '\n', QByteArray(kCsvHeader.data(), kCsvHeader.size()));
   QVERIFY(lines.back().isEmpty());
   const std::vector<SweepRow> example = ExampleRows();
   for (int i = 0; i < 14; ++i) {
     const QByteArray& line = lines[i + 1];
     QVERIFY(line.endsWith('\r'));
     const SweepRow& row = example[static_cast<std::size_t>(i % 7)];
-    const double expected[] = {row.ph,           row.alpha2,        row.precipitatedMol,
-                               row.solubilityMg, row.precipitateMg, row.dissolvedCaMg,
-                               row.carbonateMgC};
     const QList<QByteArray> fields = line.chopped(1).split(',');
-    QCOMPARE(fields.size(), 7);
-    for (int field = 0; field < 7; ++field) {
+    QCOMPARE(static_cast<std::size_t>(fields.size()), kResultColumns.size());
+    for (qsizetype field = 0; field < fields.size(); ++field) {
+      const double expected = row.*kResultColumns[static_cast<std::size_t>(field)].value;
       double value = 0;
       const QByteArray& text = fields[field];
       const auto result = std::from_chars(text.constData(), text.constData() + text.size(), value);
       QVERIFY2(result.ec == std::errc() && result.ptr == text.constData() + text.size(),
                text.constData());
-      QVERIFY2(SameBits(value, expected[field]), text.constData());
+      QVERIFY2(SameBits(value, expected), text.constData());
     }
   }
 }
@@ -386,9 +358,11 @@ void ResultExportTest::failedOrCancelledSaveKeepsTheFileAndTheList() {
   if (readOnlyFolder) {
     // The question whether to replace the file, then the failure.
     QCOMPARE(seen.messages.size(), 2);
-    QVERIFY2(seen.messages[1].contains(QDir::toNativeSeparators(path)), qPrintable(seen.messages[1]));
+    QVERIFY2(seen.messages[1].contains(QDir::toNativeSeparators(path)),
+             qPrintable(seen.messages[1]));
     QVERIFY2(seen.messages[1].contains(QStringLiteral("理由: ")), qPrintable(seen.messages[1]));
-    QVERIFY2(seen.messages[1].contains(QStringLiteral("保存できませんでした")), qPrintable(seen.messages[1]));
+    QVERIFY2(seen.messages[1].contains(QStringLiteral("保存できませんでした")),
+             qPrintable(seen.messages[1]));
   } else {
     QCOMPARE(seen.messages, QStringList());
   }
@@ -401,8 +375,8 @@ void ResultExportTest::failedOrCancelledSaveKeepsTheFileAndTheList() {
 
 void ResultExportTest::chartShowsTheFourConcentrationsOfTheLastRun() {
   RunExample();
-  window_->findChild<QLineEdit*>("Text4")->setText(Localised("9"));
-  QTest::mouseClick(window_->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+  Box(4)->setText(Localised("9"));
+  Click("Command1");
   ResultChartWindow& chartWindow = OpenChart();
   QVERIFY(QTest::qWaitForWindowExposed(&chartWindow));
   QChartView* view = chartWindow.findChild<QChartView*>();
@@ -419,7 +393,8 @@ void ResultExportTest::chartShowsTheFourConcentrationsOfTheLastRun() {
     QCOMPARE(series.size(), 4);
     for (int i = 0; i < 4; ++i) {
       auto* line = qobject_cast<QLineSeries*>(series[i]);
-      QCOMPARE(line->name(), QString::fromUtf8(kConcentrationTitles[static_cast<std::size_t>(i)]));
+      QCOMPARE(line->name(),
+               QString::fromUtf8(kConcentrationColumns[static_cast<std::size_t>(i)].title.data()));
       QList<QPointF> expected;
       for (const SweepRow& row : rows) {
         if (!logarithmic || row.*kShown[i] > 0) expected.append(QPointF(row.ph, row.*kShown[i]));
@@ -441,7 +416,7 @@ void ResultExportTest::chartShowsTheFourConcentrationsOfTheLastRun() {
   RunExample();
   ResultChartWindow* second = nullptr;
   MenuAction(QStringLiteral("グラフ…")).trigger();
-  for (ResultChartWindow* chart : window_->findChildren<ResultChartWindow*>()) {
+  for (ResultChartWindow* chart : Window().findChildren<ResultChartWindow*>()) {
     if (chart != &chartWindow) second = chart;
   }
   QVERIFY(second);
@@ -459,13 +434,14 @@ void ResultExportTest::chartOfSelectedLinesLeavesTheListAsItWas() {
   ResultChartWindow& chartWindow = OpenChart();
   const QList<QAbstractSeries*> series = chartWindow.findChild<QChartView*>()->chart()->series();
   const std::vector<SweepRow> rows = ExampleRows();
-  QCOMPARE(qobject_cast<QLineSeries*>(series[2])->points(),
-           QList<QPointF>({{rows[2].ph, rows[2].dissolvedCaMg}, {rows[1].ph, rows[1].dissolvedCaMg}}));
+  QCOMPARE(
+      qobject_cast<QLineSeries*>(series[2])->points(),
+      QList<QPointF>({{rows[2].ph, rows[2].dissolvedCaMg}, {rows[1].ph, rows[1].dissolvedCaMg}}));
   QCOMPARE(ListLines(), linesBefore);
   QCOMPARE(List().selectionModel()->selectedRows().size(), 2);
 
   // Cleared meanwhile, the list takes nothing from the chart's window.
-  QTest::mouseClick(window_->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+  Click("Command2");
   chartWindow.SetLogarithmic(true);
   QCOMPARE(chartWindow.findChild<QChartView*>()->chart()->series().size(), 4);
 }

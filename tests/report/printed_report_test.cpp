@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "report/plain_text_print_sink.h"
+#include "tests/support/recording_print_sink.h"
 
 namespace dorvex {
 namespace {
@@ -69,20 +70,11 @@ TEST(PrintResultRow, PutsTheAsteriskFieldsAtTheirColumns) {
                                    "****2.77140472        ****0.81402762\n");
 }
 
-// Counting lines on a sink that records them, not a copy of the constant.
-class LineCountingSink final : public PrintSink {
- public:
-  void ApplySetting(PrintSetting, float) override {}
-  void PrintLine(const PrintLineItems&) override { ++lines; }
-  void EndDocument() override {}
-  void AbandonDocument() override {}
-  std::uint64_t lines = 0;
-};
-
 TEST(ReportPageCount, CountsTheHeaderAndEveryRow) {
-  LineCountingSink sink;
+  // Counted on a sink that records the lines, not a copy of the constant.
+  testing_support::RecordingPrintSink sink;
   PrintHeader(sink, {"4.7E-9", "0.001", "0.001", {"12.00", "40.00"}});
-  ASSERT_EQ(sink.lines, kReportHeaderLines);
+  ASSERT_EQ(sink.lines.size(), kReportHeaderLines);
   struct Case {
     std::uint64_t rows;
     int linesPerPage;

@@ -8,7 +8,8 @@ namespace dorvex::testing_support {
 
 // One log of every call the commands make, on the scripted window and on the
 // recording printer alike, so that the order of effects a user would see can
-// be checked. Events are found by what they are, never by their position.
+// be checked. Events are found by what they are, never by their position:
+// the printer's by IsPrintedRow and IsColumnHeader (recording_print_sink.h).
 using EventLog = std::vector<std::string>;
 
 // The events that begin with prefix, in the order they came.

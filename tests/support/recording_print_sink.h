@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "report/print_sink.h"
@@ -37,5 +38,14 @@ class RecordingPrintSink final : public PrintSink {
 
   EventLog* log_ = nullptr;
 };
+
+// What a logged print event is, read from the event itself, so that a test
+// counts the rows on paper without taking the column header for one.
+//
+// A result row: its five fields, each at its tab, each a number (with the
+// asterisks that fill it out to its column).
+bool IsPrintedRow(std::string_view event);
+// One of the two lines of the column header, as PrintHeader prints them.
+bool IsColumnHeader(std::string_view event);
 
 }  // namespace dorvex::testing_support

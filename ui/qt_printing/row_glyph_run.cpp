@@ -7,7 +7,7 @@
 namespace dorvex {
 namespace {
 
-// Every character FormatRow puts in a printed field with the separators
+// Every character PrintTexts puts in a printed field with the separators
 // "." and ","; a row with any other separator takes Qt's own text drawing.
 constexpr std::string_view kRowCharacters = "0123456789.,-*";
 

@@ -13,10 +13,10 @@
 #include "ui/commands/commands.h"
 #include "ui/qt_window/csv_export.h"
 #include "ui/qt_window/file_saving.h"
+#include "ui/qt_window/real_water_window.h"
 #include "ui/qt_window/result_chart_window.h"
 #include "ui/qt_window/result_list_model.h"
 #include "ui/qt_window/result_list_view.h"
-#include "ui/qt_window/real_water_window.h"
 
 namespace dorvex {
 
@@ -92,9 +92,8 @@ void MainWindow::Calculate() {
 }
 
 void MainWindow::SaveCsv() {
-  const QString path =
-      ChooseSavePath(*this, QStringLiteral("CSVで保存"), QStringLiteral("CSV (*.csv)"),
-                     QStringLiteral("csv"));
+  const QString path = ChooseSavePath(*this, QStringLiteral("CSVで保存"),
+                                      QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"));
   if (path.isEmpty()) return;
   if (const auto failure = WriteCsvFile(results_, path)) ShowSaveFailure(*this, path, *failure);
 }
@@ -103,7 +102,8 @@ void MainWindow::SaveCsv() {
 void MainWindow::OpenChart() {
   int columns = 0;
   for (const QScreen* screen : QGuiApplication::screens()) {
-    columns = std::max(columns, static_cast<int>(screen->size().width() * screen->devicePixelRatio()));
+    columns =
+        std::max(columns, static_cast<int>(screen->size().width() * screen->devicePixelRatio()));
   }
   auto* chart = new ResultChartWindow(controls_.resultList->RowsToChart(), columns, this);
   chart->show();
