@@ -108,6 +108,7 @@ class ResultExportTest : public QObject {
   void cleanup();
 
   void copyGivesTheLinesAndATableOfTheirFields();
+  void copiedLinesOutliveLaterRunsAndClear();
   void menuItemsAreEnabledWhenTheyHaveSomethingToActOn();
   void ctrlSSavesEveryLineAsCsv();
   void failedOrCancelledSaveKeepsTheFileAndTheList_data();
@@ -289,6 +290,26 @@ void ResultExportTest::copyGivesTheLinesAndATableOfTheirFields() {
   }
   QCOMPARE(fields.size(), 15);
   QCOMPARE(cells, fields);
+}
+
+// The clipboard's texts are made when they are pasted, from the lines that
+// were copied, whatever the list went through in between.
+void ResultExportTest::copiedLinesOutliveLaterRunsAndClear() {
+  RunExample();
+  SelectRows({2, 3});
+  QTest::keyClick(&List(), Qt::Key_C, Qt::ControlModifier);
+  const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+  QVERIFY(copied->hasText());
+  QVERIFY(copied->hasHtml());
+  RunExample();
+  QTest::mouseClick(window_->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+  RunExample();
+  QCOMPARE(List().model()->rowCount(), 7);
+  QCOMPARE(copied->text(), Localised(testing_support::kExampleLines[2]) + QLatin1Char('\n') +
+                               Localised(testing_support::kExampleLines[3]));
+  QCOMPARE(copied->html().count(QStringLiteral("<tr>")), 2);
+  // Pasted again, the same texts.
+  QCOMPARE(QString::fromUtf8(copied->data(QStringLiteral("text/plain"))), copied->text());
 }
 
 void ResultExportTest::menuItemsAreEnabledWhenTheyHaveSomethingToActOn() {
