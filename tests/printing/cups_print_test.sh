@@ -117,6 +117,54 @@ add_queue() {
   quietly lpadmin -p "$queue" -E -v file:/dev/null -m raw
 }
 
+# A queue with paper of its own: a small PPD whose default page size is $1
+# (A4 or Letter), each with a printable area inside margins of 0.25 inch at
+# the sides and 0.5 inch at top and bottom, as a laser printer has.
+add_paper_queue() {
+  cat >"$work/paper.ppd" <<EOF
+*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "DORVEXT.PPD"
+*Manufacturer: "Dorvex"
+*Product: "(Dorvex test paper)"
+*ModelName: "Dorvex test paper"
+*ShortNickName: "Dorvex test paper"
+*NickName: "Dorvex test paper"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: False
+*DefaultColorSpace: Gray
+*FileSystem: False
+*Throughput: "1"
+*LandscapeOrientation: Plus90
+*TTRasterizer: Type42
+*cupsFilter: "application/pdf 0 -"
+*OpenUI *PageSize/Page Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: $1
+*PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*PageSize Letter/Letter: "<</PageSize[612 792]>>setpagedevice"
+*CloseUI: *PageSize
+*OpenUI *PageRegion: PickOne
+*OrderDependency: 10 AnySetup *PageRegion
+*DefaultPageRegion: $1
+*PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*PageRegion Letter/Letter: "<</PageSize[612 792]>>setpagedevice"
+*CloseUI: *PageRegion
+*DefaultImageableArea: $1
+*ImageableArea A4/A4: "18 36 577 806"
+*ImageableArea Letter/Letter: "18 36 594 756"
+*DefaultPaperDimension: $1
+*PaperDimension A4/A4: "595 842"
+*PaperDimension Letter/Letter: "612 792"
+EOF
+  # lpadmin puts the paper of the locale in its copy of the PPD unless told.
+  quietly lpadmin -p "$queue" -E -v file:/dev/null -P "$work/paper.ppd" -o "PageSize=$1"
+}
+
 make_default() {
   quietly lpadmin -d "$queue"
 }
@@ -249,6 +297,26 @@ case $test_case in
     expect_report_job "$(job_files)" "${rows[@]}"
     pages=$(pdfinfo "$(job_files)" | awk '/^Pages:/ { print $2 }')
     ((pages >= 2)) || fail "expected the report on several pages, got $pages"
+    ;;
+  pages_a4 | pages_letter)
+    # About 30 pages: the question counts the pages the job then has, on the
+    # queue's own paper and at the font size the report is painted in.
+    paper=A4
+    [[ $test_case == pages_letter ]] && paper=Letter
+    start_scheduler
+    add_paper_queue "$paper"
+    make_default
+    rows=(4.7E-9 0.001 0.001 2 12 0.005)
+    status=$(run_driver --print "${rows[@]}")
+    ((status == 0)) || fail "the run failed with status $status: $(cat "$work/driver.out" "$work/driver.err")"
+    expect_completed_jobs 1
+    pdfinfo "$(job_files)" | grep -qi "^Page size:.*($paper)" ||
+      fail "the job is not on $paper paper: $(pdfinfo "$(job_files)" | grep '^Page size')"
+    pages=$(pdfinfo "$(job_files)" | awk '/^Pages:/ { print $2 }')
+    asked=$(sed -n 's/^run 1: question: \([0-9]*\) pages$/\1/p' "$work/driver.out")
+    ((pages >= 25 && pages <= 40)) || fail "expected about 30 pages, the job has $pages"
+    [[ $asked == "$pages" ]] || fail "the question counted ${asked:-no} pages, the job has $pages"
+    expect_report_job "$(job_files)" "${rows[@]}"
     ;;
   printing_off)
     start_scheduler

@@ -6,6 +6,7 @@
 //
 // Before every run after the first it waits for a line on standard input, so
 // that the caller can change the printer between runs. For each run it writes
+// "run K: question: N pages" when the run asked about a large report, then
 // "run K: completed", "run K: print error: MESSAGE" or "run K: failed", then
 // "run K: N list lines". Exit status: 0 every run completed, 3 a run stopped
 // on a printer failure, 1 another failure, 2 misuse.
@@ -19,6 +20,7 @@
 
 #include <QGuiApplication>
 
+#include "tests/support/event_log.h"
 #include "tests/support/scripted_window.h"
 #include "ui/commands/commands.h"
 #include "ui/qt_printing/qt_print_sink.h"
@@ -58,7 +60,8 @@ int main(int argc, char** argv) {
   std::array<std::string, 6> inputs;
   for (std::size_t i = 0; i < inputs.size(); ++i) inputs[i] = arguments[i];
 
-  testing_support::ScriptedWindow window;
+  testing_support::EventLog log;
+  testing_support::ScriptedWindow window(log);
   window.Type(inputs);
   window.printSelected = printSelected;
   window.keepLines = false;
@@ -69,7 +72,11 @@ int main(int argc, char** argv) {
       std::string proceed;
       std::getline(std::cin, proceed);
     }
+    log.clear();
     const RunOutcome outcome = CalculateCommand(window, printSink, ".");
+    for (const std::string& question : testing_support::EventsStartingWith(log, "question: ")) {
+      std::cout << "run " << run << ": " << question << '\n';
+    }
     std::optional<RunProblem> problem;
     if (!window.problems.empty()) problem = window.problems.back();
     window.problems.clear();

@@ -19,8 +19,10 @@ class QtPrintSink final : public PrintSink {
   void PrintLine(const PrintLineItems& items) override;
   void EndDocument() override;
   void AbandonDocument() override;
-  // On the default printer with the set-up so far; 0 when there is no
-  // printer to ask, which the run's end will then report.
+  // On the default printer, with its paper and margins, for a report whose
+  // header is yet to come: with the set-up the header will apply and at the
+  // font size the report will be painted in. 0 when there is no printer to
+  // ask, which the run's end will then report.
   int LinesPerPage() const override;
 
  private:

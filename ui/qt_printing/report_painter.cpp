@@ -143,9 +143,11 @@ void PaintReport(QPrinter& printer, const StoredPrintLines& lines, const PageSet
   }
 }
 
-int ReportLinesPerPage(const QPrinter& printer, const PageSetup& setup) {
-  return RowsPerPage(TextArea(printer, setup),
-                     QFontMetricsF(SetUpFont(UsablePoints(setup.fontPoints)), &printer));
+int ReportLinesPerPage(const QPrinter& printer, const StoredPrintLines& lines,
+                       const PageSetup& setup) {
+  const QRectF area = TextArea(printer, setup);
+  const qreal points = FitToWidth(printer, lines, UsablePoints(setup.fontPoints), area.width());
+  return RowsPerPage(area, QFontMetricsF(SetUpFont(points), &printer));
 }
 
 }  // namespace dorvex

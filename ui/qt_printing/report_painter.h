@@ -26,9 +26,10 @@ struct PageSetup {
 // first, so that no part of it is printed.
 void PaintReport(QPrinter& printer, const StoredPrintLines& lines, const PageSetup& setup);
 
-// How many rows of paper a page of the printer takes at the set-up size.
-// Where the report's lines are too wide for the paper it is printed smaller,
-// so this is the fewest lines a page may take.
-int ReportLinesPerPage(const QPrinter& printer, const PageSetup& setup);
+// How many rows of paper a page of the printer takes for the given lines: at
+// the set-up size, or at the smaller one they are painted in where the widest
+// of them would not fit across the paper.
+int ReportLinesPerPage(const QPrinter& printer, const StoredPrintLines& lines,
+                       const PageSetup& setup);
 
 }  // namespace dorvex
