@@ -224,6 +224,22 @@ expect_report_job() {
     fail "the report is not in the fixed-pitch Japanese font IPAGothic: $(pdffonts "$job")"
 }
 
+# Starts the driver in the background on a report of 100,001 rows, spooled
+# in a directory of its own, and waits until it is painting the document:
+# until it holds its spool file open.
+start_long_print() {
+  mkdir -p "$work/spooltmp"
+  TMPDIR=$work/spooltmp "$driver" --print 4.7E-9 0.001 0.001 2 12 0.0001 \
+    >"$work/driver.out" 2>"$work/driver.err" &
+  driver_pid=$!
+  for _ in $(seq 300); do
+    ls -l "/proc/$driver_pid/fd" 2>/dev/null | grep -q "$work/spooltmp/" && return 0
+    kill -0 "$driver_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  fail "the driver did not start painting: $(cat "$work/driver.out" "$work/driver.err")"
+}
+
 # Runs the driver and keeps its status, output and errors.
 run_driver() {
   local status=0
@@ -317,6 +333,38 @@ case $test_case in
     ((pages >= 25 && pages <= 40)) || fail "expected about 30 pages, the job has $pages"
     [[ $asked == "$pages" ]] || fail "the question counted ${asked:-no} pages, the job has $pages"
     expect_report_job "$(job_files)" "${rows[@]}"
+    ;;
+  stopped_while_painting)
+    # The queue was ready when the job began and is stopped before it is
+    # sent: the printer's message, and no job.
+    start_scheduler
+    add_queue
+    make_default
+    start_long_print
+    quietly cupsdisable "$queue"
+    status=0
+    wait "$driver_pid" || status=$?
+    driver_pid=
+    ((status == print_failure_status)) ||
+      fail "expected the printer failure status, got $status: $(cat "$work/driver.out" "$work/driver.err")"
+    grep -qF "run 1: print error: プリンター「$queue」が停止しているため、印刷できません。" \
+      "$work/driver.out" || fail "unexpected message: $(cat "$work/driver.out")"
+    grep -qx 'run 1: 100001 list lines' "$work/driver.out" || fail "the list lost lines: $(cat "$work/driver.out")"
+    expect_job_count 0
+    ;;
+  killed_while_painting)
+    # The spool file has no name while the job is painted, so a program
+    # killed then leaves nothing behind.
+    start_scheduler
+    add_queue
+    make_default
+    start_long_print
+    [[ -z $(ls -A "$work/spooltmp") ]] || fail "the spool file has a name: $(ls -A "$work/spooltmp")"
+    kill -KILL "$driver_pid"
+    wait "$driver_pid" || true
+    driver_pid=
+    [[ -z $(ls -A "$work/spooltmp") ]] || fail "left behind: $(ls -A "$work/spooltmp")"
+    expect_job_count 0
     ;;
   printing_off)
     start_scheduler
