@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "app/version.h"
+#include "ui/qt_printing/print_progress_dialog.h"
 #include "ui/qt_printing/qt_print_sink.h"
 #include "ui/qt_window/main_window.h"
 
@@ -78,6 +79,8 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   dorvex::QtPrintSink printSink;
   dorvex::MainWindow window(printSink);
+  dorvex::PrintProgressDialog printProgress(window);
+  printSink.SetProgress(&printProgress);
   window.Start();
   return application.exec();
 }

@@ -332,7 +332,22 @@ case $test_case in
     asked=$(sed -n 's/^run 1: question: \([0-9]*\) pages$/\1/p' "$work/driver.out")
     ((pages >= 25 && pages <= 40)) || fail "expected about 30 pages, the job has $pages"
     [[ $asked == "$pages" ]] || fail "the question counted ${asked:-no} pages, the job has $pages"
+    painted=$(sed -n 's/^run 1: painting \([0-9]*\) pages$/\1/p' "$work/driver.out")
+    [[ $painted == "$pages" ]] || fail "the progress counted ${painted:-no} pages, the job has $pages"
     expect_report_job "$(job_files)" "${rows[@]}"
+    ;;
+  stopped_by_user)
+    # Stopped at the fifth of about 30 pages: nothing is sent, the list stays.
+    start_scheduler
+    add_queue
+    make_default
+    status=$(run_driver --print --stop-at-page 5 4.7E-9 0.001 0.001 2 12 0.005)
+    ((status == print_failure_status)) ||
+      fail "expected the printer failure status, got $status: $(cat "$work/driver.out" "$work/driver.err")"
+    grep -qx "run 1: print error: 印刷を取り消しました。" "$work/driver.out" ||
+      fail "unexpected message: $(cat "$work/driver.out")"
+    grep -qx 'run 1: 2000 list lines' "$work/driver.out" || fail "the list lost lines: $(cat "$work/driver.out")"
+    expect_completed_jobs 0
     ;;
   stopped_while_painting)
     # The queue was ready when the job began and is stopped before it is

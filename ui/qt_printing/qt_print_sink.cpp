@@ -1,5 +1,6 @@
 #include "ui/qt_printing/qt_print_sink.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -73,7 +74,13 @@ void QtPrintSink::EndDocument() {
   QPrinter printer(info, QPrinter::HighResolution);
   UsePrintersOwnPaper(printer, info);
   printer.setDocName(QStringLiteral("Dorvex"));
-  PrintAsOneJob(printer, [&] { PaintReport(printer, lines, pageSetup_); });
+  // Closed however the job ends.
+  const std::unique_ptr<PrintProgress, void (*)(PrintProgress*)> watched(
+      progress_, [](PrintProgress* progress) { progress->Finished(); });
+  const PageProgress pages = [this](int done, int count) {
+    return progress_ == nullptr || progress_->PagesPainted(done, count);
+  };
+  PrintAsOneJob(printer, [&] { PaintReport(printer, lines, pageSetup_, pages); });
 }
 
 void QtPrintSink::AbandonDocument() { lines_ = {}; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/print_sink.h"
+#include "ui/qt_printing/print_progress.h"
 #include "ui/qt_printing/report_painter.h"
 #include "ui/qt_printing/stored_print_lines.h"
 
@@ -25,8 +26,13 @@ class QtPrintSink final : public PrintSink {
   // ask, which the run's end will then report.
   int LinesPerPage() const override;
 
+  // Who watches the pages being painted and may stop the job; nobody by
+  // default. It must outlive the sink or be set back to nothing.
+  void SetProgress(PrintProgress* progress) { progress_ = progress; }
+
  private:
   PageSetup pageSetup_;
+  PrintProgress* progress_ = nullptr;
   StoredPrintLines lines_;
 };
 
