@@ -67,8 +67,11 @@ QByteArray PastedText() {
   QByteArray text;
   QObject::connect(&paste, &QProcess::readyReadStandardOutput,
                    [&] { text += paste.readAllStandardOutput(); });
-  paste.start(xclip, {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
-  while (paste.state() != QProcess::NotRunning) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  paste.start(xclip,
+              {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+  while (paste.state() != QProcess::NotRunning) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
   text += paste.readAllStandardOutput();
   if (paste.exitCode() != 0) qFatal("xclip failed: %s", paste.readAllStandardError().constData());
   return text;
@@ -175,7 +178,8 @@ void Report(const char* name, const char* phMin, std::uint64_t rows, int repetit
               "resident memory %5.1f bytes/line  one page %.2f ms  chart shown %.1f ms\n",
               name, static_cast<unsigned long long>(rows), Median(seconds) * 1e3,
               rows / Median(seconds), Median(bytes), Median(paging), Median(chart));
-  std::printf("%-10s %9s       Ctrl+C on every line %.2f ms, %+.0f kB resident  pasted (%s) in %.2f s  "
+  std::printf("%-10s %9s       Ctrl+C on every line %.2f ms, %+.0f kB resident  "
+              "pasted (%s) in %.2f s  "
               "resident after クリヤ %.1f MB, fresh window %.1f MB\n",
               name, "", Median(copy), Median(copyBytes) / 1e3,
               qPrintable(QGuiApplication::platformName()), Median(paste), Median(cleared),

@@ -72,7 +72,8 @@ int main(int argc, char** argv) {
   int runs = 1;
   WatchingUser user;
   while (arguments.size() >= 2 && (arguments[0] == "--runs" || arguments[0] == "--stop-at-page")) {
-    if (!ReadCount(arguments[1], arguments[0] == "--runs" ? runs : user.stopAtPage)) return Misuse();
+    int& count = arguments[0] == "--runs" ? runs : user.stopAtPage;
+    if (!ReadCount(arguments[1], count)) return Misuse();
     arguments.erase(arguments.begin(), arguments.begin() + 2);
   }
   if (arguments.size() != 6 || runs < 1 || user.stopAtPage < 0) return Misuse();

@@ -582,8 +582,9 @@ void ResultExportTest::chartSavesAsPngAndPdf() {
 
   // A folder that is not there: the reason, and no file.
   const QString missingFolder = QStringLiteral("保存先のフォルダーがありません");
-  QCOMPARE(chartWindow.SavePng(folder.filePath(QStringLiteral("missing/chart.png"))), missingFolder);
-  QCOMPARE(chartWindow.SavePdf(folder.filePath(QStringLiteral("missing/chart.pdf"))), missingFolder);
+  const QString missing = folder.filePath(QStringLiteral("missing/chart"));
+  QCOMPARE(chartWindow.SavePng(missing + QStringLiteral(".png")), missingFolder);
+  QCOMPARE(chartWindow.SavePdf(missing + QStringLiteral(".pdf")), missingFolder);
 }
 
 }  // namespace dorvex

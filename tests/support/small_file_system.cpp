@@ -19,7 +19,9 @@ namespace {
 
 constexpr const char* kFillerName = "/.filler";
 
-std::string SystemReason(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+std::string SystemReason(const char* what) {
+  return std::string(what) + ": " + std::strerror(errno);
+}
 
 // Where it can (a process that has not started threads yet), the process
 // takes a mount namespace of its own, so that its mounts are never seen by

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "ui/qt_window/file_error.h"
+
 namespace dorvex {
 namespace {
 
@@ -18,7 +20,7 @@ namespace {
 constexpr qsizetype kPieceBytes = qsizetype{1} << 16;
 
 // A failed call into the file, as the system and Qt told it at that moment;
-// error is errno, 0 where the system did not set it.
+// error is an errno value, 0 where the system gave none.
 struct FileFault {
   int error = 0;
   QFileDevice::FileError kind = QFileDevice::NoError;
@@ -55,7 +57,7 @@ QString FaultReason(const FileFault& fault, const QString& path) {
 #ifdef EDQUOT
   if (fault.error == EDQUOT) return QStringLiteral("ディスクの使用量の上限に達しています");
 #endif
-  // Where the system sets no errno, Qt's kind of error and the folder tell.
+  // Where the system gave no reason, Qt's kind of error and the folder tell.
   if (fault.kind == QFileDevice::ResourceError) {
     return QStringLiteral("ディスクがいっぱいです (空き容量が足りません)");
   }
@@ -107,10 +109,10 @@ bool CheckedWriter::Drain() {
   if (fault_) return false;
   qsizetype done = 0;
   while (done < pending_.size()) {
-    errno = 0;
+    ClearFileError();
     const qint64 written = file_.write(pending_.constData() + done, pending_.size() - done);
     if (written <= 0) {
-      fault_ = FileFault{errno, file_.error()};
+      fault_ = FileFault{LastFileError(), file_.error()};
       return false;
     }
     done += static_cast<qsizetype>(written);
@@ -126,10 +128,10 @@ bool CheckedWriter::Drain() {
 std::optional<QString> SaveWholeFile(const QString& path, const FileContents& contents) {
   QSaveFile file(path);
   // Unbuffered, every write reaches the file system at once, and a fault is
-  // seen with the count and errno of the write that met it.
-  errno = 0;
+  // seen with the count and the error of the write that met it.
+  ClearFileError();
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    return FaultReason({errno, file.error()}, path);
+    return FaultReason({LastFileError(), file.error()}, path);
   }
   CheckedWriter writer(file);
   const std::optional<QString> ownFailure = contents(writer);
@@ -137,10 +139,10 @@ std::optional<QString> SaveWholeFile(const QString& path, const FileContents& co
   if (writer.Fault()) return FaultReason(*writer.Fault(), path);
   if (ownFailure) return ownFailure;
   // Qt 6.4's commit() reports success even when its last flush failed.
-  errno = 0;
-  if (!file.flush()) return FaultReason({errno, file.error()}, path);
-  errno = 0;
-  if (!file.commit()) return FaultReason({errno, file.error()}, path);
+  ClearFileError();
+  if (!file.flush()) return FaultReason({LastFileError(), file.error()}, path);
+  ClearFileError();
+  if (!file.commit()) return FaultReason({LastFileError(), file.error()}, path);
   return std::nullopt;
 }
 
