@@ -13,8 +13,11 @@
 #include "bench/discarding_buffer.h"
 #include "bench/reference_sweep.h"
 #include "bench/to_chars_floor.h"
+#include "core/parse_number.h"
+#include "report/field_texts.h"
 #include "report/number_format.h"
 #include "report/table_lines.h"
+#include "tests/support/reference_row_texts.h"
 
 namespace dorvex::bench {
 namespace {
@@ -23,11 +26,12 @@ constexpr std::size_t kSampleRows = 1024;
 
 struct Samples {
   SweepInputs inputs = ReadInputs(ReferenceBoxTexts(1'000'000));
+  double ksp = ParseNumber(inputs.kspText, ".");
   std::vector<SweepRow> rows = SampleRows(kSampleRows);
   DiscardingBuffer buffer;
 
   SweepRow Recompute(const SweepRow& row) const {
-    return ComputePoint(inputs.kspText, inputs.totalCarbonate, inputs.totalCalcium, row.ph, ".");
+    return ComputePoint(ksp, inputs.totalCarbonate, inputs.totalCalcium, row.ph);
   }
   void ArithmeticFloor() {
     for (const SweepRow& row : rows) {
@@ -62,38 +66,41 @@ void ComputePointFigure(benchmark::State& state) {
 // The two-decimal patterns serve the pH column, the eight-decimal ones the
 // four concentrations, so each is timed on the values it meets in a table.
 void FormatNumberFigure(benchmark::State& state, std::string_view pattern, bool twoDecimals) {
-  AgainstFloors(state, twoDecimals ? 1 : 4, [pattern, twoDecimals](Samples& samples) {
+  const NumberShape shape = ShapeOf(pattern);
+  AgainstFloors(state, twoDecimals ? 1 : 4, [shape, twoDecimals](Samples& samples) {
     for (const SweepRow& row : samples.rows) {
       if (twoDecimals) {
-        std::string text = FormatNumber(row.ph, pattern, ".");
+        std::string text = FormatNumber(row.ph, shape, ".");
         benchmark::DoNotOptimize(text);
         continue;
       }
       for (const double value :
            {row.solubilityMg, row.precipitateMg, row.dissolvedCaMg, row.carbonateMgC}) {
-        std::string text = FormatNumber(value, pattern, ".");
+        std::string text = FormatNumber(value, shape, ".");
         benchmark::DoNotOptimize(text);
       }
     }
   });
 }
 
+// The plain composition the tests hold the program's to, for comparison.
 void FormatRowListLineFigure(benchmark::State& state) {
   AgainstFloors(state, 0, [](Samples& samples) {
     for (const SweepRow& row : samples.rows) {
-      samples.buffer.Append(ListLine(FormatRow(row, ".").screen));
+      samples.buffer.Append(
+          testing_support::ListLine(testing_support::FormatRow(row, ".").screen));
     }
     benchmark::DoNotOptimize(samples.buffer);
   });
 }
 
-// The line as the Calculate command makes it when not printing: written
-// straight from the row into storage kept from row to row.
+// The line as the Calculate command makes it when not printing: the row's
+// numbers rendered once, composed into storage kept from row to row.
 void AssignListLineFigure(benchmark::State& state) {
   AgainstFloors(state, 0, [](Samples& samples) {
     std::string line;
     for (const SweepRow& row : samples.rows) {
-      AssignListLine(line, row, ".");
+      AssignListLine(line, FieldTexts(row, "."));
       samples.buffer.Append(line);
     }
     benchmark::DoNotOptimize(samples.buffer);

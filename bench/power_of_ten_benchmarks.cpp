@@ -7,9 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/power_of_ten.h"
-#include "core/power_of_ten_slow.h"
 #include "core/sweep.h"
+#include "numeric/power_of_ten.h"
+#include "numeric/power_of_ten_slow.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ void BM_PowerOfTenOverSweep(benchmark::State& state) {
 BENCHMARK(BM_PowerOfTenOverSweep);
 
 void BM_PowerOfTenSlowOverSweep(benchmark::State& state) {
-  RunOverSweep(state, [](double x) { return dorvex::PowerOfTenSlow(x); });
+  RunOverSweep(state, [](double x) { return dorvex::detail::PowerOfTenSlow(x); });
 }
 BENCHMARK(BM_PowerOfTenSlowOverSweep);
 

@@ -17,6 +17,7 @@
 #include "bench/against_floors.h"
 #include "bench/reference_sweep.h"
 #include "bench/sweep_floors.h"
+#include "report/field_texts.h"
 #include "report/printed_report.h"
 #include "report/table_lines.h"
 #include "tests/support/recording_print_sink.h"
@@ -33,7 +34,7 @@ void PrintFigure(benchmark::State& state) {
   // the figure is timed.
   testing_support::RecordingPrintSink report;
   PrintHeader(report, {"4.7E-9", "0.001", "0.001", {"12.00", "40.00"}});
-  RunSweep(inputs, ".", [&](const SweepRow& row) { PrintResultRow(report, FormatRow(row, ".").print); });
+  RunSweep(inputs, ".", [&](const SweepRow& row) { PrintResultRow(report, PrintTexts(FieldTexts(row, "."))); });
   QTemporaryDir directory;
   const QString file = directory.filePath(QStringLiteral("report.pdf"));
   // B and C as a run sets them.

@@ -39,8 +39,8 @@ std::vector<SweepRow> SampleRows(std::size_t count) {
   std::uint64_t index = 0;
   WalkPh(inputs.phMax, inputs.phMin, inputs.phStep, [&](double ph) {
     if (index++ % stride == 0) {
-      rows.push_back(
-          ComputePoint(inputs.kspText, inputs.totalCarbonate, inputs.totalCalcium, ph, "."));
+      rows.push_back(ComputePoint(ParseNumber(inputs.kspText, "."), inputs.totalCarbonate,
+                                  inputs.totalCalcium, ph));
     }
     return rows.size() < count;
   });

@@ -3,26 +3,26 @@
 #include <cmath>
 
 #include "core/checked_arithmetic.h"
-#include "core/parse_number.h"
-#include "core/power_of_ten.h"
+#include "numeric/power_of_ten.h"
 
 namespace dorvex {
 
 // Each line is one step of the model in its exact order and grouping: the
 // rows are compared digit by digit with hand calculations, so no step may be
 // merged, reordered or simplified.
-SweepRow ComputePoint(std::string_view kspText, double totalCarbonate, double totalCalcium,
-                      double ph, std::string_view decimalSeparator) {
-  const double ca = totalCalcium;
-  const double ct = totalCarbonate;
-
+double CarbonateFraction(double ph) {
   // Correctly rounded, so that every platform shows the same digits; a
   // result that underflows to 0 makes the next step a division by zero.
   const double h = Checked(PowerOfTen(-ph));
   const double k2OverH = CheckedDivide(K2, h);
   const double d = Checked(Checked(Checked(h / K1) + k2OverH) + 1);
-  const double alpha2 = CheckedDivide(k2OverH, d);
-  const double ksp = ParseInput(kspText, decimalSeparator, InputField::Ksp);
+  return CheckedDivide(k2OverH, d);
+}
+
+SweepRow ComputePoint(double ksp, double totalCarbonate, double totalCalcium, double ph) {
+  const double ca = totalCalcium;
+  const double ct = totalCarbonate;
+  const double alpha2 = CarbonateFraction(ph);
 
   const double sum = Checked(ca + ct);
   // Squaring by multiplication is the correctly rounded square, which is what

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 namespace dorvex {
 
 // First and second dissociation constants of the carbonate system.
@@ -19,11 +17,13 @@ struct SweepRow {
   double carbonateMgC = 0;     // carbonate ion remaining in solution, mg-C/L
 };
 
+// The fraction alpha2 of the total carbonate present as CO3-- at this pH: the
+// first step of ComputePoint. Raises RunError where the pH leaves the double
+// range.
+double CarbonateFraction(double ph);
+
 // The carbonate equilibrium and the calcium carbonate precipitation at one pH.
-// The Ksp text is converted here, on every call, in the user's number settings:
-// a text that is not a number fails at the first pH, not before the sweep.
 // Raises RunError; never returns an infinity or a NaN.
-SweepRow ComputePoint(std::string_view kspText, double totalCarbonate, double totalCalcium,
-                      double ph, std::string_view decimalSeparator);
+SweepRow ComputePoint(double ksp, double totalCarbonate, double totalCalcium, double ph);
 
 }  // namespace dorvex

@@ -9,7 +9,9 @@
 
 namespace dorvex {
 
-// The six inputs of a run. The Ksp stays text: it is converted at every pH.
+// The six inputs of a run. The Ksp stays text until the sweep reads it, so
+// that a Ksp that is not a number fails at the first pH, as the arithmetic
+// of a row does, and a range without rows never fails on it.
 struct SweepInputs {
   std::string kspText;
   double totalCarbonate = 0;  // mol/L
@@ -33,7 +35,8 @@ void WalkPh(double phMax, double phMin, double phStep, Visit&& visit) {
 }
 
 // Computes every row of a run, highest pH first, and hands each to onRow
-// before the next is computed. A RunError from ComputePoint or from onRow
+// before the next is computed. The Ksp text is converted once, before the
+// first row, in the user's number settings. A RunError from ComputePoint or from onRow
 // ends the sweep at once, after the rows already handed over; one from
 // ComputePoint carries the pH of the row that failed.
 void RunSweep(const SweepInputs& inputs, std::string_view decimalSeparator,

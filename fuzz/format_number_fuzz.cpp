@@ -41,6 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (begin != nullptr && std::string_view(begin, static_cast<std::size_t>(end - begin)) != exact) {
     std::abort();
   }
-  if (dorvex::FormatNumber(value, pattern, separator) != exact) std::abort();
+  if (dorvex::FormatNumber(value, shape, separator) != exact) std::abort();
   return 0;
 }

@@ -7,7 +7,8 @@
 #include <cstring>
 #include <optional>
 
-#include "core/power_of_ten.h"
+#include "numeric/power_of_ten.h"
+#include "numeric/power_of_ten_fast.h"
 #include "tests/support/exact_power_of_ten.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -17,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const auto expected = std::bit_cast<std::uint64_t>(dorvex::testing_support::ExactPowerOfTen(exponent));
   if (std::bit_cast<std::uint64_t>(dorvex::PowerOfTen(exponent)) != expected) std::abort();
-  if (const std::optional<double> fast = dorvex::PowerOfTenFast(exponent)) {
+  if (const std::optional<double> fast = dorvex::detail::PowerOfTenFast(exponent)) {
     if (std::bit_cast<std::uint64_t>(*fast) != expected) std::abort();
   }
   return 0;

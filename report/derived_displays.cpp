@@ -4,13 +4,18 @@
 #include "report/number_format.h"
 
 namespace dorvex {
+namespace {
+
+constexpr NumberShape kTotalShape = ShapeOf(kTwoDecimals);
+
+}  // namespace
 
 DerivedDisplays ComputeDerivedDisplays(double totalCarbonate, double totalCalcium,
                                        std::string_view decimalSeparator) {
   const double carbonate = Checked(Checked(totalCarbonate * 12) * 1000);
   const double calcium = Checked(Checked(totalCalcium * 40) * 1000);
-  return {FormatNumber(carbonate, kTwoDecimals, decimalSeparator),
-          FormatNumber(calcium, kTwoDecimals, decimalSeparator)};
+  return {FormatNumber(carbonate, kTotalShape, decimalSeparator),
+          FormatNumber(calcium, kTotalShape, decimalSeparator)};
 }
 
 }  // namespace dorvex

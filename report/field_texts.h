@@ -2,26 +2,22 @@
 
 #include <array>
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 #include "core/equilibrium.h"
-#include "report/fast_number_text.h"
+#include "report/number_format.h"
+#include "report/result_columns.h"
 
 namespace dorvex {
 
-// The five numbers of a row as the table writes them, unpadded, in table
-// order: pH, solubility, precipitate, dissolved calcium, carbonate ion. Every
-// way a row is shown (the list line, both padded variants, the printed row)
-// is made from these texts, so each number is rendered once: by the fast path
-// into a buffer of the record itself, or, when it declines, by the exact
-// method.
+// The numbers of a row as the list's columns (kListColumns) show them,
+// unpadded, each rendered once into storage inside the record, and how much
+// fill each lacks to reach its column's width. Every way a row is shown (the
+// list line, the printed row, the copy) is made from this one record.
 class FieldTexts {
  public:
-  static constexpr std::size_t kCount = 5;
-  // Every text stands after this many spaces in the record, so that a column
-  // can show it padded without writing the padding again.
-  static constexpr std::size_t kSpacesBefore = 16;
+  static constexpr std::size_t kCount = kListColumnCount;
+  static constexpr std::size_t kSpacesBefore = NumberText::kSpacesBefore;
 
   FieldTexts(const SweepRow& row, std::string_view decimalSeparator);
   // The texts point into the record, which therefore stays where it is made.
@@ -30,15 +26,19 @@ class FieldTexts {
 
   const std::array<std::string_view, kCount>& Texts() const { return texts_; }
 
-  // The text of a field with up to kSpacesBefore spaces in front of it.
-  std::string_view WithSpacesBefore(std::size_t field, std::size_t spaces) const {
-    return {texts_[field].data() - spaces, texts_[field].size() + spaces};
+  // The text of a column with up to kSpacesBefore spaces in front of it.
+  std::string_view WithSpacesBefore(std::size_t column, std::size_t spaces) const {
+    return {texts_[column].data() - spaces, texts_[column].size() + spaces};
   }
 
+  // How many one-unit fill characters bring a column's text to its width:
+  // none for a text as wide or wider, which is shown whole, never cut.
+  std::size_t Fill(std::size_t column) const { return fills_[column]; }
+
  private:
-  std::array<std::array<char, kSpacesBefore + kMaxFastTextLength>, kCount> fast_;
-  std::array<std::string, kCount> exact_;  // only the texts the fast path declines
+  std::array<NumberText, kCount> numbers_;
   std::array<std::string_view, kCount> texts_;
+  std::array<std::size_t, kCount> fills_;
 };
 
 }  // namespace dorvex

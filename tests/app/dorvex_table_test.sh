@@ -132,18 +132,23 @@ LC_ALL=C.UTF-8 run 4.7E-9 0,001 0.001 6 12 1
 check "and a comma in a point locale names the point" test "$status" = 1 -a \
   "$(grep -c 'expect "\." as the decimal separator' "$err")" = 1
 
-# CSV: a header, then each row's seven doubles; rounded as the list shows
-# them, they give the list's five columns.
-header='ph,alpha2,precipitated_mol_per_l,solubility_mg_per_l,precipitate_mg_per_l,dissolved_ca_mg_per_l,carbonate_mg_c_per_l'
+# CSV: a header, then each row's doubles; rounded as the list shows them,
+# the columns found by their names give the list's five columns.
 LC_ALL=C.UTF-8 run --csv 4.7E-9 0.001 0.001 6 12 1
 csv=$(tr -d '\r' <"$out")
+header=$(echo "$csv" | head -n 1)
+fields=$(echo "$header" | awk -F, '{ print NF }')
+column() { echo "$header" | tr ',' '\n' | grep -nx "$1" | cut -d: -f1; }
 check "csv: header and seven lines" test "$status" = 0 -a ! -s "$err" -a "$(wc -l <"$out")" = 8 -a \
-  "$(echo "$csv" | head -n 1)" = "$header"
+  "$(echo "$header" | cut -d, -f1)" = ph
 check "csv: every line ends in CR LF" test "$(grep -c $'\r$' "$out")" = 8
-check "csv: seven fields a line, the pH as its shortest text" test \
-  "$(echo "$csv" | tail -n +2 | awk -F, '{ printf "%s:%d ", $1, NF }')" = "12:7 11:7 10:7 9:7 8:7 7:7 6:7 "
+check "csv: a field for every name, the pH as its shortest text" test \
+  "$(echo "$csv" | tail -n +2 | awk -F, -v n="$fields" '{ printf "%s:%d ", $1, NF == n }')" = \
+  "12:1 11:1 10:1 9:1 8:1 7:1 6:1 "
 check "csv: the numbers behind the list's columns" test "$(echo "$csv" | tail -n +2 |
-  awk -F, '{ printf "%5.2f    %.8f     %.8f     %.8f     %.8f\n", $1, $4, $5, $6, $7 }' |
+  awk -F, -v s="$(column solubility_mg_per_l)" -v p="$(column precipitate_mg_per_l)" \
+    -v c="$(column dissolved_ca_mg_per_l)" -v i="$(column carbonate_mg_c_per_l)" \
+    '{ printf "%5.2f    %.8f     %.8f     %.8f     %.8f\n", $1, $s, $p, $c, $i }' |
   sed -E 's/ +/ /g')" = "$(echo "$example" | sed -E 's/ +/ /g')"
 check "csv: no number wider than a double needs" test \
   "$(echo "$csv" | tail -n +2 | tr ',' '\n' | awk 'length($0) > 24' | wc -l)" = 0

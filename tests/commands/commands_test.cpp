@@ -8,8 +8,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/parse_number.h"
 #include "tests/support/event_log.h"
-#include "report/table_lines.h"
+#include "tests/support/reference_row_texts.h"
 #include "tests/support/example_run.h"
 #include "tests/support/recording_print_sink.h"
 #include "tests/support/scripted_window.h"
@@ -61,9 +62,10 @@ TEST_F(CalculateCommandTest, EachLineComesWithTheRowItShows) {
   ASSERT_EQ(window.lines.size(), window.rows.size());
   for (std::size_t i = 0; i < window.rows.size(); ++i) {
     const double ph = 12.0 - static_cast<double>(i);
-    const SweepRow expected = ComputePoint("4,7E-9", 0.001, 0.001, ph, ",");
+    const SweepRow expected = ComputePoint(ParseNumber("4,7E-9", ","), 0.001, 0.001, ph);
     EXPECT_EQ(std::memcmp(&window.rows[i], &expected, sizeof expected), 0) << "pH " << ph;
-    EXPECT_EQ(window.lines[i], ListLine(FormatRow(window.rows[i], ",").screen));
+    EXPECT_EQ(window.lines[i], testing_support::ListLine(
+                                   testing_support::FormatRow(window.rows[i], ",").screen));
   }
 }
 

@@ -6,12 +6,19 @@
 #include <gtest/gtest.h>
 
 #include "core/run_error.h"
+#include "core/sweep.h"
 
 namespace dorvex {
 namespace {
 
-SweepRow Compute(const char* ksp, double carbonate, double calcium, double ph) {
-  return ComputePoint(ksp, carbonate, calcium, ph, ".");
+// The row of a one-pH sweep: the Ksp as the user typed it, read by the sweep,
+// and the arithmetic of ComputePoint, in the order a run meets them.
+SweepRow Compute(const char* ksp, double carbonate, double calcium, double ph,
+                 std::string_view separator = ".") {
+  std::optional<SweepRow> computed;
+  RunSweep({ksp, carbonate, calcium, ph, ph, 1}, separator,
+           [&](const SweepRow& row) { computed = row; });
+  return computed.value();
 }
 
 TEST(ComputePoint, SupersaturatedWaterPrecipitates) {
@@ -50,8 +57,8 @@ TEST(ComputePoint, NoCalciumMeansNoPrecipitateAndNoSolubility) {
 }
 
 TEST(ComputePoint, TheKspFollowsTheUsersDecimalSeparator) {
-  const SweepRow dot = ComputePoint("4.7E-9", 0.001, 0.001, 12, ".");
-  const SweepRow comma = ComputePoint("4,7E-9", 0.001, 0.001, 12, ",");
+  const SweepRow dot = Compute("4.7E-9", 0.001, 0.001, 12, ".");
+  const SweepRow comma = Compute("4,7E-9", 0.001, 0.001, 12, ",");
   EXPECT_EQ(dot.precipitatedMol, comma.precipitatedMol);
 }
 

@@ -39,10 +39,12 @@
 #include <string>
 #include <vector>
 
+#include "core/parse_number.h"
+#include "report/csv_table.h"
+#include "report/result_columns.h"
 #include "tests/support/example_run.h"
 #include "tests/support/recording_print_sink.h"
 #include "tests/support/small_file_system.h"
-#include "ui/qt_window/column_titles.h"
 #include "ui/qt_window/main_window.h"
 #include "ui/qt_window/result_chart_window.h"
 #include "ui/qt_window/result_list_view.h"
@@ -61,7 +63,7 @@ std::vector<SweepRow> ExampleRows() {
   std::vector<SweepRow> rows;
   const std::string ksp = Localised(testing_support::kExampleInputs[0]).toStdString();
   for (double ph = 12; ph >= 6; --ph) {
-    rows.push_back(ComputePoint(ksp, 0.001, 0.001, ph, DecimalSeparator()));
+    rows.push_back(ComputePoint(ParseNumber(ksp, DecimalSeparator()), 0.001, 0.001, ph));
   }
   return rows;
 }
@@ -356,25 +358,23 @@ void ResultExportTest::ctrlSSavesEveryLineAsCsv() {
   QVERIFY(file.open(QIODevice::ReadOnly));
   const QList<QByteArray> lines = file.readAll().split('\n');
   QCOMPARE(lines.size(), 1 + 14 + 1);  // the header, the lines, nothing after the last CR LF
-  QVERIFY(lines.front().startsWith("ph,alpha2,"));
+  QCOMPARE(lines.front() + '\n', QByteArray(kCsvHeader.data(), kCsvHeader.size()));
   QVERIFY(lines.back().isEmpty());
   const std::vector<SweepRow> example = ExampleRows();
   for (int i = 0; i < 14; ++i) {
     const QByteArray& line = lines[i + 1];
     QVERIFY(line.endsWith('\r'));
     const SweepRow& row = example[static_cast<std::size_t>(i % 7)];
-    const double expected[] = {row.ph,           row.alpha2,        row.precipitatedMol,
-                               row.solubilityMg, row.precipitateMg, row.dissolvedCaMg,
-                               row.carbonateMgC};
     const QList<QByteArray> fields = line.chopped(1).split(',');
-    QCOMPARE(fields.size(), 7);
-    for (int field = 0; field < 7; ++field) {
+    QCOMPARE(static_cast<std::size_t>(fields.size()), kResultColumns.size());
+    for (qsizetype field = 0; field < fields.size(); ++field) {
+      const double expected = row.*kResultColumns[static_cast<std::size_t>(field)].value;
       double value = 0;
       const QByteArray& text = fields[field];
       const auto result = std::from_chars(text.constData(), text.constData() + text.size(), value);
       QVERIFY2(result.ec == std::errc() && result.ptr == text.constData() + text.size(),
                text.constData());
-      QVERIFY2(SameBits(value, expected[field]), text.constData());
+      QVERIFY2(SameBits(value, expected), text.constData());
     }
   }
 }
@@ -509,7 +509,8 @@ void ResultExportTest::chartShowsTheFourConcentrationsOfTheLastRun() {
     QCOMPARE(series.size(), 4);
     for (int i = 0; i < 4; ++i) {
       auto* line = qobject_cast<QLineSeries*>(series[i]);
-      QCOMPARE(line->name(), QString::fromUtf8(kConcentrationTitles[static_cast<std::size_t>(i)]));
+      QCOMPARE(line->name(),
+               QString::fromUtf8(kConcentrationColumns[static_cast<std::size_t>(i)].title.data()));
       QList<QPointF> expected;
       for (const SweepRow& row : rows) {
         if (!logarithmic || row.*kShown[i] > 0) expected.append(QPointF(row.ph, row.*kShown[i]));

@@ -16,9 +16,11 @@
 namespace dorvex {
 namespace {
 
+// The numbers a row's CSV line holds, in the column table's order.
 std::vector<double> Fields(const SweepRow& row) {
-  return {row.ph,           row.alpha2,        row.precipitatedMol, row.solubilityMg,
-          row.precipitateMg, row.dissolvedCaMg, row.carbonateMgC};
+  std::vector<double> fields;
+  for (const ResultColumn& column : kResultColumns) fields.push_back(row.*column.value);
+  return fields;
 }
 
 // Reads a CSV line (without its line end) back into doubles, as a

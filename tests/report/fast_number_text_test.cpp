@@ -43,7 +43,7 @@ std::string Fast(double value, std::string_view pattern, std::string_view separa
 // The expected text from FormatNumber, from the exact method, and from the
 // fast way itself, which is meant to decide these values.
 void ExpectOnTheFastWay(const Case& c) {
-  EXPECT_EQ(FormatNumber(c.value, c.pattern, "."), c.expected)
+  EXPECT_EQ(FormatNumber(c.value, ShapeOf(c.pattern), "."), c.expected)
       << "value " << c.value << " pattern " << c.pattern;
   EXPECT_EQ(Exact(c.value, c.pattern), c.expected) << "value " << c.value;
   EXPECT_EQ(Fast(c.value, c.pattern), c.expected) << "value " << c.value;
@@ -103,7 +103,7 @@ TEST(FormatNumberFastPath, LargeValuesAndLongPatternsGoTheExactWay) {
       {0.1234567891, "0.#########0", "0.1234567891"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(FormatNumber(c.value, c.pattern, "."), c.expected) << "value " << c.value;
+    EXPECT_EQ(FormatNumber(c.value, ShapeOf(c.pattern), "."), c.expected) << "value " << c.value;
     EXPECT_EQ(Exact(c.value, c.pattern), c.expected) << "value " << c.value;
     EXPECT_EQ(Fast(c.value, c.pattern), "") << "value " << c.value;
   }
@@ -115,7 +115,7 @@ TEST(FormatNumberFastPath, SeparatorsOfTheUsersSettings) {
   EXPECT_EQ(Fast(-2.675, kTwoDecimals, "\u066B"), "-2\u066B68");  // Arabic separator
   EXPECT_EQ(Fast(12, kTwoDecimals, "<dp>"), "12<dp>00");
   EXPECT_EQ(Fast(12, kTwoDecimals, "<sep>"), "");  // longer than the fast way takes
-  EXPECT_EQ(FormatNumber(12, kTwoDecimals, "<sep>"), "12<sep>00");
+  EXPECT_EQ(FormatNumber(12, ShapeOf(kTwoDecimals), "<sep>"), "12<sep>00");
 }
 
 // A value the arithmetic never hands over must not be rendered from garbage.
@@ -123,7 +123,7 @@ TEST(FormatNumberFastPath, RefusesValuesThatAreNotFinite) {
   for (const double value : {std::numeric_limits<double>::infinity(),
                              -std::numeric_limits<double>::infinity(),
                              std::numeric_limits<double>::quiet_NaN()}) {
-    EXPECT_THROW(FormatNumber(value, kEightDecimals, "."), std::invalid_argument);
+    EXPECT_THROW(FormatNumber(value, ShapeOf(kEightDecimals), "."), std::invalid_argument);
   }
 }
 
@@ -145,7 +145,7 @@ TEST(FormatNumberFastPath, AgreesWithTheExactMethod) {
         ++decided;
         ASSERT_EQ(fast, Exact(value, pattern, ",")) << value;
       }
-      ASSERT_EQ(FormatNumber(value, pattern, ","), Exact(value, pattern, ",")) << value;
+      ASSERT_EQ(FormatNumber(value, ShapeOf(pattern), ","), Exact(value, pattern, ",")) << value;
     }
   }
   EXPECT_GT(decided, 40000);  // most of them on the fast way, so it was the one tested

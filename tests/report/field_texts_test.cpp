@@ -14,6 +14,7 @@
 #include "report/table_lines.h"
 #include "report/utf16.h"
 #include "tests/support/example_run.h"
+#include "tests/support/reference_row_texts.h"
 
 namespace dorvex {
 namespace {
@@ -39,7 +40,7 @@ Texts TextsOf(const SweepRow& row, std::string_view separator) {
 
 std::string AssignedLine(const SweepRow& row, std::string_view separator) {
   std::string line = "left over from an earlier row";
-  AssignListLine(line, row, separator);
+  AssignListLine(line, FieldTexts(row, separator));
   return line;
 }
 
@@ -138,20 +139,16 @@ void ExpectPadded(std::string_view field, std::string_view text, std::size_t wid
 TEST(RowViews, AllAgreeWithTheFieldTexts) {
   const std::vector<std::size_t> exampleEnds = FieldEnds(testing_support::kExampleLines[0]);
   ASSERT_EQ(exampleEnds.size(), FieldTexts::kCount);
-  const std::size_t widths[] = {kPhWidth, kValueWidth, kValueWidth, kValueWidth, kValueWidth};
   for (const SweepRow& row : kRows) {
     for (const std::string_view separator : kSeparators) {
       SCOPED_TRACE(testing::Message() << "pH " << row.ph << " separator " << separator);
       const Texts texts = TextsOf(row, separator);
-      const FormattedRow formatted = FormatRow(row, separator);
-      const std::array screen = {formatted.screen.ph, formatted.screen.solubility,
-                                 formatted.screen.precipitate, formatted.screen.dissolvedCalcium,
-                                 formatted.screen.carbonateIon};
-      const std::array print = {formatted.print.ph, formatted.print.solubility,
-                                formatted.print.precipitate, formatted.print.dissolvedCalcium,
-                                formatted.print.carbonateIon};
+      const testing_support::FormattedRow formatted = testing_support::FormatRow(row, separator);
+      const RowTexts& screen = formatted.screen;
+      const RowTexts print = PrintTexts(FieldTexts(row, separator));
+      EXPECT_EQ(print, formatted.print);
       std::vector<std::string> printed;
-      for (const PrintItem& item : PrintRow(formatted.print)) {
+      for (const PrintItem& item : PrintRow(print)) {
         if (const auto* text = std::get_if<std::string>(&item)) printed.push_back(*text);
       }
       EXPECT_EQ(printed, std::vector<std::string>(print.begin(), print.end()));
@@ -159,14 +156,15 @@ TEST(RowViews, AllAgreeWithTheFieldTexts) {
       // The line holds the texts and spaces only, each text ending at its
       // column of the example table; a field longer than its width pushes
       // the fields after it right.
-      const std::string line = ListLine(formatted.screen);
+      const std::string line = testing_support::ListLine(formatted.screen);
       std::string allTexts;
       std::size_t overflow = 0;
       for (std::size_t i = 0; i < texts.size(); ++i) {
-        ExpectPadded(screen[i], texts[i], widths[i], ' ');
-        ExpectPadded(print[i], texts[i], widths[i], '*');
+        const std::size_t width = kListColumns[i].width;
+        ExpectPadded(screen[i], texts[i], width, ' ');
+        ExpectPadded(print[i], texts[i], width, '*');
         const std::size_t units = Utf16Length(texts[i]);
-        overflow += units > widths[i] ? units - widths[i] : 0;
+        overflow += units > width ? units - width : 0;
         EXPECT_TRUE(Utf16Prefix(line, exampleEnds[i] + overflow).ends_with(texts[i])) << line;
         allTexts += texts[i];
       }
@@ -185,8 +183,8 @@ TEST(AssignListLine, WritesTheExampleLine) {
 // A fill of no UTF-16 units (a stray continuation byte) can never reach the
 // width; the text comes back as it is instead of the padding never ending.
 TEST(PadLeft, FillWithoutLengthLeavesTheText) {
-  EXPECT_EQ(PadLeft("abc", 5, "\x80"), "abc");
-  EXPECT_EQ(PadLeft("abc", 5, ""), "abc");
+  EXPECT_EQ(testing_support::PadLeft("abc", 5, "\x80"), "abc");
+  EXPECT_EQ(testing_support::PadLeft("abc", 5, ""), "abc");
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ class FormatNumberCases : public testing::TestWithParam<Case> {};
 
 TEST_P(FormatNumberCases, RendersTheExactText) {
   const Case& c = GetParam();
-  EXPECT_EQ(FormatNumber(c.value, c.pattern, "."), c.expected)
+  EXPECT_EQ(FormatNumber(c.value, ShapeOf(c.pattern), "."), c.expected)
       << testing::PrintToString(c.value) << " with " << c.pattern;
 }
 
@@ -56,14 +56,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FormatNumber, LargestDoubleHasAllItsIntegerDigits) {
   const std::string text =
-      FormatNumber(std::numeric_limits<double>::max(), kEightDecimalsNoLeadingZero, ".");
+      FormatNumber(std::numeric_limits<double>::max(), ShapeOf(kEightDecimalsNoLeadingZero), ".");
   EXPECT_EQ(text, "179769313486232" + std::string(294, '0') + ".00000000");
 }
 
 TEST(FormatNumber, WritesTheUsersDecimalSeparator) {
-  EXPECT_EQ(FormatNumber(12, kTwoDecimals, ","), "12,00");
-  EXPECT_EQ(FormatNumber(0.5, kEightDecimalsNoLeadingZero, ","), ",50000000");
-  EXPECT_EQ(FormatNumber(3.25, kTwoDecimals, "\u066B"), "3\u066B25");
+  EXPECT_EQ(FormatNumber(12, ShapeOf(kTwoDecimals), ","), "12,00");
+  EXPECT_EQ(FormatNumber(0.5, ShapeOf(kEightDecimalsNoLeadingZero), ","), ",50000000");
+  EXPECT_EQ(FormatNumber(3.25, ShapeOf(kTwoDecimals), "\u066B"), "3\u066B25");
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 // method (std::to_chars with fifteen significant digits, then rounded to the
 // pattern's decimals) for every pattern the program uses and for "." and ","
 // as the decimal separator, over doubles drawn from the families that matter
-// (value_families.h). It also holds the list line a run writes without
-// printing (AssignListLine) to ListLine(FormatRow(row)) for rows made of those
-// doubles. Prints what it
-// compared and every mismatch; exits 1 when there is one.
+// (value_families.h). It also holds the list line a run writes
+// (AssignListLine over the row's FieldTexts) to the tests' plain composition
+// for rows made of those doubles. Prints what it compared and every mismatch;
+// exits 1 when there is one.
 //
 // usage: dorvex-format-check [--doubles N] [--seed S] [--threads T]
 #include <array>
@@ -23,7 +23,9 @@
 #include "report/fast_number_text.h"
 #include "report/number_format.h"
 #include "report/number_shape.h"
+#include "report/field_texts.h"
 #include "report/table_lines.h"
+#include "tests/support/reference_row_texts.h"
 #include "tools/check_runner/check_runner.h"
 #include "tools/format_check/value_families.h"
 
@@ -75,9 +77,9 @@ std::string Describe(double value) {
   return text;
 }
 
-bool ThrowsInvalidArgument(double value, std::string_view pattern, std::string_view separator) {
+bool ThrowsInvalidArgument(double value, NumberShape shape, std::string_view separator) {
   try {
-    FormatNumber(value, pattern, separator);
+    FormatNumber(value, shape, separator);
   } catch (const std::invalid_argument&) {
     return true;
   }
@@ -93,7 +95,7 @@ void CheckNumber(double value, FamilyTally& family, Tally& tally) {
       ++family.comparisons;
       if (!std::isfinite(value)) {
         // Never rendered: FormatNumber refuses them instead of writing garbage.
-        if (!ThrowsInvalidArgument(value, pattern, separator)) {
+        if (!ThrowsInvalidArgument(value, shape, separator)) {
           ++family.mismatches;
           tally.Show(Describe(value) + " " + std::string(pattern) + ": no error");
         }
@@ -103,7 +105,7 @@ void CheckNumber(double value, FamilyTally& family, Tally& tally) {
       if (WriteNumberFast(buffer + sizeof buffer, value, shape, separator) != nullptr) {
         ++family.fastPath;
       }
-      const std::string fast = FormatNumber(value, pattern, separator);
+      const std::string fast = FormatNumber(value, shape, separator);
       exact.clear();
       AppendNumberExact(exact, value, shape, separator);
       if (fast != exact) {
@@ -123,8 +125,9 @@ void CheckRow(const SweepRow& row, Tally& tally) {
   std::string line;
   for (const std::string_view separator : kSeparators) {
     ++tally.rows;
-    AssignListLine(line, row, separator);
-    const std::string expected = ListLine(FormatRow(row, separator).screen);
+    AssignListLine(line, FieldTexts(row, separator));
+    const std::string expected =
+        testing_support::ListLine(testing_support::FormatRow(row, separator).screen);
     if (line != expected) {
       ++tally.rowMismatches;
       tally.Show("row with pH " + Describe(row.ph) + ": assigned '" + line + "', expected '" +

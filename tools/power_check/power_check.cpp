@@ -13,7 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/power_of_ten.h"
+#include "numeric/power_of_ten.h"
+#include "numeric/power_of_ten_fast.h"
 #include "tests/support/exact_power_of_ten.h"
 #include "tools/check_runner/check_runner.h"
 #include "tools/power_check/exponent_families.h"
@@ -69,7 +70,7 @@ Tally CheckPart(std::uint64_t first, std::uint64_t count, std::uint64_t seed) {
     FamilyTally& family = tally.families[familyIndex];
     const double exponent = sources[familyIndex].Next();
     ++family.exponents;
-    if (PowerOfTenFast(exponent)) ++family.fastPath;
+    if (detail::PowerOfTenFast(exponent)) ++family.fastPath;
     const double actual = PowerOfTen(exponent);
     const double expected = testing_support::ExactPowerOfTen(exponent);
     if (std::bit_cast<std::uint64_t>(actual) != std::bit_cast<std::uint64_t>(expected)) {

@@ -8,6 +8,7 @@
 
 #include "core/parse_number.h"
 #include "core/sweep.h"
+#include "report/field_texts.h"
 #include "report/printed_report.h"
 #include "report/table_lines.h"
 
@@ -132,16 +133,17 @@ void Run(WindowView& view, PrintSink& printSink, std::string_view separator,
   const PrintPlan plan = PlanPrinting(view, printSink, rows);
   const DerivedDisplays derived = ShowDerivedDisplays(view, inputs, separator);
   if (plan.header) PrintHeader(printSink, {texts[0], texts[1], texts[2], derived});
-  // A sweep may have a million rows: the list line is written straight from
-  // the row into storage kept from row to row, and the print variant is made
-  // only for a row that is printed.
+  // A sweep may have a million rows: each row's numbers are rendered once,
+  // the list line is composed from them into storage kept from row to row,
+  // and the printer's variant is made only for a row that is printed.
   std::string line;
   try {
     RunSweep(inputs, separator, [&](const SweepRow& row) {
-      AssignListLine(line, row, separator);
+      const FieldTexts texts(row, separator);
+      AssignListLine(line, texts);
       view.AppendResultLine(line, row);
       if (plan.rows && view.PrintSelected()) {
-        PrintResultRow(printSink, FormatRow(row, separator).print);
+        PrintResultRow(printSink, PrintTexts(texts));
         progress.rowPrinted = true;
       }
     });

@@ -9,6 +9,7 @@
 #include <QPrinterInfo>
 
 #include "report/printed_report.h"
+#include "report/result_columns.h"
 #include "report/table_lines.h"
 #include "ui/qt_printing/print_service.h"
 #include "ui/qt_printing/printer_readiness.h"
@@ -32,8 +33,9 @@ class ReportSample final : public PrintSink {
  public:
   explicit ReportSample(const PageSetup& setup) : setup_(setup) {
     PrintHeader(*this, {});
-    const std::string value(kValueWidth, '0');
-    PrintResultRow(*this, {std::string(kPhWidth, '0'), value, value, value, value});
+    RowTexts row;
+    for (std::size_t i = 0; i < kListColumnCount; ++i) row[i].assign(kListColumns[i].width, '0');
+    PrintResultRow(*this, row);
   }
 
   void ApplySetting(PrintSetting which, float value) override { Apply(setup_, which, value); }

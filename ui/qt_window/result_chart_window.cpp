@@ -17,7 +17,8 @@
 #include <cmath>
 #include <limits>
 
-#include "ui/qt_window/column_titles.h"
+#include "report/result_columns.h"
+
 #include "ui/qt_window/file_saving.h"
 #include "ui/qt_window/whole_file.h"
 #include "ui/qt_window/window_layout.h"
@@ -25,18 +26,14 @@
 namespace dorvex {
 namespace {
 
-constexpr std::array<double SweepRow::*, 4> kConcentrations = {
-    &SweepRow::solubilityMg, &SweepRow::precipitateMg, &SweepRow::dissolvedCaMg,
-    &SweepRow::carbonateMgC};
-
 constexpr qsizetype kMarkedPoints = 100;
 
 // Both scales' curves are made at once, in one pass over the rows.
 std::vector<CurveQuantity> CurveQuantities() {
   std::vector<CurveQuantity> quantities;
   for (const bool positiveOnly : {false, true}) {
-    for (double SweepRow::*concentration : kConcentrations) {
-      quantities.push_back({concentration, positiveOnly});
+    for (const ResultColumn& concentration : kConcentrationColumns) {
+      quantities.push_back({concentration.value, positiveOnly});
     }
   }
   return quantities;
@@ -51,9 +48,9 @@ ResultChartWindow::ResultChartWindow(const std::vector<SweepRow>& rows, int colu
       logarithmicCheck_(new QCheckBox(QStringLiteral("濃度軸を対数目盛にする"), this)) {
   setAttribute(Qt::WA_DeleteOnClose);
   Curves curves = CurvePoints(rows, CurveQuantities(), columns);
-  logarithmicCurves_.assign(std::make_move_iterator(curves.begin() + kConcentrations.size()),
+  logarithmicCurves_.assign(std::make_move_iterator(curves.begin() + kConcentrationColumns.size()),
                             std::make_move_iterator(curves.end()));
-  curves.resize(kConcentrations.size());
+  curves.resize(kConcentrationColumns.size());
   linearCurves_ = std::move(curves);
   setWindowTitle(QString::fromUtf8(kWindowCaption) + QStringLiteral(" グラフ"));
   if (!rows.empty()) {
@@ -122,7 +119,9 @@ QChart* ResultChartWindow::BuildChart(bool logarithmic) const {
       highest = std::max(highest, point.value);
     }
     auto* line = new QLineSeries;
-    line->setName(QString::fromUtf8(kConcentrationTitles[i]));
+    // Named by the list's column titles, so that the chart and the list read the same.
+    line->setName(QString::fromUtf8(kConcentrationColumns[i].title.data(),
+                                    static_cast<qsizetype>(kConcentrationColumns[i].title.size())));
     line->replace(points);
     // Few points are marked, so that a single one shows and a short run
     // shows where its rows are.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/equilibrium.h"
-#include "ui/qt_window/chart_curve.h"
+#include "report/chart_curve.h"
 
 class QChart;
 class QChartView;

@@ -5,18 +5,9 @@
 
 #include <string>
 
-#include "report/table_lines.h"
+#include "report/field_texts.h"
 
 namespace dorvex {
-namespace {
-
-// A screen field without the spaces that pad it to its column.
-std::string_view Unpadded(const std::string& field) {
-  const std::size_t first = field.find_first_not_of(' ');
-  return first == std::string::npos ? std::string_view() : std::string_view(field).substr(first);
-}
-
-}  // namespace
 
 QMimeData* SpreadsheetMimeData(const ResultListModel& results, const std::vector<RowRange>& rows,
                                std::string_view decimalSeparator) {
@@ -30,12 +21,11 @@ QMimeData* SpreadsheetMimeData(const ResultListModel& results, const std::vector
       firstLine = false;
       text += QString::fromUtf8(results.Line(static_cast<std::size_t>(row)));
 
-      const RowTexts fields =
-          FormatRow(results.Row(static_cast<std::size_t>(row)), decimalSeparator).screen;
+      const FieldTexts fields(results.Row(static_cast<std::size_t>(row)), decimalSeparator);
       html += QStringLiteral("<tr>");
-      for (const std::string* field : {&fields.ph, &fields.solubility, &fields.precipitate,
-                                       &fields.dissolvedCalcium, &fields.carbonateIon}) {
-        html += QStringLiteral("<td>") + QString::fromUtf8(Unpadded(*field)).toHtmlEscaped() +
+      for (const std::string_view field : fields.Texts()) {
+        html += QStringLiteral("<td>") +
+                QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size())).toHtmlEscaped() +
                 QStringLiteral("</td>");
       }
       html += QStringLiteral("</tr>\n");

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "report/result_columns.h"
 #include "ui/commands/input_caption.h"
 
 namespace dorvex {
@@ -91,5 +92,18 @@ inline constexpr auto kWindowControls = [] {
        kReferenceBlue},
   });
 }();
+
+// The list's header names every column the list shows, so that a chart or a
+// spreadsheet naming a column by its title reads as the window does.
+static_assert([] {
+  for (const ControlDescription& control : kWindowControls) {
+    if (control.name != "Label8") continue;
+    for (const ResultColumn& column : kListColumns) {
+      if (control.caption.find(column.title) == std::string_view::npos) return false;
+    }
+    return true;
+  }
+  return false;
+}(), "the list's header names every column of the list");
 
 }  // namespace dorvex

@@ -1,12 +1,12 @@
-#include "core/power_of_ten_constants.h"
+#include "numeric/power_of_ten_constants.h"
 
 #include <cmath>
 #include <cstdint>
 
-#include "core/wide_fixed.h"
-#include "core/wide_fixed_functions.h"
+#include "numeric/wide_fixed.h"
+#include "numeric/wide_fixed_functions.h"
 
-namespace dorvex {
+namespace dorvex::detail {
 namespace {
 
 // 192 fraction bits: the constants are within about 2^-170 before they are
@@ -23,13 +23,6 @@ double TakeLeadingBits(WideFixed& value, int count) {
   const std::uint64_t bits = value.Bits(from, highest - from + 1);
   value.ClearBitsFrom(from);
   return std::ldexp(static_cast<double>(bits), from - value.FractionBits());
-}
-
-// Veltkamp's split: hi has at most 26 significant bits, lo at most 26.
-PowerOfTenConstants::Split SplitOf(double value) {
-  const double scaled = 134217729.0 * value;  // 2^27 + 1
-  const double hi = scaled - (scaled - value);
-  return {value, hi, value - hi};
 }
 
 PowerOfTenConstants Build() {
@@ -55,7 +48,7 @@ PowerOfTenConstants Build() {
   WideFixed ln10 = NaturalLogOfTen(kFractionLimbs, kIntegerLimbs);
   constants.ln10.hi = TakeLeadingBits(ln10, 53);
   constants.ln10.lo = TakeLeadingBits(ln10, 53);
-  constants.ln10Split = SplitOf(constants.ln10.hi);
+  constants.ln10Split = SplitOnce(constants.ln10.hi);
 
   // ln 2 / 256 < 2^-8: 34 + 34 + 53 bits leave less than 2^-(8 + 121).
   constants.ln2Over256Hi = TakeLeadingBits(step, 34);
@@ -74,4 +67,4 @@ const PowerOfTenConstants& GetPowerOfTenConstants() {
   return constants;
 }
 
-}  // namespace dorvex
+}  // namespace dorvex::detail

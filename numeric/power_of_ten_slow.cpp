@@ -21,16 +21,17 @@
 // The enclosure half-width used below, (W + 5)^2 + 2^14 W + 2^18 u, covers
 // all of it. V = e^r lies in [1, 2) (r < ln 2 as stored, and the series only
 // truncates) and the result is V 2^Q.
-#include "core/power_of_ten_slow.h"
+#include "numeric/power_of_ten_slow.h"
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
+#include <optional>
 
-#include "core/wide_fixed.h"
-#include "core/wide_fixed_functions.h"
+#include "numeric/power_of_ten_special.h"
+#include "numeric/wide_fixed.h"
+#include "numeric/wide_fixed_functions.h"
 
-namespace dorvex {
+namespace dorvex::detail {
 namespace {
 
 constexpr int kIntegerLimbs = 2;  // the product M * ln 10 before its shift is below 2^56
@@ -108,11 +109,7 @@ bool TryAtPrecision(double x, int fractionLimbs, double& result) {
 }  // namespace
 
 double PowerOfTenSlow(double exponent) {
-  if (std::isnan(exponent)) return exponent;
-  if (exponent > 309) return std::numeric_limits<double>::infinity();
-  if (exponent < -330) return 0.0;
-  // |10^x - 1| < 2^-54 here, so the result is 1 (e^y - 1 < 1.01 y for y < 2^-50).
-  if (std::fabs(exponent) < 0x1p-56) return 1.0;
+  if (const std::optional<double> special = SpecialPowerOfTen(exponent)) return *special;
   if (exponent > 0 && exponent == std::floor(exponent)) {
     return ExactPositiveIntegerPower(static_cast<int>(exponent));
   }
@@ -122,4 +119,4 @@ double PowerOfTenSlow(double exponent) {
   }
 }
 
-}  // namespace dorvex
+}  // namespace dorvex::detail

@@ -1,6 +1,6 @@
-#include "core/wide_fixed_functions.h"
+#include "numeric/wide_fixed_functions.h"
 
-namespace dorvex {
+namespace dorvex::detail {
 namespace {
 
 // atanh(1/m) = sum over k >= 0 of 1 / ((2k + 1) m^(2k + 1)).
@@ -65,4 +65,4 @@ WideFixed Exponential(const WideFixed& r) {
   return sum;
 }
 
-}  // namespace dorvex
+}  // namespace dorvex::detail

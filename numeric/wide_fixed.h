@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace dorvex {
+namespace dorvex::detail {
 
 // A non-negative number with a fixed number of 32-bit fraction limbs and
 // integer limbs, for the rare powers of ten that double-double arithmetic
@@ -59,4 +59,4 @@ class WideFixed {
   std::vector<std::uint32_t> limbs_;  // least significant first
 };
 
-}  // namespace dorvex
+}  // namespace dorvex::detail

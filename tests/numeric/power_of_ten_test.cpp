@@ -1,4 +1,4 @@
-#include "core/power_of_ten.h"
+#include "numeric/power_of_ten.h"
 
 #include <bit>
 #include <cmath>
@@ -11,13 +11,16 @@
 
 #include <gtest/gtest.h>
 
-#include "core/power_of_ten_slow.h"
 #include "core/sweep.h"
+#include "numeric/power_of_ten_fast.h"
+#include "numeric/power_of_ten_slow.h"
 #include "tests/support/exact_power_of_ten.h"
 
 namespace dorvex {
 namespace {
 
+using detail::PowerOfTenFast;
+using detail::PowerOfTenSlow;
 using testing_support::ExactPowerOfTen;
 
 std::string Describe(double value) {

@@ -42,55 +42,21 @@
 // rounds to at least 1 (so the result is at least 2^-1022 either way), the
 // subnormal one when U rounds below 1.
 //
-// When L and U disagree (about one exponent in 40,000), PowerOfTenSlow
-// decides with multi-precision arithmetic; see power_of_ten_slow.cpp for why
+// When L and U disagree (about one exponent in 40,000), PowerOfTenFast
+// declines and PowerOfTenSlow decides with multi-precision arithmetic; see power_of_ten_slow.cpp for why
 // it always can.
-#include "core/power_of_ten.h"
+#include "numeric/power_of_ten_fast.h"
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
-#include "core/power_of_ten_constants.h"
-#include "core/power_of_ten_slow.h"
+#include "numeric/error_free.h"
+#include "numeric/power_of_ten_constants.h"
+#include "numeric/power_of_ten_special.h"
 
-namespace dorvex {
+namespace dorvex::detail {
 namespace {
-
-struct Pair {
-  double hi;
-  double lo;
-};
-
-// hi + lo == a + b exactly, hi = fl(a + b).
-inline Pair TwoSum(double a, double b) {
-  const double s = a + b;
-  const double bb = s - a;
-  const double err = (a - (s - bb)) + (b - bb);
-  return {s, err};
-}
-
-// The same for |a| >= |b| (or a == 0).
-inline Pair FastTwoSum(double a, double b) {
-  const double s = a + b;
-  return {s, b - (s - a)};
-}
-
-// hi + lo == a * b exactly (Dekker), for |a|, |b| well inside the range.
-inline Pair Split(double a) {
-  const double c = 134217729.0 * a;  // 2^27 + 1
-  const double hi = c - (c - a);
-  return {hi, a - hi};
-}
-
-// With a constant's split made once, in advance.
-inline Pair TwoProduct(const PowerOfTenConstants::Split& a, double b) {
-  const double p = a.value * b;
-  const Pair bs = Split(b);
-  const double err = ((a.hi * bs.hi - p) + a.hi * bs.lo + a.lo * bs.hi) + a.lo * bs.lo;
-  return {p, err};
-}
 
 // 2^e exactly, for -1074 <= e <= 1023.
 inline double PowerOfTwo(int e) {
@@ -112,10 +78,7 @@ inline double RoundToMultiple(double s, double t, double q) {
 }  // namespace
 
 std::optional<double> PowerOfTenFast(double x) {
-  if (std::isnan(x)) return x;
-  if (x > 309) return std::numeric_limits<double>::infinity();
-  if (x < -330) return 0.0;
-  if (std::fabs(x) < 0x1p-56) return 1.0;  // see PowerOfTenSlow
+  if (const std::optional<double> special = SpecialPowerOfTen(x)) return special;
 
   const PowerOfTenConstants& c = GetPowerOfTenConstants();
   // Adding and removing 1.5 * 2^52 rounds to the nearest integer.
@@ -168,9 +131,4 @@ std::optional<double> PowerOfTenFast(double x) {
   return (lower * 0x1p-64) * PowerOfTwo(m + 64);
 }
 
-double PowerOfTen(double exponent) {
-  if (const std::optional<double> fast = PowerOfTenFast(exponent)) return *fast;
-  return PowerOfTenSlow(exponent);
-}
-
-}  // namespace dorvex
+}  // namespace dorvex::detail

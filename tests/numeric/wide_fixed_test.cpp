@@ -1,13 +1,13 @@
-#include "core/wide_fixed.h"
+#include "numeric/wide_fixed.h"
 
 #include <cmath>
 #include <cstdint>
 
 #include <gtest/gtest.h>
 
-#include "core/wide_fixed_functions.h"
+#include "numeric/wide_fixed_functions.h"
 
-namespace dorvex {
+namespace dorvex::detail {
 namespace {
 
 // Fraction limbs and integer limbs of the numbers below.
@@ -101,4 +101,4 @@ TEST(WideFixed, LogarithmsAndExponentialAgreeWithDoubles) {
 }
 
 }  // namespace
-}  // namespace dorvex
+}  // namespace dorvex::detail

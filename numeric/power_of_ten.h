@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 namespace dorvex {
 
 // 10^exponent correctly rounded to the nearest double, ties to even, for
@@ -10,9 +8,5 @@ namespace dorvex {
 // precision; too large a result is +infinity, too small a one +0; NaN gives
 // NaN.
 double PowerOfTen(double exponent);
-
-// The fast evaluation alone: the correctly rounded result when it can prove
-// it, nothing when the exponent needs the slow multi-precision path.
-std::optional<double> PowerOfTenFast(double exponent);
 
 }  // namespace dorvex

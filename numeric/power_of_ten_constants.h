@@ -2,7 +2,9 @@
 
 #include <array>
 
-namespace dorvex {
+#include "numeric/error_free.h"
+
+namespace dorvex::detail {
 
 // The constants of the fast power of ten, derived once, at first use, from
 // the multi-precision logarithms and exponential (wide_fixed_functions.h)
@@ -13,19 +15,12 @@ struct PowerOfTenConstants {
     double hi = 0;
     double lo = 0;
   };
-  // A double cut into two halves of at most 26 bits, value == hi + lo, for
-  // exact products without splitting the constant at every call.
-  struct Split {
-    double value = 0;
-    double hi = 0;
-    double lo = 0;
-  };
   // 2^(j/256) as hi + lo, hi of 27 significant bits so that its product with
   // 26 bits is exact; within 2^-79 of it, hi >= 1.
   std::array<DoubleDouble, 256> twoToEighthBits{};
   // ln 10 as hi + lo, within 2^-103 of it absolutely; hi also split.
   DoubleDouble ln10;
-  Split ln10Split;
+  SplitDouble ln10Split;
   // ln 2 / 256 as hi + mid + lo, hi and mid of at most 34 significant bits,
   // so that their products with an integer below 2^19 are exact; within
   // 2^-125 of it absolutely.
@@ -38,4 +33,4 @@ struct PowerOfTenConstants {
 
 const PowerOfTenConstants& GetPowerOfTenConstants();
 
-}  // namespace dorvex
+}  // namespace dorvex::detail

@@ -1,4 +1,4 @@
-#include "ui/qt_window/chart_curve.h"
+#include "report/chart_curve.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace dorvex {
+namespace dorvex::detail {
 
 // 10^exponent correctly rounded to nearest, ties to even, for every double,
 // by multi-precision arithmetic whose precision is raised until the rounding
@@ -8,4 +8,4 @@ namespace dorvex {
 // exponents its double-double evaluation cannot round with certainty.
 double PowerOfTenSlow(double exponent);
 
-}  // namespace dorvex
+}  // namespace dorvex::detail

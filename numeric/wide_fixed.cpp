@@ -1,9 +1,9 @@
-#include "core/wide_fixed.h"
+#include "numeric/wide_fixed.h"
 
 #include <algorithm>
 #include <cassert>
 
-namespace dorvex {
+namespace dorvex::detail {
 
 WideFixed::WideFixed(int fractionLimbs, int integerLimbs)
     : fractionLimbs_(fractionLimbs),
@@ -176,4 +176,4 @@ std::uint64_t WideFixed::RoundedShiftRight(int bits) const {
   return kept;
 }
 
-}  // namespace dorvex
+}  // namespace dorvex::detail

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/wide_fixed.h"
+#include "numeric/wide_fixed.h"
 
-namespace dorvex {
+namespace dorvex::detail {
 
 // Constants and the exponential in WideFixed arithmetic, each within a stated
 // number of units of the last fraction bit (W = fraction bits) of the exact
@@ -16,4 +16,4 @@ WideFixed NaturalLogOfTen(int fractionLimbs, int integerLimbs);
 // series takes at most W + 2 terms, as the n-th is below 2^-(n-1).
 WideFixed Exponential(const WideFixed& r);
 
-}  // namespace dorvex
+}  // namespace dorvex::detail

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "core/equilibrium.h"
+#include "report/number_format.h"
+#include "report/number_shape.h"
+
+namespace dorvex {
+
+// What a column of the result table is to the program.
+enum class ColumnRole {
+  Ph,             // the row's pH: the list's first column and the chart's axis
+  Concentration,  // a mass concentration: in the list, on paper, in the copy, on the chart
+  FileOnly,       // a number for scripts and spreadsheets, written only to files
+};
+
+// Everything the program knows about one column of results, so that the
+// list, the paper, the clipboard, the files and the chart all read the same
+// facts from one place. The fields after csvName describe how the column is
+// shown, and mean nothing for a FileOnly column.
+struct ResultColumn {
+  double SweepRow::*value = nullptr;
+  ColumnRole role = ColumnRole::FileOnly;
+  std::string_view csvName{};
+  NumberShape shapeBelowOne{};  // for a value below 1
+  NumberShape shapeFromOne{};   // for a value of 1 or more
+  std::size_t width = 0;        // UTF-16 code units the list pads the text to
+  std::size_t gap = 0;          // spaces before it in a list line, whatever its length
+  int printTab = 0;             // the print column its printed field starts at
+  std::string_view title{};     // its title in the list's header (Label8)
+  // Nothing precipitated is shown as the text of zero, whatever the sign or
+  // rounding of what was computed.
+  bool showsNothingAsZero = false;
+};
+
+// The columns in the order the files write them; the list shows the ones
+// that are not FileOnly in the same order.
+inline constexpr std::array kResultColumns = {
+    ResultColumn{.value = &SweepRow::ph,
+                 .role = ColumnRole::Ph,
+                 .csvName = "ph",
+                 .shapeBelowOne = ShapeOf(kTwoDecimals),
+                 .shapeFromOne = ShapeOf(kTwoDecimalsNoLeadingZero),
+                 .width = 5,
+                 .gap = 0,
+                 .printTab = 14,
+                 .title = "pH"},
+    ResultColumn{.value = &SweepRow::alpha2, .csvName = "alpha2"},
+    ResultColumn{.value = &SweepRow::precipitatedMol, .csvName = "precipitated_mol_per_l"},
+    ResultColumn{.value = &SweepRow::solubilityMg,
+                 .role = ColumnRole::Concentration,
+                 .csvName = "solubility_mg_per_l",
+                 .shapeBelowOne = ShapeOf(kEightDecimals),
+                 .shapeFromOne = ShapeOf(kEightDecimalsNoLeadingZero),
+                 .width = 14,
+                 .gap = 0,
+                 .printTab = 22,
+                 .title = "Dorvex溶解度(mg/L)"},
+    ResultColumn{.value = &SweepRow::precipitateMg,
+                 .role = ColumnRole::Concentration,
+                 .csvName = "precipitate_mg_per_l",
+                 .shapeBelowOne = ShapeOf(kEightDecimals),
+                 .shapeFromOne = ShapeOf(kEightDecimalsNoLeadingZero),
+                 .width = 14,
+                 .gap = 2,
+                 .printTab = 44,
+                 .title = "析出Dorvex(mg/L)",
+                 .showsNothingAsZero = true},
+    ResultColumn{.value = &SweepRow::dissolvedCaMg,
+                 .role = ColumnRole::Concentration,
+                 .csvName = "dissolved_ca_mg_per_l",
+                 .shapeBelowOne = ShapeOf(kEightDecimals),
+                 .shapeFromOne = ShapeOf(kEightDecimalsNoLeadingZero),
+                 .width = 14,
+                 .gap = 2,
+                 .printTab = 66,
+                 .title = "溶解性Ca(mg-Ca/L)"},
+    ResultColumn{.value = &SweepRow::carbonateMgC,
+                 .role = ColumnRole::Concentration,
+                 .csvName = "carbonate_mg_c_per_l",
+                 .shapeBelowOne = ShapeOf(kEightDecimals),
+                 .shapeFromOne = ShapeOf(kEightDecimalsNoLeadingZero),
+                 .width = 14,
+                 .gap = 1,
+                 .printTab = 88,
+                 .title = "液中CO3--(mg-C/L)"},
+};
+
+// The columns of the given roles, in the table's order.
+template <ColumnRole... Roles>
+constexpr auto ColumnsOf() {
+  constexpr auto kept = [](const ResultColumn& column) { return ((column.role == Roles) || ...); };
+  constexpr auto count =
+      static_cast<std::size_t>(std::count_if(kResultColumns.begin(), kResultColumns.end(), kept));
+  std::array<ResultColumn, count> columns{};
+  std::copy_if(kResultColumns.begin(), kResultColumns.end(), columns.begin(), kept);
+  return columns;
+}
+
+// The columns of the list line, the printed row and the copy, in their order.
+inline constexpr auto kListColumns = ColumnsOf<ColumnRole::Ph, ColumnRole::Concentration>();
+inline constexpr std::size_t kListColumnCount = kListColumns.size();
+// The quantities a chart draws against the pH.
+inline constexpr auto kConcentrationColumns = ColumnsOf<ColumnRole::Concentration>();
+
+// The position in kListColumns of the column showing value; a value the list
+// does not show fails to compile.
+consteval std::size_t ListColumnOf(double SweepRow::*value) {
+  for (std::size_t i = 0; i < kListColumns.size(); ++i) {
+    if (kListColumns[i].value == value) return i;
+  }
+  throw "not a column of the list";
+}
+
+// The number a column shows for a row, and the shape it is shown in.
+struct ShownNumber {
+  double value;
+  NumberShape shape;
+};
+
+constexpr ShownNumber ShownNumberOf(const ResultColumn& column, const SweepRow& row) {
+  double value = row.*column.value;
+  if (column.showsNothingAsZero && value <= 0) value = 0;
+  return {value, value < 1 ? column.shapeBelowOne : column.shapeFromOne};
+}
+
+}  // namespace dorvex
