@@ -155,7 +155,8 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   StandardOutputBuffer outBuffer(stdout);
   std::ostream out(&outBuffer);
-  const std::vector<std::string_view> words(argv + 1, argv + argc);
+  const std::vector<std::string> programArguments = ProgramArguments(argc, argv);
+  const std::vector<std::string_view> words(programArguments.begin(), programArguments.end());
   const auto parsed = ParseTableArguments(words);
   if (const auto* misuse = std::get_if<ArgumentMisuse>(&parsed)) return Misuse(misuse->problem);
   const TableArguments& arguments = std::get<TableArguments>(parsed);

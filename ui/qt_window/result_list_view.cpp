@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-#include "ui/qt_window/spreadsheet_copy.h"
+#include "ui/qt_window/deferred_copy.h"
 
 namespace dorvex {
 namespace {
@@ -121,8 +121,8 @@ std::vector<RowRange> ResultListView::RangesToChart() const {
 void ResultListView::Copy() {
   const std::vector<RowRange> ranges = SelectedRowRanges();
   if (ranges.empty()) return;
-  const std::string separator = QLocale::system().decimalPoint().toStdString();
-  QGuiApplication::clipboard()->setMimeData(SpreadsheetMimeData(Results(), ranges, separator));
+  QGuiApplication::clipboard()->setMimeData(
+      new DeferredCopy(Results(), ranges, QLocale::system().decimalPoint().toStdString()));
 }
 
 void ResultListView::UpdateActions() {
