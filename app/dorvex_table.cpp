@@ -25,8 +25,7 @@ namespace {
 using namespace dorvex;
 
 constexpr std::string_view kUsage =
-    "usage: dorvex-table [--report | --csv] KSP TOTAL_CARBONATE TOTAL_CALCIUM PH_MIN PH_MAX "
-    "PH_STEP\n"
+    "usage: dorvex-table [--report | --csv] KSP TOTAL_CARBONATE TOTAL_CALCIUM PH_MIN PH_MAX PH_STEP\n"
     "       dorvex-table --water [--temperature T] [--nacl M] [--csv]\n"
     "                    TOTAL_CARBONATE TOTAL_CALCIUM PH_MIN PH_MAX PH_STEP\n"
     "       dorvex-table --ccpp [--temperature T] [--nacl M] [--csv] PH CALCIUM ALKALINITY\n"
@@ -80,7 +79,9 @@ class TerminalView final : public WindowView {
     if (output_ == TableOutput::Csv) pending_.append(kCsvHeader);
   }
 
-  std::string BoxText(BoxName box) const override { return arguments_[BoxIndex(box)]; }
+  std::string BoxText(BoxName box) const override {
+    return arguments_[BoxIndex(box)];
+  }
   void SetBoxText(BoxName, const std::string&) override {}
   void SetBoxEnabled(BoxName, bool) override {}
   bool PrintSelected() const override { return output_ == TableOutput::Report; }
@@ -165,7 +166,8 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   StandardOutputBuffer outBuffer(stdout);
   std::ostream out(&outBuffer);
-  const std::vector<std::string_view> words(argv + 1, argv + argc);
+  const std::vector<std::string> programArguments = ProgramArguments(argc, argv);
+  const std::vector<std::string_view> words(programArguments.begin(), programArguments.end());
   const auto parsed = ParseTableArguments(words);
   if (const auto* misuse = std::get_if<ArgumentMisuse>(&parsed)) return Misuse(misuse->problem);
   const TableArguments& arguments = std::get<TableArguments>(parsed);

@@ -5,16 +5,33 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "app/version.h"
+#include "ui/qt_printing/print_progress_dialog.h"
 #include "ui/qt_printing/qt_print_sink.h"
 #include "ui/qt_window/main_window.h"
 
 namespace {
 
 constexpr int kMisuseStatus = 2;
+constexpr int kOutputFailureStatus = 3;  // as dorvex-table's
+
+// Qt's showHelp() and showVersion() exit with 0 whether their text got out
+// or not; into a full disk or a closed pipe the program fails instead, with
+// dorvex-table's status and message.
+int WriteStandardOutput(const QString& text) {
+  const QByteArray bytes = text.toLocal8Bit();
+  errno = 0;
+  const auto size = static_cast<std::size_t>(bytes.size());
+  if (std::fwrite(bytes.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0) return 0;
+  std::fprintf(stderr, "dorvex: cannot write standard output: %s\n",
+               std::strerror(errno != 0 ? errno : EIO));
+  return kOutputFailureStatus;
+}
 
 // Reads the command line before any window exists, so that --help and
 // --version answer on a terminal without a display. Returns the exit status
@@ -34,8 +51,17 @@ std::optional<int> HandleCommandLine(int argc, char** argv) {
     std::fprintf(stderr, "dorvex: %s\n", qPrintable(parser.errorText()));
     return kMisuseStatus;
   }
+#if defined(Q_OS_WIN)
+  // Started without a console, as a window program usually is there, Qt
+  // shows these texts in a message box, which standard output would not reach.
   if (parser.isSet(help)) parser.showHelp(0);
   if (parser.isSet(version)) parser.showVersion();
+#endif
+  if (parser.isSet(help)) return WriteStandardOutput(parser.helpText());
+  if (parser.isSet(version)) {
+    return WriteStandardOutput(QCoreApplication::applicationName() + u' ' +
+                               QCoreApplication::applicationVersion() + u'\n');
+  }
   if (!parser.positionalArguments().isEmpty()) {
     std::fprintf(stderr, "dorvex: takes no arguments; see dorvex --help\n");
     return kMisuseStatus;
@@ -53,6 +79,8 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   dorvex::QtPrintSink printSink;
   dorvex::MainWindow window(printSink);
+  dorvex::PrintProgressDialog printProgress(window);
+  printSink.SetProgress(&printProgress);
   window.Start();
   return application.exec();
 }

@@ -50,7 +50,7 @@ void PrintFigure(benchmark::State& state) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
-        PaintReport(printer, lines, setup);
+        PaintReport(printer, lines, setup, [](int, int) { return true; });
       },
       [&] { ArithmeticFloor(inputs); }, [&] { ToCharsFloor(inputs, buffer); });
   state.counters["us_per_row"] = state.counters["ns_per_row"] / 1000;

@@ -96,6 +96,17 @@ failing "too many rows" 2 "more than 1000000 rows" 4.7E-9 0.001 0.001 6 12 0.000
 failing "five arguments" 2 "usage:" 4.7E-9 0.001 0.001 6 12
 failing "an empty argument" 2 "argument 3 (TOTAL_CALCIUM) is empty" 4.7E-9 0.001 "" 6 12 1
 
+# Characters that a Windows code page maps to ASCII ones mean there what they
+# mean everywhere: not a number. In the C.UTF-8 locale Wine gives the program
+# the ANSI code page 1252, whose best-fit mapping made "１２" 12 and "−1" -1.
+LC_ALL=C.UTF-8 failing "full-width digits" 1 "conversion error in PH_MAX (argument 5)" \
+  4.7E-9 0.001 0.001 6 １２ 1
+check "full-width digits write no row" test ! -s "$out"
+LC_ALL=C.UTF-8 failing "U+2212 MINUS SIGN" 1 "conversion error in PH_STEP (argument 6)" \
+  4.7E-9 0.001 0.001 11 12 −1
+LC_ALL=C.UTF-8 failing "U+3000 IDEOGRAPHIC SPACE" 1 "conversion error in PH_MIN (argument 4)" \
+  4.7E-9 0.001 0.001 "　6" 12 1
+
 run -4.7E-9 0.002 0.001 6 12 1
 check "rows before a failure stay written" test "$status" = 1 -a "$(wc -l <"$out")" = 4
 run abc 0.001 0.001 12 6 1

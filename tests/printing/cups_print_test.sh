@@ -117,6 +117,54 @@ add_queue() {
   quietly lpadmin -p "$queue" -E -v file:/dev/null -m raw
 }
 
+# A queue with paper of its own: a small PPD whose default page size is $1
+# (A4 or Letter), each with a printable area inside margins of 0.25 inch at
+# the sides and 0.5 inch at top and bottom, as a laser printer has.
+add_paper_queue() {
+  cat >"$work/paper.ppd" <<EOF
+*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "DORVEXT.PPD"
+*Manufacturer: "Dorvex"
+*Product: "(Dorvex test paper)"
+*ModelName: "Dorvex test paper"
+*ShortNickName: "Dorvex test paper"
+*NickName: "Dorvex test paper"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: False
+*DefaultColorSpace: Gray
+*FileSystem: False
+*Throughput: "1"
+*LandscapeOrientation: Plus90
+*TTRasterizer: Type42
+*cupsFilter: "application/pdf 0 -"
+*OpenUI *PageSize/Page Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: $1
+*PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*PageSize Letter/Letter: "<</PageSize[612 792]>>setpagedevice"
+*CloseUI: *PageSize
+*OpenUI *PageRegion: PickOne
+*OrderDependency: 10 AnySetup *PageRegion
+*DefaultPageRegion: $1
+*PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*PageRegion Letter/Letter: "<</PageSize[612 792]>>setpagedevice"
+*CloseUI: *PageRegion
+*DefaultImageableArea: $1
+*ImageableArea A4/A4: "18 36 577 806"
+*ImageableArea Letter/Letter: "18 36 594 756"
+*DefaultPaperDimension: $1
+*PaperDimension A4/A4: "595 842"
+*PaperDimension Letter/Letter: "612 792"
+EOF
+  # lpadmin puts the paper of the locale in its copy of the PPD unless told.
+  quietly lpadmin -p "$queue" -E -v file:/dev/null -P "$work/paper.ppd" -o "PageSize=$1"
+}
+
 make_default() {
   quietly lpadmin -d "$queue"
 }
@@ -174,6 +222,22 @@ expect_report_job() {
   [[ -z $outside ]] || fail "text runs off the paper: $outside"
   pdffonts "$job" | grep -q IPAGothic ||
     fail "the report is not in the fixed-pitch Japanese font IPAGothic: $(pdffonts "$job")"
+}
+
+# Starts the driver in the background on a report of 100,001 rows, spooled
+# in a directory of its own, and waits until it is painting the document:
+# until it holds its spool file open.
+start_long_print() {
+  mkdir -p "$work/spooltmp"
+  TMPDIR=$work/spooltmp "$driver" --print 4.7E-9 0.001 0.001 2 12 0.0001 \
+    >"$work/driver.out" 2>"$work/driver.err" &
+  driver_pid=$!
+  for _ in $(seq 300); do
+    ls -l "/proc/$driver_pid/fd" 2>/dev/null | grep -q "$work/spooltmp/" && return 0
+    kill -0 "$driver_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  fail "the driver did not start painting: $(cat "$work/driver.out" "$work/driver.err")"
 }
 
 # Runs the driver and keeps its status, output and errors.
@@ -249,6 +313,73 @@ case $test_case in
     expect_report_job "$(job_files)" "${rows[@]}"
     pages=$(pdfinfo "$(job_files)" | awk '/^Pages:/ { print $2 }')
     ((pages >= 2)) || fail "expected the report on several pages, got $pages"
+    ;;
+  pages_a4 | pages_letter)
+    # About 30 pages: the question counts the pages the job then has, on the
+    # queue's own paper and at the font size the report is painted in.
+    paper=A4
+    [[ $test_case == pages_letter ]] && paper=Letter
+    start_scheduler
+    add_paper_queue "$paper"
+    make_default
+    rows=(4.7E-9 0.001 0.001 2 12 0.005)
+    status=$(run_driver --print "${rows[@]}")
+    ((status == 0)) || fail "the run failed with status $status: $(cat "$work/driver.out" "$work/driver.err")"
+    expect_completed_jobs 1
+    pdfinfo "$(job_files)" | grep -qi "^Page size:.*($paper)" ||
+      fail "the job is not on $paper paper: $(pdfinfo "$(job_files)" | grep '^Page size')"
+    pages=$(pdfinfo "$(job_files)" | awk '/^Pages:/ { print $2 }')
+    asked=$(sed -n 's/^run 1: question: \([0-9]*\) pages$/\1/p' "$work/driver.out")
+    ((pages >= 25 && pages <= 40)) || fail "expected about 30 pages, the job has $pages"
+    [[ $asked == "$pages" ]] || fail "the question counted ${asked:-no} pages, the job has $pages"
+    painted=$(sed -n 's/^run 1: painting \([0-9]*\) pages$/\1/p' "$work/driver.out")
+    [[ $painted == "$pages" ]] || fail "the progress counted ${painted:-no} pages, the job has $pages"
+    expect_report_job "$(job_files)" "${rows[@]}"
+    ;;
+  stopped_by_user)
+    # Stopped at the fifth of about 30 pages: nothing is sent, the list stays.
+    start_scheduler
+    add_queue
+    make_default
+    status=$(run_driver --print --stop-at-page 5 4.7E-9 0.001 0.001 2 12 0.005)
+    ((status == print_failure_status)) ||
+      fail "expected the printer failure status, got $status: $(cat "$work/driver.out" "$work/driver.err")"
+    grep -qx "run 1: print error: 印刷を取り消しました。" "$work/driver.out" ||
+      fail "unexpected message: $(cat "$work/driver.out")"
+    grep -qx 'run 1: 2000 list lines' "$work/driver.out" || fail "the list lost lines: $(cat "$work/driver.out")"
+    expect_completed_jobs 0
+    ;;
+  stopped_while_painting)
+    # The queue was ready when the job began and is stopped before it is
+    # sent: the printer's message, and no job.
+    start_scheduler
+    add_queue
+    make_default
+    start_long_print
+    quietly cupsdisable "$queue"
+    status=0
+    wait "$driver_pid" || status=$?
+    driver_pid=
+    ((status == print_failure_status)) ||
+      fail "expected the printer failure status, got $status: $(cat "$work/driver.out" "$work/driver.err")"
+    grep -qF "run 1: print error: プリンター「$queue」が停止しているため、印刷できません。" \
+      "$work/driver.out" || fail "unexpected message: $(cat "$work/driver.out")"
+    grep -qx 'run 1: 100001 list lines' "$work/driver.out" || fail "the list lost lines: $(cat "$work/driver.out")"
+    expect_job_count 0
+    ;;
+  killed_while_painting)
+    # The spool file has no name while the job is painted, so a program
+    # killed then leaves nothing behind.
+    start_scheduler
+    add_queue
+    make_default
+    start_long_print
+    [[ -z $(ls -A "$work/spooltmp") ]] || fail "the spool file has a name: $(ls -A "$work/spooltmp")"
+    kill -KILL "$driver_pid"
+    wait "$driver_pid" || true
+    driver_pid=
+    [[ -z $(ls -A "$work/spooltmp") ]] || fail "left behind: $(ls -A "$work/spooltmp")"
+    expect_job_count 0
     ;;
   printing_off)
     start_scheduler

@@ -2,10 +2,14 @@
 // system-printer sink, for the CUPS tests. A scripted window holds the six
 // inputs from the command line and ticks or clears the print box.
 //
-// usage: dorvex-print-run --print|--no-print [--runs N] KSP CARBONATE CALCIUM PH_MIN PH_MAX PH_STEP
+// usage: dorvex-print-run --print|--no-print [--runs N] [--stop-at-page N]
+//                         KSP CARBONATE CALCIUM PH_MIN PH_MAX PH_STEP
 //
 // Before every run after the first it waits for a line on standard input, so
 // that the caller can change the printer between runs. For each run it writes
+// "run K: question: N pages" when the run asked about a large report, "run K:
+// painting N pages" when its document is painted (--stop-at-page stops it, as
+// a user would, once that many pages are done), then
 // "run K: completed", "run K: print error: MESSAGE" or "run K: failed", then
 // "run K: N list lines". Exit status: 0 every run completed, 3 a run stopped
 // on a printer failure, 1 another failure, 2 misuse.
@@ -19,6 +23,7 @@
 
 #include <QGuiApplication>
 
+#include "tests/support/event_log.h"
 #include "tests/support/scripted_window.h"
 #include "ui/commands/commands.h"
 #include "ui/qt_printing/qt_print_sink.h"
@@ -30,10 +35,29 @@ using namespace dorvex;
 constexpr int kPrintFailureStatus = 3;
 
 int Misuse() {
-  std::cerr << "usage: dorvex-print-run --print|--no-print [--runs N] "
+  std::cerr << "usage: dorvex-print-run --print|--no-print [--runs N] [--stop-at-page N] "
                "KSP CARBONATE CALCIUM PH_MIN PH_MAX PH_STEP\n";
   return 2;
 }
+
+bool ReadCount(std::string_view text, int& count) {
+  return std::from_chars(text.data(), text.data() + text.size(), count).ptr ==
+         text.data() + text.size();
+}
+
+// Tells the pages a document has when its painting begins, and stops it at a
+// given page.
+class WatchingUser final : public PrintProgress {
+ public:
+  bool PagesPainted(int pagesDone, int pageCount) override {
+    if (pagesDone == 0) std::cout << "run " << run << ": painting " << pageCount << " pages\n";
+    return stopAtPage == 0 || pagesDone < stopAtPage;
+  }
+  void Finished() override {}
+
+  int run = 0;
+  int stopAtPage = 0;  // none
+};
 
 }  // namespace
 
@@ -46,30 +70,35 @@ int main(int argc, char** argv) {
   const bool printSelected = arguments[0] == "--print";
   arguments.erase(arguments.begin());
   int runs = 1;
-  if (arguments.size() >= 2 && arguments[0] == "--runs") {
-    const std::string_view count = arguments[1];
-    if (std::from_chars(count.data(), count.data() + count.size(), runs).ptr !=
-        count.data() + count.size()) {
-      return Misuse();
-    }
+  WatchingUser user;
+  while (arguments.size() >= 2 && (arguments[0] == "--runs" || arguments[0] == "--stop-at-page")) {
+    int& count = arguments[0] == "--runs" ? runs : user.stopAtPage;
+    if (!ReadCount(arguments[1], count)) return Misuse();
     arguments.erase(arguments.begin(), arguments.begin() + 2);
   }
-  if (arguments.size() != 6 || runs < 1) return Misuse();
+  if (arguments.size() != 6 || runs < 1 || user.stopAtPage < 0) return Misuse();
   std::array<std::string, 6> inputs;
   for (std::size_t i = 0; i < inputs.size(); ++i) inputs[i] = arguments[i];
 
-  testing_support::ScriptedWindow window;
+  testing_support::EventLog log;
+  testing_support::ScriptedWindow window(log);
   window.Type(inputs);
   window.printSelected = printSelected;
   window.keepLines = false;
   QtPrintSink printSink;
+  printSink.SetProgress(&user);
   int status = 0;
   for (int run = 1; run <= runs; ++run) {
     if (run > 1) {
       std::string proceed;
       std::getline(std::cin, proceed);
     }
+    log.clear();
+    user.run = run;
     const RunOutcome outcome = CalculateCommand(window, printSink, ".");
+    for (const std::string& question : testing_support::EventsStartingWith(log, "question: ")) {
+      std::cout << "run " << run << ": " << question << '\n';
+    }
     std::optional<RunProblem> problem;
     if (!window.problems.empty()) problem = window.problems.back();
     window.problems.clear();

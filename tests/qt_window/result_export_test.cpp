@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,6 +43,7 @@
 #include "report/csv_table.h"
 #include "report/result_columns.h"
 #include "tests/qt_window/window_fixture.h"
+#include "tests/support/small_file_system.h"
 #include "ui/qt_window/main_window.h"
 #include "ui/qt_window/result_chart_window.h"
 #include "ui/qt_window/result_list_view.h"
@@ -105,10 +107,13 @@ class ResultExportTest : public QObject, public testing_support::WindowFixture {
   void cleanup();
 
   void copyGivesTheLinesAndATableOfTheirFields();
+  void copiedLinesOutliveLaterRunsAndClear();
   void menuItemsAreEnabledWhenTheyHaveSomethingToActOn();
   void ctrlSSavesEveryLineAsCsv();
   void failedOrCancelledSaveKeepsTheFileAndTheList_data();
   void failedOrCancelledSaveKeepsTheFileAndTheList();
+  void saveOnAFullDiskKeepsTheFile_data();
+  void saveOnAFullDiskKeepsTheFile();
   void chartShowsTheFourConcentrationsOfTheLastRun();
   void chartOfSelectedLinesLeavesTheListAsItWas();
   void chartSavesAsPngAndPdf();
@@ -120,6 +125,8 @@ class ResultExportTest : public QObject, public testing_support::WindowFixture {
   QAction& MenuAction(const QString& text) const;
   QStringList MenuSeen(QContextMenuEvent::Reason reason, std::vector<bool>* enabled);
   SaveDialogs SaveWithCtrlS(const QString& path, bool acceptDialog);
+  SaveDialogs SaveThroughDialogs(const QString& path, bool acceptDialog,
+                                 const std::function<void()>& start);
   ResultChartWindow& OpenChart();
 };
 
@@ -176,10 +183,20 @@ QStringList ResultExportTest::MenuSeen(QContextMenuEvent::Reason reason,
   return texts;
 }
 
-// Ctrl+S pressed in the Ksp box; the file dialog is given path (or
-// cancelled), a question whether to replace a file is answered yes, and
-// every message is read and closed.
+// Ctrl+S pressed in the Ksp box, through the dialogs below.
 SaveDialogs ResultExportTest::SaveWithCtrlS(const QString& path, bool acceptDialog) {
+  return SaveThroughDialogs(path, acceptDialog, [this] {
+    QLineEdit* ksp = Box(1);
+    ksp->setFocus();
+    QTest::keyClick(ksp, Qt::Key_S, Qt::ControlModifier);
+  });
+}
+
+// A save begun by start: the file dialog is given path (or cancelled), a
+// question whether to replace a file is answered yes, and every message is
+// read and closed.
+SaveDialogs ResultExportTest::SaveThroughDialogs(const QString& path, bool acceptDialog,
+                                                 const std::function<void()>& start) {
   SaveDialogs seen;
   QList<QPointer<QWidget>> handled;
   QTimer timer;
@@ -214,9 +231,7 @@ SaveDialogs ResultExportTest::SaveWithCtrlS(const QString& path, bool acceptDial
     }
   });
   timer.start();
-  QLineEdit* ksp = Box(1);
-  ksp->setFocus();
-  QTest::keyClick(ksp, Qt::Key_S, Qt::ControlModifier);
+  start();
   return seen;
 }
 
@@ -250,6 +265,26 @@ void ResultExportTest::copyGivesTheLinesAndATableOfTheirFields() {
   }
   QCOMPARE(fields.size(), 15);
   QCOMPARE(cells, fields);
+}
+
+// The clipboard's texts are made when they are pasted, from the lines that
+// were copied, whatever the list went through in between.
+void ResultExportTest::copiedLinesOutliveLaterRunsAndClear() {
+  RunExample();
+  SelectRows({2, 3});
+  QTest::keyClick(&List(), Qt::Key_C, Qt::ControlModifier);
+  const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+  QVERIFY(copied->hasText());
+  QVERIFY(copied->hasHtml());
+  RunExample();
+  Click("Command2");
+  RunExample();
+  QCOMPARE(List().model()->rowCount(), 7);
+  QCOMPARE(copied->text(), Localised(testing_support::kExampleLineTexts[2]) + QLatin1Char('\n') +
+                               Localised(testing_support::kExampleLineTexts[3]));
+  QCOMPARE(copied->html().count(QStringLiteral("<tr>")), 2);
+  // Pasted again, the same texts.
+  QCOMPARE(QString::fromUtf8(copied->data(QStringLiteral("text/plain"))), copied->text());
 }
 
 void ResultExportTest::menuItemsAreEnabledWhenTheyHaveSomethingToActOn() {
@@ -358,11 +393,10 @@ void ResultExportTest::failedOrCancelledSaveKeepsTheFileAndTheList() {
   if (readOnlyFolder) {
     // The question whether to replace the file, then the failure.
     QCOMPARE(seen.messages.size(), 2);
-    QVERIFY2(seen.messages[1].contains(QDir::toNativeSeparators(path)),
+    QVERIFY2(seen.messages[1].contains(QDir::toNativeSeparators(path)), qPrintable(seen.messages[1]));
+    QVERIFY2(seen.messages[1].contains(QStringLiteral("理由: この場所に書き込む権限がありません")),
              qPrintable(seen.messages[1]));
-    QVERIFY2(seen.messages[1].contains(QStringLiteral("理由: ")), qPrintable(seen.messages[1]));
-    QVERIFY2(seen.messages[1].contains(QStringLiteral("保存できませんでした")),
-             qPrintable(seen.messages[1]));
+    QVERIFY2(seen.messages[1].contains(QStringLiteral("保存できませんでした")), qPrintable(seen.messages[1]));
   } else {
     QCOMPARE(seen.messages, QStringList());
   }
@@ -370,6 +404,62 @@ void ResultExportTest::failedOrCancelledSaveKeepsTheFileAndTheList() {
   QVERIFY(file.open(QIODevice::ReadOnly));
   QCOMPARE(file.readAll(), earlier);
   QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({"results.csv"}));
+  QCOMPARE(ListLines(), linesBefore);
+}
+
+void ResultExportTest::saveOnAFullDiskKeepsTheFile_data() {
+  QTest::addColumn<QString>("fileName");
+  QTest::addColumn<QString>("button");  // on the chart's window; none for the list's CSV
+  QTest::newRow("CSV") << QStringLiteral("results.csv") << QString();
+  QTest::newRow("PNG") << QStringLiteral("chart.png") << QStringLiteral("PNGで保存…");
+  QTest::newRow("PDF") << QStringLiteral("chart.pdf") << QStringLiteral("PDFで保存…");
+}
+
+// A 64 KiB disk with an earlier file and a few kilobytes free: the new file
+// does not fit, and the earlier one stays byte for byte.
+void ResultExportTest::saveOnAFullDiskKeepsTheFile() {
+  QFETCH(QString, fileName);
+  QFETCH(QString, button);
+  RunExample();
+  Box(6)->setText(Localised("0.01"));
+  Click("Command1");
+  QTemporaryDir folder;
+  testing_support::SmallFileSystem disk(folder.path().toStdString(), 64 * 1024);
+  if (!disk.Unavailable().empty()) QSKIP(disk.Unavailable().c_str());
+  const QString path = folder.filePath(fileName);
+  const QByteArray earlier(7400, 'e');
+  {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(earlier), earlier.size());
+  }
+  QVERIFY(disk.FillLeaving(4096));
+  const QStringList linesBefore = ListLines();
+
+  SaveDialogs seen;
+  if (button.isEmpty()) {
+    seen = SaveWithCtrlS(path, true);
+  } else {
+    ResultChartWindow& chartWindow = OpenChart();
+    QVERIFY(QTest::qWaitForWindowExposed(&chartWindow));
+    QPushButton* save = nullptr;
+    for (QPushButton* candidate : chartWindow.findChildren<QPushButton*>()) {
+      if (candidate->text() == button) save = candidate;
+    }
+    QVERIFY(save);
+    seen = SaveThroughDialogs(path, true, [save] { save->click(); });
+  }
+
+  QVERIFY(seen.fileDialogShown);
+  QCOMPARE(seen.messages.size(), 2);  // whether to replace the file, then the failure
+  QVERIFY2(seen.messages[1].contains(QDir::toNativeSeparators(path)), qPrintable(seen.messages[1]));
+  QVERIFY2(seen.messages[1].contains(QStringLiteral("理由: ディスクがいっぱいです")),
+           qPrintable(seen.messages[1]));
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(file.readAll(), earlier);
+  QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+           QStringList({".filler", fileName}));
   QCOMPARE(ListLines(), linesBefore);
 }
 
@@ -434,9 +524,8 @@ void ResultExportTest::chartOfSelectedLinesLeavesTheListAsItWas() {
   ResultChartWindow& chartWindow = OpenChart();
   const QList<QAbstractSeries*> series = chartWindow.findChild<QChartView*>()->chart()->series();
   const std::vector<SweepRow> rows = ExampleRows();
-  QCOMPARE(
-      qobject_cast<QLineSeries*>(series[2])->points(),
-      QList<QPointF>({{rows[2].ph, rows[2].dissolvedCaMg}, {rows[1].ph, rows[1].dissolvedCaMg}}));
+  QCOMPARE(qobject_cast<QLineSeries*>(series[2])->points(),
+           QList<QPointF>({{rows[2].ph, rows[2].dissolvedCaMg}, {rows[1].ph, rows[1].dissolvedCaMg}}));
   QCOMPARE(ListLines(), linesBefore);
   QCOMPARE(List().selectionModel()->selectedRows().size(), 2);
 
@@ -466,9 +555,11 @@ void ResultExportTest::chartSavesAsPngAndPdf() {
   QVERIFY(pdfBytes.startsWith("%PDF-"));
   QVERIFY(pdfBytes.trimmed().endsWith("%%EOF"));
 
-  // A folder that is not there: a reason, and no file.
-  QVERIFY(!chartWindow.SavePng(folder.filePath(QStringLiteral("missing/chart.png"))).isEmpty());
-  QVERIFY(!chartWindow.SavePdf(folder.filePath(QStringLiteral("missing/chart.pdf"))).isEmpty());
+  // A folder that is not there: the reason, and no file.
+  const QString missingFolder = QStringLiteral("保存先のフォルダーがありません");
+  const QString missing = folder.filePath(QStringLiteral("missing/chart"));
+  QCOMPARE(chartWindow.SavePng(missing + QStringLiteral(".png")), missingFolder);
+  QCOMPARE(chartWindow.SavePdf(missing + QStringLiteral(".pdf")), missingFolder);
 }
 
 }  // namespace dorvex

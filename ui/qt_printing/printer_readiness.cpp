@@ -23,13 +23,16 @@ bool HasFailed(QPrinter::PrinterState state) {
 QPrinterInfo ReadyDefaultPrinter() {
   const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
   if (printer.isNull()) ExplainMissingDefaultPrinter();
-  const QString name = printer.printerName();
-  // A stopped queue would hold the job without printing it.
-  if (HasFailed(printer.state())) {
-    throw PrinterFailure("プリンター「%1」が停止しているため、印刷できません。", name);
-  }
-  CheckPrinterAcceptsJobs(name);
+  CheckPrinterReady(printer.printerName());
   return printer;
+}
+
+void CheckPrinterReady(const QString& printerName) {
+  // A stopped queue would hold the job without printing it.
+  if (HasFailed(QPrinterInfo::printerInfo(printerName).state())) {
+    throw PrinterFailure("プリンター「%1」が停止しているため、印刷できません。", printerName);
+  }
+  CheckPrinterAcceptsJobs(printerName);
 }
 
 }  // namespace dorvex

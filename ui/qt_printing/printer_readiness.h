@@ -10,4 +10,7 @@ namespace dorvex {
 // printer, or a default printer that is stopped or refuses jobs.
 QPrinterInfo ReadyDefaultPrinter();
 
+// Throws PrintError when the printer is stopped or refuses jobs now.
+void CheckPrinterReady(const QString& printerName);
+
 }  // namespace dorvex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/print_sink.h"
+#include "ui/qt_printing/print_progress.h"
 #include "ui/qt_printing/report_painter.h"
 #include "ui/qt_printing/stored_print_lines.h"
 
@@ -19,12 +20,19 @@ class QtPrintSink final : public PrintSink {
   void PrintLine(const PrintLineItems& items) override;
   void EndDocument() override;
   void AbandonDocument() override;
-  // On the default printer with the set-up so far; 0 when there is no
-  // printer to ask, which the run's end will then report.
+  // On the default printer, with its paper and margins, for a report whose
+  // header is yet to come: with the set-up the header will apply and at the
+  // font size the report will be painted in. 0 when there is no printer to
+  // ask, which the run's end will then report.
   int LinesPerPage() const override;
+
+  // Who watches the pages being painted and may stop the job; nobody by
+  // default. It must outlive the sink or be set back to nothing.
+  void SetProgress(PrintProgress* progress) { progress_ = progress; }
 
  private:
   PageSetup pageSetup_;
+  PrintProgress* progress_ = nullptr;
   StoredPrintLines lines_;
 };
 

@@ -79,15 +79,24 @@ void ForEachPlacedRow(const StoredPrintLines& lines, const PrintFont& font, Visi
   });
 }
 
+// The size the lines are painted in, and the rows of paper they take at it.
+struct FittedSize {
+  qreal points = 0;
+  int rows = 0;
+};
+
 // The set-up size, or a smaller one when the widest row would run off the
 // right edge.
-qreal FitToWidth(const QPrinter& printer, const StoredPrintLines& lines, qreal points,
-                 qreal width) {
+FittedSize FitToWidth(const QPrinter& printer, const StoredPrintLines& lines, qreal points,
+                      qreal width) {
   for (int attempt = 1;; ++attempt) {
     qreal widest = 0;
-    ForEachPlacedRow(lines, PrintFont(points, printer),
-                     [&](const PlacedRow& row) { widest = std::max(widest, RightEdge(row)); });
-    if (widest <= width || attempt == kMaxFitAttempts) return points;
+    int rows = 0;
+    ForEachPlacedRow(lines, PrintFont(points, printer), [&](const PlacedRow& row) {
+      widest = std::max(widest, RightEdge(row));
+      ++rows;
+    });
+    if (widest <= width || attempt == kMaxFitAttempts) return {points, rows};
     points *= width / widest;
   }
 }
@@ -109,19 +118,32 @@ int RowsPerPage(const QRectF& area, const QFontMetricsF& metrics) {
 
 }  // namespace
 
-void PaintReport(QPrinter& printer, const StoredPrintLines& lines, const PageSetup& setup) {
+void PaintReport(QPrinter& printer, const StoredPrintLines& lines, const PageSetup& setup,
+                 const PageProgress& progress) {
   QPainter painter;
   if (!painter.begin(&printer)) {
     throw PrinterFailure("プリンター「%1」で印刷を始められませんでした。", printer.printerName());
   }
   const QRectF area = TextArea(printer, setup);
-  PrintFont font(FitToWidth(printer, lines, UsablePoints(setup.fontPoints), area.width()), printer);
+  const FittedSize size = FitToWidth(printer, lines, UsablePoints(setup.fontPoints), area.width());
+  PrintFont font(size.points, printer);
   painter.setFont(font.font);
   const QFontMetricsF& metrics = font.metrics;
 
+  const int rowsPerPage = RowsPerPage(area, metrics);
+  const int pageCount = std::max(1, (size.rows + rowsPerPage - 1) / rowsPerPage);
+  int pagesDone = 0;
+  const auto reportProgress = [&] {
+    if (!progress(pagesDone, pageCount)) {
+      AbortAndThrow(printer, painter, PrintError("印刷を取り消しました。"));
+    }
+  };
+  reportProgress();
   qreal top = area.top();
   ForEachPlacedRow(lines, font, [&](const PlacedRow& row) {
     if (top > area.top() && top + metrics.height() > area.bottom()) {
+      ++pagesDone;
+      reportProgress();
       if (!printer.newPage()) {
         AbortAndThrow(printer, painter,
                       PrinterFailure("プリンター「%1」で次のページを始められませんでした。",
@@ -138,14 +160,20 @@ void PaintReport(QPrinter& printer, const StoredPrintLines& lines, const PageSet
     font.rowGlyphs.DrawAndClear(painter, QPointF(area.left(), baseline));
     top += metrics.lineSpacing();
   });
+  // The last page too may be turned down: nothing has been sent yet.
+  pagesDone = pageCount;
+  reportProgress();
   if (!painter.end()) {
     throw PrinterFailure("プリンター「%1」への印刷を終えられませんでした。", printer.printerName());
   }
 }
 
-int ReportLinesPerPage(const QPrinter& printer, const PageSetup& setup) {
-  return RowsPerPage(TextArea(printer, setup),
-                     QFontMetricsF(SetUpFont(UsablePoints(setup.fontPoints)), &printer));
+int ReportLinesPerPage(const QPrinter& printer, const StoredPrintLines& lines,
+                       const PageSetup& setup) {
+  const QRectF area = TextArea(printer, setup);
+  const qreal points =
+      FitToWidth(printer, lines, UsablePoints(setup.fontPoints), area.width()).points;
+  return RowsPerPage(area, QFontMetricsF(SetUpFont(points), &printer));
 }
 
 }  // namespace dorvex

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QPrinter>
 
 #include "ui/qt_printing/stored_print_lines.h"
@@ -20,15 +22,21 @@ struct PageSetup {
   float topMarginTenthsMm = 0;
 };
 
+// Told the pages painted so far and the pages the document has, before the
+// first page and after each; false stops the painting.
+using PageProgress = std::function<bool(int pagesDone, int pageCount)>;
+
 // Paints the lines on the printer, a new page whenever the next row would not
 // fit, and ends the document. Throws PrintError when the printer cannot
-// start, continue or finish it; a document that fails part way is aborted
-// first, so that no part of it is printed.
-void PaintReport(QPrinter& printer, const StoredPrintLines& lines, const PageSetup& setup);
+// start, continue or finish it, and when progress stops it; a document that
+// fails or stops part way is aborted first, so that no part of it is printed.
+void PaintReport(QPrinter& printer, const StoredPrintLines& lines, const PageSetup& setup,
+                 const PageProgress& progress);
 
-// How many rows of paper a page of the printer takes at the set-up size.
-// Where the report's lines are too wide for the paper it is printed smaller,
-// so this is the fewest lines a page may take.
-int ReportLinesPerPage(const QPrinter& printer, const PageSetup& setup);
+// How many rows of paper a page of the printer takes for the given lines: at
+// the set-up size, or at the smaller one they are painted in where the widest
+// of them would not fit across the paper.
+int ReportLinesPerPage(const QPrinter& printer, const StoredPrintLines& lines,
+                       const PageSetup& setup);
 
 }  // namespace dorvex

@@ -6,6 +6,7 @@
 
 #include "ui/qt_printing/cups_queue.h"
 #include "ui/qt_printing/printer_failure.h"
+#include "ui/qt_printing/printer_readiness.h"
 
 namespace dorvex {
 namespace {
@@ -33,9 +34,17 @@ SpooledJob::SpooledJob(QPrinter& printer) : printer_(printer) {
   if (directory.isEmpty() || !file_.open()) {
     throw PrinterFailure("プリンター「%1」で印刷を始められませんでした。", printer.printerName());
   }
-  // A name without the .pdf suffix keeps the printer's own engine, with its
-  // page size and printable area, writing into the file instead of the queue.
-  printer.setOutputFileName(file_.fileName());
+  // The file loses its name at once, so that no spool file outlives the
+  // program, however it ends; the printer and CUPS reach it through the
+  // handle held open here. A name without the .pdf suffix keeps the
+  // printer's own engine, with its page size and printable area, writing
+  // into the file instead of the queue.
+  handlePath_ = QStringLiteral("/dev/fd/%1").arg(file_.handle());
+  file_.setAutoRemove(false);
+  if (!QFile::exists(handlePath_) || !QFile::remove(file_.fileName())) {
+    throw PrinterFailure("プリンター「%1」で印刷を始められませんでした。", printer.printerName());
+  }
+  printer.setOutputFileName(handlePath_);
 }
 
 void SpooledJob::Submit() {
@@ -44,8 +53,11 @@ void SpooledJob::Submit() {
     throw PrinterFailure("プリンター「%1」に送る印刷データを最後まで書き出せませんでした。",
                          printer_.printerName());
   }
+  // The queue may have been stopped while the document was painted; it
+  // would hold the job without a word.
+  CheckPrinterReady(printer_.printerName());
   const QString media = printer_.pageLayout().pageSize().key();
-  if (const auto failure = CupsPrintFile(printer_.printerName(), file_.fileName(),
+  if (const auto failure = CupsPrintFile(printer_.printerName(), handlePath_,
                                          printer_.docName(), media)) {
     throw PrinterFailure("プリンター「%1」が印刷ジョブを受け付けませんでした (%2)。",
                          printer_.printerName(), QString::fromStdString(*failure));

@@ -92,8 +92,9 @@ void MainWindow::Calculate() {
 }
 
 void MainWindow::SaveCsv() {
-  const QString path = ChooseSavePath(*this, QStringLiteral("CSVで保存"),
-                                      QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"));
+  const QString path =
+      ChooseSavePath(*this, QStringLiteral("CSVで保存"), QStringLiteral("CSV (*.csv)"),
+                     QStringLiteral("csv"));
   if (path.isEmpty()) return;
   if (const auto failure = WriteCsvFile(results_, path)) ShowSaveFailure(*this, path, *failure);
 }
@@ -102,8 +103,7 @@ void MainWindow::SaveCsv() {
 void MainWindow::OpenChart() {
   int columns = 0;
   for (const QScreen* screen : QGuiApplication::screens()) {
-    columns =
-        std::max(columns, static_cast<int>(screen->size().width() * screen->devicePixelRatio()));
+    columns = std::max(columns, static_cast<int>(screen->size().width() * screen->devicePixelRatio()));
   }
   auto* chart = new ResultChartWindow(controls_.resultList->RowsToChart(), columns, this);
   chart->show();

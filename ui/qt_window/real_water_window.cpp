@@ -9,13 +9,13 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIODevice>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QLocale>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -32,6 +32,7 @@
 #include "ui/commands/run_refusal.h"
 #include "ui/qt_window/file_saving.h"
 #include "ui/qt_window/real_water_rows_model.h"
+#include "ui/qt_window/whole_file.h"
 #include "ui/qt_window/window_layout.h"
 #include "water/background_salt.h"
 #include "water/ccpp.h"
@@ -326,14 +327,13 @@ void RealWaterWindow::CalculateCcpp() {
 }
 
 std::optional<QString> RealWaterWindow::WriteCsv(const QString& path) const {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  std::string csv(water::kSweepCsvHeader);
-  for (const water::HeldPhRow& row : rows_->Rows()) water::AppendSweepCsvLine(csv, row);
-  file.write(csv.data(), static_cast<qint64>(csv.size()));
-  // A failed write cancels the file, and commit then leaves the old one.
-  if (!file.commit()) return file.errorString();
-  return std::nullopt;
+  return SaveWholeFile(path, [this](QIODevice& file) -> std::optional<QString> {
+    std::string csv(water::kSweepCsvHeader);
+    for (const water::HeldPhRow& row : rows_->Rows()) water::AppendSweepCsvLine(csv, row);
+    // A short write needs no word here: the file keeps why.
+    file.write(csv.data(), static_cast<qint64>(csv.size()));
+    return std::nullopt;
+  });
 }
 
 double RealWaterWindow::BackgroundSodiumChloride() const {

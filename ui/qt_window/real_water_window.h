@@ -43,7 +43,8 @@ class RealWaterWindow final : public QWidget {
   // The sweep of the boxes' water; a problem is shown in the window.
   void Calculate();
   void CalculateCcpp();
-  // Writes the table's rows as CSV, whole or not at all; why it failed, or nothing.
+  // Writes the table's rows as CSV, whole or not at all; why it failed, in
+  // Japanese, or nothing.
   std::optional<QString> WriteCsv(const QString& path) const;
 
  private:

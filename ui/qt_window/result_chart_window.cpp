@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -21,6 +20,7 @@
 #include "report/result_columns.h"
 
 #include "ui/qt_window/file_saving.h"
+#include "ui/qt_window/whole_file.h"
 #include "ui/qt_window/window_layout.h"
 
 namespace dorvex {
@@ -162,35 +162,31 @@ QChart* ResultChartWindow::BuildChart(bool logarithmic) const {
 }
 
 QString ResultChartWindow::SavePng(const QString& path) const {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  QImageWriter writer(&file, "png");
-  if (!writer.write(view_->grab().toImage())) {
-    file.cancelWriting();
-    return writer.errorString();
-  }
-  return file.commit() ? QString() : file.errorString();
+  const QImage image = view_->grab().toImage();
+  return SaveWholeFile(path, [&image](QIODevice& file) -> std::optional<QString> {
+           QImageWriter writer(&file, "png");
+           if (writer.write(image)) return std::nullopt;
+           return QStringLiteral("PNG 画像を作れませんでした");
+         })
+      .value_or(QString());
 }
 
 // Drawn as vectors on an A4 landscape page, sharp at any size.
 QString ResultChartWindow::SavePdf(const QString& path) const {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  {
-    QPdfWriter writer(&file);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageOrientation(QPageLayout::Landscape);
-    writer.setTitle(windowTitle());
-    QPainter painter(&writer);
-    if (!painter.isActive()) {
-      file.cancelWriting();
-      return QStringLiteral("PDF を書き始められません");
-    }
-    QChart* chart = view_->chart();
-    chart->scene()->render(&painter, QRectF(painter.viewport()), chart->sceneBoundingRect(),
-                           Qt::KeepAspectRatio);
-  }
-  return file.commit() ? QString() : file.errorString();
+  return SaveWholeFile(path, [this](QIODevice& file) -> std::optional<QString> {
+           QPdfWriter writer(&file);
+           writer.setPageSize(QPageSize(QPageSize::A4));
+           writer.setPageOrientation(QPageLayout::Landscape);
+           writer.setTitle(windowTitle());
+           QPainter painter;
+           if (!painter.begin(&writer)) return QStringLiteral("PDF を書き始められませんでした");
+           QChart* chart = view_->chart();
+           chart->scene()->render(&painter, QRectF(painter.viewport()),
+                                  chart->sceneBoundingRect(), Qt::KeepAspectRatio);
+           if (!painter.end()) return QStringLiteral("PDF を書き終えられませんでした");
+           return std::nullopt;
+         })
+      .value_or(QString());
 }
 
 void ResultChartWindow::SaveAs(const QString& title, const QString& nameFilter,

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "ui/qt_window/freed_memory.h"
+
 namespace dorvex {
 namespace {
 
@@ -51,6 +53,8 @@ void ResultListModel::Clear() {
   announcedLines_ = 0;
   lastRunStart_ = 0;
   endResetModel();
+  // Freed is not yet given back: the allocator may keep it.
+  ReturnFreedMemoryToSystem();
 }
 
 // A line never spans two chunks, so it lies in the last chunk that begins at

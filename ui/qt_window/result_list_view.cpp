@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-#include "ui/qt_window/spreadsheet_copy.h"
+#include "ui/qt_window/deferred_copy.h"
 
 namespace dorvex {
 namespace {
@@ -21,8 +21,7 @@ namespace {
 std::vector<RowRange> MergedRowRanges(const QItemSelection& selection) {
   std::vector<RowRange> ranges;
   ranges.reserve(static_cast<std::size_t>(selection.size()));
-  for (const QItemSelectionRange& range : selection)
-    ranges.emplace_back(range.top(), range.bottom());
+  for (const QItemSelectionRange& range : selection) ranges.emplace_back(range.top(), range.bottom());
   std::sort(ranges.begin(), ranges.end());
   std::vector<RowRange> merged;
   for (const RowRange& range : ranges) {
@@ -126,8 +125,8 @@ std::vector<RowRange> ResultListView::RangesToChart() const {
 void ResultListView::Copy() {
   const std::vector<RowRange> ranges = SelectedRowRanges();
   if (ranges.empty()) return;
-  const std::string separator = QLocale::system().decimalPoint().toStdString();
-  QGuiApplication::clipboard()->setMimeData(SpreadsheetMimeData(Results(), ranges, separator));
+  QGuiApplication::clipboard()->setMimeData(
+      new DeferredCopy(Results(), ranges, QLocale::system().decimalPoint().toStdString()));
 }
 
 void ResultListView::UpdateActions() {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QIODevice;
+
+namespace dorvex {
+
+// What fills a file: writes the file's bytes into the device it is given.
+// Returns why it could not make them, in Japanese, when the failure was its
+// own; a failed write into the device needs no word from it, the device
+// keeps that one. A library that writes only to a path of its own writes into
+// a scratch file, whose bytes this then copies in.
+using FileContents = std::function<std::optional<QString>(QIODevice&)>;
+
+// The one way the program writes a file: whole or not at all. The bytes go
+// into a new file beside path, every write is checked for its full count, and
+// only a file that was written, flushed and closed without a fault replaces
+// path. Returns nothing once the file is in place; otherwise why not, in
+// Japanese, from the error that actually happened (a full disk, no
+// permission, a read-only file system, a missing folder, a file name that is
+// not allowed), and whatever was at path stays byte for byte, with nothing
+// left beside it.
+std::optional<QString> SaveWholeFile(const QString& path, const FileContents& contents);
+
+}  // namespace dorvex
