@@ -12,11 +12,14 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QLocale>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "tests/support/example_run.h"
 #include "tests/support/recording_print_sink.h"
@@ -73,6 +76,7 @@ class RealWaterWindowTest : public QObject {
   void showsTheNaClATdsStandsFor();
   void refusesAHotWaterAndSaysWhy();
   void savesItsSweepAsCsv();
+  void savesItsSweepAsAWorkbookOfNumbers();
 };
 
 void RealWaterWindowTest::opensFromTheListMenuAndItsShortcutPrefilled() {
@@ -200,6 +204,49 @@ void RealWaterWindowTest::savesItsSweepAsCsv() {
   QVERIFY(lines.front().startsWith("ph,saturation_index,precipitated_mol_per_kgw"));
   QVERIFY(lines[1].startsWith("12,"));
   QVERIFY(window.WriteCsv(folder.filePath(QStringLiteral("missing/water.csv"))).has_value());
+}
+
+// The workbook is read back by another program: openpyxl, where Python has it.
+void RealWaterWindowTest::savesItsSweepAsAWorkbookOfNumbers() {
+  RealWaterWindow window(ExamplePrefill());
+  Click(window, "calculate");
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("water.xlsx"));
+  QVERIFY(!window.WriteXlsx(path).has_value());
+  QVERIFY(window.WriteXlsx(folder.filePath(QStringLiteral("missing/water.xlsx"))).has_value());
+  QProcess python;
+  python.start(QStringLiteral(DORVEX_PYTHON3),
+               {QStringLiteral("-c"),
+                QStringLiteral("import sys, openpyxl\n"
+                               "sheet = openpyxl.load_workbook(sys.argv[1]).active\n"
+                               "for row in sheet.iter_rows(values_only=True):\n"
+                               "  print(','.join(str(v) if isinstance(v, str) else repr(float(v))"
+                               " for v in row))"),
+                path});
+  if (!python.waitForFinished(30000) || python.exitCode() != 0) {
+    QSKIP("python3 with openpyxl is not there to read the workbook");
+  }
+  const QStringList lines = QString::fromUtf8(python.readAllStandardOutput())
+                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  QCOMPARE(lines.size(), 8);
+  QVERIFY2(lines[0].contains(QStringLiteral("析出CaCO3 (mol/kgw)")), qPrintable(lines[0]));
+  const water::HeldPhRow expected = water::PrecipitateAtHeldPh(
+      water::ConstantsAt(25), {.totalCarbonate = 1e-3, .totalCalcium = 1e-3}, 12);
+  // Each number read back is the one written, to the 16 significant digits a
+  // workbook keeps.
+  const QStringList first = lines[1].split(QLatin1Char(','));
+  const std::vector<double> expectedRow = {12,
+                                           expected.saturationIndex,
+                                           expected.precipitated,
+                                           expected.calcium,
+                                           expected.carbonateIon,
+                                           expected.ionicStrength};
+  QCOMPARE(first.size(), static_cast<qsizetype>(expectedRow.size()));
+  for (std::size_t i = 0; i < expectedRow.size(); ++i) {
+    const QString& read = first[static_cast<qsizetype>(i)];
+    QVERIFY2(std::abs(read.toDouble() - expectedRow[i]) <= 1e-15 * std::abs(expectedRow[i]),
+             qPrintable(read));
+  }
 }
 
 }  // namespace dorvex

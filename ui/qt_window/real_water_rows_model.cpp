@@ -37,8 +37,8 @@ QVariant RealWaterRowsModel::data(const QModelIndex& index, int role) const {
   if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
   if (role != Qt::DisplayRole) return {};
   const Column& column = kColumns[static_cast<std::size_t>(index.column())];
-  const double value = rows_[static_cast<std::size_t>(index.row())].*column.value;
-  return QLocale::system().toString(value, column.format, column.precision);
+  return QLocale::system().toString(Value(index.row(), index.column()), column.format,
+                                    column.precision);
 }
 
 QVariant RealWaterRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -46,6 +46,10 @@ QVariant RealWaterRowsModel::headerData(int section, Qt::Orientation orientation
     return QAbstractTableModel::headerData(section, orientation, role);
   }
   return QString::fromUtf8(kColumns[static_cast<std::size_t>(section)].title);
+}
+
+double RealWaterRowsModel::Value(int row, int column) const {
+  return rows_[static_cast<std::size_t>(row)].*kColumns[static_cast<std::size_t>(column)].value;
 }
 
 void RealWaterRowsModel::SetRows(std::vector<water::HeldPhRow> rows) {

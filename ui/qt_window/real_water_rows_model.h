@@ -21,6 +21,9 @@ class RealWaterRowsModel final : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation,
                       int role = Qt::DisplayRole) const override;
 
+  // The number behind a cell, for files that keep numbers as numbers.
+  double Value(int row, int column) const;
+
   void SetRows(std::vector<water::HeldPhRow> rows);
   const std::vector<water::HeldPhRow>& Rows() const { return rows_; }
 

@@ -32,6 +32,7 @@
 #include "ui/commands/run_refusal.h"
 #include "ui/qt_window/file_saving.h"
 #include "ui/qt_window/real_water_rows_model.h"
+#include "ui/qt_window/real_water_xlsx.h"
 #include "ui/qt_window/whole_file.h"
 #include "ui/qt_window/window_layout.h"
 #include "water/background_salt.h"
@@ -206,6 +207,7 @@ RealWaterWindow::RealWaterWindow(const RealWaterPrefill& prefill, QWidget* paren
   ccppInputs->setColumnStretch(2, 1);
 
   auto* saveCsv = new QPushButton(QStringLiteral("CSVで保存…"), this);
+  auto* saveXlsx = new QPushButton(QStringLiteral("Excelで保存…"), this);
   auto* footer = new QHBoxLayout;
   footer->addWidget(new QLabel(
       QStringLiteral("PHREEQC 3.8.9 と phreeqc.dat に相対 1e-4 以内で一致（1 atm、背景塩は NaCl、"
@@ -213,6 +215,7 @@ RealWaterWindow::RealWaterWindow(const RealWaterPrefill& prefill, QWidget* paren
       this));
   footer->addStretch();
   footer->addWidget(saveCsv);
+  footer->addWidget(saveXlsx);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(inputs);
@@ -228,6 +231,7 @@ RealWaterWindow::RealWaterWindow(const RealWaterPrefill& prefill, QWidget* paren
   addAction(save);
   connect(save, &QAction::triggered, this, &RealWaterWindow::SaveCsv);
   connect(saveCsv, &QPushButton::clicked, this, &RealWaterWindow::SaveCsv);
+  connect(saveXlsx, &QPushButton::clicked, this, &RealWaterWindow::SaveXlsx);
   connect(calculate, &QPushButton::clicked, this, &RealWaterWindow::Calculate);
   connect(calculateCcpp, &QPushButton::clicked, this, &RealWaterWindow::CalculateCcpp);
   connect(backgroundMeasure_, &QComboBox::currentIndexChanged, this,
@@ -423,6 +427,18 @@ void RealWaterWindow::SaveCsv() {
                                       QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"));
   if (path.isEmpty()) return;
   if (const auto failure = WriteCsv(path)) ShowSaveFailure(*this, path, *failure);
+}
+
+void RealWaterWindow::SaveXlsx() {
+  if (rows_->Rows().empty()) return;
+  const QString path = ChooseSavePath(*this, QStringLiteral("Excelで保存"),
+                                      QStringLiteral("Excel (*.xlsx)"), QStringLiteral("xlsx"));
+  if (path.isEmpty()) return;
+  if (const auto failure = WriteXlsx(path)) ShowSaveFailure(*this, path, *failure);
+}
+
+std::optional<QString> RealWaterWindow::WriteXlsx(const QString& path) const {
+  return WriteRealWaterXlsx(*rows_, path);
 }
 
 }  // namespace dorvex

@@ -31,8 +31,8 @@ struct RealWaterPrefill {
 // A tool window for real water, beside the main window and independent of it:
 // its own temperature and background salt, a table of the sweep, a chart of
 // the precipitate against the pH for each temperature computed beside the
-// default model's with the main window's Ksp, a CCPP panel with the
-// Langelier and Ryznar indices, and the sweep saved as CSV. The main window's
+// default model's with the main window's Ksp, a CCPP panel with the Langelier
+// and Ryznar indices, and the sweep saved as CSV or .xlsx. The main window's
 // list and printed report never see it.
 class RealWaterWindow final : public QWidget {
   Q_OBJECT
@@ -46,6 +46,8 @@ class RealWaterWindow final : public QWidget {
   // Writes the table's rows as CSV, whole or not at all; why it failed, in
   // Japanese, or nothing.
   std::optional<QString> WriteCsv(const QString& path) const;
+  // The same as an Excel workbook, its numbers kept as numbers.
+  std::optional<QString> WriteXlsx(const QString& path) const;
 
  private:
   double BackgroundSodiumChloride() const;
@@ -54,6 +56,7 @@ class RealWaterWindow final : public QWidget {
   void AddCurves(const std::vector<water::HeldPhRow>& rows, double celsius,
                  const SweepInputs& range);
   void SaveCsv();
+  void SaveXlsx();
 
   QString ksp_;
   QLineEdit* totalCarbonate_;
