@@ -11,6 +11,8 @@
 #include "app/version.h"
 #include "ui/qt_printing/qt_print_sink.h"
 #include "ui/qt_window/main_window.h"
+#include "ui/qt_window/no_kept_settings.h"
+#include "ui/qt_window/qt_japanese_texts.h"
 
 namespace {
 
@@ -51,6 +53,8 @@ int main(int argc, char** argv) {
   if (const auto status = HandleCommandLine(argc, argv)) return *status;
 
   QApplication application(argc, argv);
+  const dorvex::NoKeptSettings noKeptSettings;
+  dorvex::InstallJapaneseQtTexts(application);
   dorvex::QtPrintSink printSink;
   dorvex::MainWindow window(printSink);
   window.Start();

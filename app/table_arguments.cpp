@@ -14,10 +14,14 @@ bool IsOption(std::string_view word) {
 std::variant<TableArguments, ArgumentMisuse> ParseTableArguments(
     std::span<const std::string_view> words) {
   TableArguments arguments;
-  bool report = false;
-  bool csv = false;
+  bool conflict = false;
   bool optionsEnded = false;
-  for (const std::string_view word : words) {
+  const auto choose = [&](TableOutput output) {
+    conflict = conflict || (arguments.output != TableOutput::ListLines && arguments.output != output);
+    arguments.output = output;
+  };
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string_view word = words[i];
     if (optionsEnded || !IsOption(word)) {
       arguments.operands.push_back(word);
     } else if (word == "--") {
@@ -27,15 +31,23 @@ std::variant<TableArguments, ArgumentMisuse> ParseTableArguments(
     } else if (word == "--version") {
       arguments.version = true;
     } else if (word == "--report") {
-      report = true;
+      choose(TableOutput::Report);
     } else if (word == "--csv") {
-      csv = true;
+      choose(TableOutput::Csv);
+    } else if (word == "--xlsx" || word.starts_with("--xlsx=")) {
+      if (word == "--xlsx") {
+        if (i + 1 == words.size()) return ArgumentMisuse{"--xlsx needs a file name"};
+        arguments.xlsxPath = words[++i];
+      } else {
+        arguments.xlsxPath = word.substr(word.find('=') + 1);
+      }
+      if (arguments.xlsxPath.empty()) return ArgumentMisuse{"--xlsx needs a file name"};
+      choose(TableOutput::Xlsx);
     } else {
       return ArgumentMisuse{"unknown option " + std::string(word)};
     }
   }
-  if (report && csv) return ArgumentMisuse{"--report and --csv exclude each other"};
-  arguments.output = report ? TableOutput::Report : csv ? TableOutput::Csv : TableOutput::ListLines;
+  if (conflict) return ArgumentMisuse{"--report, --csv and --xlsx exclude each other"};
   return arguments;
 }
 

@@ -114,6 +114,9 @@ class ResultExportTest : public QObject {
   void failedOrCancelledSaveKeepsTheFileAndTheList();
   void chartShowsTheFourConcentrationsOfTheLastRun();
   void chartOfSelectedLinesLeavesTheListAsItWas();
+  void rightClickChartsTheLinesRun();
+  void chartAxesHaveRoundTicks();
+  void excelSavesEveryRunOnItsOwnSheet();
   void chartSavesAsPngAndPdf();
 
  private:
@@ -123,7 +126,9 @@ class ResultExportTest : public QObject {
   void SelectRows(const std::vector<int>& rows);
   QAction& MenuAction(const QString& text) const;
   QStringList MenuSeen(QContextMenuEvent::Reason reason, std::vector<bool>* enabled);
-  SaveDialogs SaveWithCtrlS(const QString& path, bool acceptDialog);
+  // start opens the save dialog; Ctrl+S in the Ksp box where none is given.
+  SaveDialogs SaveWithCtrlS(const QString& path, bool acceptDialog,
+                            const std::function<void()>& start = {});
   ResultChartWindow& OpenChart();
 
   std::unique_ptr<testing_support::RecordingPrintSink> printSink_;
@@ -206,7 +211,8 @@ QStringList ResultExportTest::MenuSeen(QContextMenuEvent::Reason reason,
 // Ctrl+S pressed in the Ksp box; the file dialog is given path (or
 // cancelled), a question whether to replace a file is answered yes, and
 // every message is read and closed.
-SaveDialogs ResultExportTest::SaveWithCtrlS(const QString& path, bool acceptDialog) {
+SaveDialogs ResultExportTest::SaveWithCtrlS(const QString& path, bool acceptDialog,
+                                            const std::function<void()>& start) {
   SaveDialogs seen;
   QList<QPointer<QWidget>> handled;
   QTimer timer;
@@ -241,6 +247,10 @@ SaveDialogs ResultExportTest::SaveWithCtrlS(const QString& path, bool acceptDial
     }
   });
   timer.start();
+  if (start) {
+    start();
+    return seen;
+  }
   QLineEdit* ksp = window_->findChild<QLineEdit*>("Text1");
   ksp->setFocus();
   QTest::keyClick(ksp, Qt::Key_S, Qt::ControlModifier);
@@ -267,7 +277,17 @@ void ResultExportTest::copyGivesTheLinesAndATableOfTheirFields() {
 
   QVERIFY(copied->hasHtml());
   const QString html = copied->html();
-  QCOMPARE(html.count(QStringLiteral("<tr>")), 3);
+  QCOMPARE(html.count(QStringLiteral("<tr>")), 1 + 3);
+  // The header row first, with the list's column titles.
+  QStringList titles;
+  const QRegularExpression title(QStringLiteral("<th>([^<]*)</th>"));
+  for (const auto& match : title.globalMatch(html)) titles.append(match.captured(1));
+  QStringList expectedTitles;
+  for (const ResultColumn& column : kListColumns) {
+    expectedTitles.append(QString::fromUtf8(column.title.data()).toHtmlEscaped());
+  }
+  QCOMPARE(titles, expectedTitles);
+  QVERIFY(html.indexOf(QStringLiteral("<th>")) < html.indexOf(QStringLiteral("<td>")));
   QStringList cells;
   const QRegularExpression cell(QStringLiteral("<td>([^<]*)</td>"));
   for (const auto& match : cell.globalMatch(html)) cells.append(match.captured(1));
@@ -281,21 +301,22 @@ void ResultExportTest::copyGivesTheLinesAndATableOfTheirFields() {
 
 void ResultExportTest::menuItemsAreEnabledWhenTheyHaveSomethingToActOn() {
   const QStringList items = {QStringLiteral("コピー"), QStringLiteral("すべて選択"),
-                             QStringLiteral("CSVで保存…"), QStringLiteral("グラフ…")};
+                             QStringLiteral("CSVで保存…"), QStringLiteral("Excelで保存…"),
+                             QStringLiteral("グラフ…")};
   std::vector<bool> enabled;
   QCOMPARE(MenuSeen(QContextMenuEvent::Mouse, &enabled), items);
-  QCOMPARE(enabled, std::vector<bool>({false, false, false, false}));
+  QCOMPARE(enabled, std::vector<bool>({false, false, false, false, false}));
 
   RunExample();
   enabled.clear();
   QCOMPARE(MenuSeen(QContextMenuEvent::Keyboard, &enabled), items);
-  QCOMPARE(enabled, std::vector<bool>({false, true, true, true}));
+  QCOMPARE(enabled, std::vector<bool>({false, true, true, true, true}));
 
   MenuAction(items[1]).trigger();
   QCOMPARE(List().selectionModel()->selectedRows().size(), 7);
   enabled.clear();
   MenuSeen(QContextMenuEvent::Mouse, &enabled);
-  QCOMPARE(enabled, std::vector<bool>({true, true, true, true}));
+  QCOMPARE(enabled, std::vector<bool>({true, true, true, true, true}));
 
   // A run that stops before its first row leaves no last run to chart.
   window_->findChild<QLineEdit*>("Text1")->setText(QStringLiteral("abc"));
@@ -306,7 +327,7 @@ void ResultExportTest::menuItemsAreEnabledWhenTheyHaveSomethingToActOn() {
   List().clearSelection();
   enabled.clear();
   MenuSeen(QContextMenuEvent::Mouse, &enabled);
-  QCOMPARE(enabled, std::vector<bool>({false, true, true, false}));
+  QCOMPARE(enabled, std::vector<bool>({false, true, true, true, false}));
 }
 
 // Two runs, so that the file holds every line of the list, not only the last run's.
@@ -452,23 +473,106 @@ void ResultExportTest::chartShowsTheFourConcentrationsOfTheLastRun() {
   QCOMPARE(precipitate->count(), 4);
 }
 
+// A line stands for its run: the chart shows whole runs, those the selected
+// lines belong to, each run told apart in the legend.
 void ResultExportTest::chartOfSelectedLinesLeavesTheListAsItWas() {
   RunExample();
-  RunExample();
+  window_->findChild<QLineEdit*>("Text1")->setText(Localised("1e-8"));
+  QTest::mouseClick(window_->findChild<QPushButton*>("Command1"), Qt::LeftButton);
   SelectRows({9, 1});
   const QStringList linesBefore = ListLines();
   ResultChartWindow& chartWindow = OpenChart();
-  const QList<QAbstractSeries*> series = chartWindow.findChild<QChartView*>()->chart()->series();
+  QChart* chart = chartWindow.findChild<QChartView*>()->chart();
+  const QList<QAbstractSeries*> series = chart->series();
+  QCOMPARE(series.size(), 8);
   const std::vector<SweepRow> rows = ExampleRows();
-  QCOMPARE(qobject_cast<QLineSeries*>(series[2])->points(),
-           QList<QPointF>({{rows[2].ph, rows[2].dissolvedCaMg}, {rows[1].ph, rows[1].dissolvedCaMg}}));
+  QList<QPointF> dissolvedCa;
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) dissolvedCa.append({row->ph, row->dissolvedCaMg});
+  QCOMPARE(qobject_cast<QLineSeries*>(series[2])->points(), dissolvedCa);
+  QStringList names;
+  for (int i = 0; i < 8; ++i) {
+    auto* line = qobject_cast<QLineSeries*>(series[i]);
+    QCOMPARE(line->count(), 7);
+    names.append(line->name());
+    // One colour per quantity, one dash per run.
+    const auto* twin = qobject_cast<QLineSeries*>(series[(i + 4) % 8]);
+    QCOMPARE(line->pen().color(), twin->pen().color());
+    QVERIFY(line->pen().style() != twin->pen().style());
+  }
+  names.removeDuplicates();
+  QCOMPARE(names.size(), 8);
+  const QString first = QStringLiteral("Ksp ") + Localised("4.7E-9");
+  const QString second = QStringLiteral("Ksp ") + Localised("1e-8");
+  QVERIFY2(names[0].contains(first) && names[4].contains(second), qPrintable(names.join('|')));
+  QVERIFY2(chart->title().contains(first) && chart->title().contains(second), qPrintable(chart->title()));
   QCOMPARE(ListLines(), linesBefore);
   QCOMPARE(List().selectionModel()->selectedRows().size(), 2);
 
   // Cleared meanwhile, the list takes nothing from the chart's window.
   QTest::mouseClick(window_->findChild<QPushButton*>("Command2"), Qt::LeftButton);
   chartWindow.SetLogarithmic(true);
-  QCOMPARE(chartWindow.findChild<QChartView*>()->chart()->series().size(), 4);
+  QCOMPARE(chartWindow.findChild<QChartView*>()->chart()->series().size(), 8);
+}
+
+// The right button selects the line under the pointer, and the chart of its
+// menu shows that line's whole run.
+void ResultExportTest::rightClickChartsTheLinesRun() {
+  RunExample();
+  window_->findChild<QLineEdit*>("Text4")->setText(Localised("9"));
+  QTest::mouseClick(window_->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+  List().clearSelection();
+  const QPoint line = List().visualRect(List().model()->index(2, 0)).center();
+  QTest::mouseClick(List().viewport(), Qt::RightButton, {}, line);
+  QCOMPARE(List().selectionModel()->selectedRows().size(), 1);
+  ResultChartWindow& chartWindow = OpenChart();
+  const QList<QAbstractSeries*> series = chartWindow.findChild<QChartView*>()->chart()->series();
+  QCOMPARE(series.size(), 4);
+  QCOMPARE(qobject_cast<QLineSeries*>(series[0])->count(), 7);
+}
+
+// Whole pH units where they fit, and each decade of the logarithmic axis
+// labelled in one notation.
+void ResultExportTest::chartAxesHaveRoundTicks() {
+  RunExample();
+  ResultChartWindow& chartWindow = OpenChart();
+  chartWindow.resize(1200, 700);
+  QVERIFY(QTest::qWaitForWindowExposed(&chartWindow));
+  QChart* chart = chartWindow.findChild<QChartView*>()->chart();
+  auto* phAxis = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).value(0));
+  QVERIFY(phAxis);
+  QCOMPARE(phAxis->tickType(), QValueAxis::TicksDynamic);
+  QCOMPARE(phAxis->tickInterval(), 1.0);
+  QCOMPARE(phAxis->tickAnchor(), 6.0);
+  QCOMPARE(phAxis->labelFormat(), QStringLiteral("%.0f"));
+  chartWindow.SetLogarithmic(true);
+  chart = chartWindow.findChild<QChartView*>()->chart();
+  auto* logAxis = qobject_cast<QLogValueAxis*>(chart->axes(Qt::Vertical).value(0));
+  QVERIFY(logAxis);
+  QCOMPARE(logAxis->labelFormat(), QStringLiteral("%.0e"));
+  // From 10^-4 (the carbonate ion at pH 6 is 1.7e-4) to 10^2 (93 mg/L).
+  QCOMPARE(logAxis->min(), 1e-4);
+  QCOMPARE(logAxis->max(), 1e2);
+}
+
+// Two runs, two sheets: each run's rows under its own conditions.
+void ResultExportTest::excelSavesEveryRunOnItsOwnSheet() {
+  RunExample();
+  RunExample();
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("results.xlsx"));
+  const SaveDialogs seen = SaveWithCtrlS(path, true, [this] {
+    MenuAction(QStringLiteral("Excelで保存…")).trigger();
+  });
+  QVERIFY(seen.fileDialogShown);
+  QCOMPARE(seen.messages, QStringList());
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  QVERIFY(bytes.startsWith("PK\x03\x04"));
+  QVERIFY(bytes.contains("xl/worksheets/sheet1.xml"));
+  QVERIFY(bytes.contains("xl/worksheets/sheet2.xml"));
+  QVERIFY(!bytes.contains("xl/worksheets/sheet3.xml"));
+  QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({"results.xlsx"}));
 }
 
 void ResultExportTest::chartSavesAsPngAndPdf() {
@@ -478,13 +582,30 @@ void ResultExportTest::chartSavesAsPngAndPdf() {
   QTemporaryDir folder;
   const QString png = folder.filePath(QStringLiteral("chart.png"));
   const QString pdf = folder.filePath(QStringLiteral("chart.pdf"));
+  const QString svg = folder.filePath(QStringLiteral("chart.svg"));
   QCOMPARE(chartWindow.SavePng(png), QString());
   QCOMPARE(chartWindow.SavePdf(pdf), QString());
+  QCOMPARE(chartWindow.SaveSvg(svg), QString());
+
+  // 300 dpi over the width of an A4 page, 210 mm: 2480 pixels, whatever the
+  // window's size; the resolution is the user's to pick.
+  const QImage image(png);
+  QCOMPARE(image.width(), 2480);
+  QCOMPARE(image.dotsPerMeterX(), 11811);
+  chartWindow.SetPngResolution(600);
+  QCOMPARE(chartWindow.SavePng(png), QString());
+  QCOMPARE(QImage(png).width(), 4961);
+  QFile svgFile(svg);
+  QVERIFY(svgFile.open(QIODevice::ReadOnly));
+  const QByteArray svgBytes = svgFile.readAll();
+  QVERIFY(svgBytes.contains("<svg"));
+  QVERIFY(svgBytes.trimmed().endsWith("</svg>"));
+  QVERIFY(!chartWindow.SaveSvg(folder.filePath(QStringLiteral("missing/chart.svg"))).isEmpty());
 
   QFile pngFile(png);
   QVERIFY(pngFile.open(QIODevice::ReadOnly));
   QCOMPARE(pngFile.read(8), QByteArray("\x89PNG\r\n\x1a\n"));
-  QVERIFY(!QImage(png).isNull());
+
   QFile pdfFile(pdf);
   QVERIFY(pdfFile.open(QIODevice::ReadOnly));
   const QByteArray pdfBytes = pdfFile.readAll();

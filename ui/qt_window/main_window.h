@@ -14,7 +14,8 @@ class ResultListModel;
 // result list, the print check box and the two command buttons. Calculate
 // runs the sweep with printSink as its printer; closing the window ends the
 // program. The list's lines leave it as CSV (Ctrl+S anywhere in the window,
-// or the list's menu) and as charts, each in a window of its own.
+// or the list's menu), as an Excel workbook and as charts, each in a window
+// of its own.
 class MainWindow final : public QWidget {
  public:
   explicit MainWindow(PrintSink& printSink, QWidget* parent = nullptr);
@@ -28,6 +29,7 @@ class MainWindow final : public QWidget {
   static QPoint KeptOnScreen(QPoint topLeft, QSize outerSize, const QRect& available);
   void Calculate();
   void SaveCsv();
+  void SaveXlsx();
   void OpenChart();
 
   PrintSink& printSink_;

@@ -4,22 +4,27 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QImageWriter>
+#include <QLabel>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QSpinBox>
+#include <QSvgGenerator>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
+#include "numeric/power_of_ten.h"
 #include "report/result_columns.h"
-
 #include "ui/qt_window/file_saving.h"
 #include "ui/qt_window/window_layout.h"
 
@@ -27,6 +32,17 @@ namespace dorvex {
 namespace {
 
 constexpr qsizetype kMarkedPoints = 100;
+constexpr int kDefaultPngDotsPerInch = 300;
+constexpr double kA4WidthInches = 210 / 25.4;
+// A pH label needs about this many pixels to stand clear of its neighbours.
+constexpr int kPixelsPerPhTick = 60;
+
+// One colour per quantity, whatever the run, so that a quantity is found by
+// its colour; the runs are told apart by their dashes.
+constexpr std::array<QRgb, kConcentrationColumns.size()> kQuantityColours = {
+    qRgb(0x1f, 0x77, 0xb4), qRgb(0xd6, 0x27, 0x28), qRgb(0x2c, 0xa0, 0x2c), qRgb(0x94, 0x67, 0xbd)};
+constexpr std::array kRunDashes = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
+                                   Qt::DashDotDotLine};
 
 // Both scales' curves are made at once, in one pass over the rows.
 std::vector<CurveQuantity> CurveQuantities() {
@@ -39,45 +55,80 @@ std::vector<CurveQuantity> CurveQuantities() {
   return quantities;
 }
 
+QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The smallest of 1, 2 and 5 times a power of ten that keeps the ticks of the
+// range within count; whole pH units wherever at least two of them fit.
+double PhTickInterval(double range, int count) {
+  const double least = range / std::max(1, count - 1);
+  if (least <= 1 && range >= 1) return 1;
+  const double decade = PowerOfTen(std::floor(std::log10(least)));
+  for (const double step : {1.0, 2.0, 5.0, 10.0}) {
+    if (step * decade >= least) return step * decade;
+  }
+  return 10 * decade;
+}
+
 }  // namespace
 
-ResultChartWindow::ResultChartWindow(const std::vector<SweepRow>& rows, int columns,
-                                     QWidget* parent)
+ResultChartWindow::ResultChartWindow(const std::vector<ChartRun>& runs, int columns, QWidget* parent)
     : QWidget(parent, Qt::Window),
       view_(new QChartView(this)),
-      logarithmicCheck_(new QCheckBox(QStringLiteral("濃度軸を対数目盛にする"), this)) {
+      logarithmicCheck_(new QCheckBox(QStringLiteral("濃度軸を対数目盛にする"), this)),
+      pngResolution_(new QSpinBox(this)) {
   setAttribute(Qt::WA_DeleteOnClose);
-  Curves curves = CurvePoints(rows, CurveQuantities(), columns);
-  logarithmicCurves_.assign(std::make_move_iterator(curves.begin() + kConcentrationColumns.size()),
+  lowestPh_ = std::numeric_limits<double>::infinity();
+  highestPh_ = -lowestPh_;
+  for (const ChartRun& run : runs) {
+    Curves curves = CurvePoints(run.rows, CurveQuantities(), columns);
+    RunCurves& made = runs_.emplace_back();
+    made.summary = QString::fromStdString(RunConditionsSummary(run.conditions));
+    made.logarithmic.assign(std::make_move_iterator(curves.begin() + kConcentrationColumns.size()),
                             std::make_move_iterator(curves.end()));
-  curves.resize(kConcentrationColumns.size());
-  linearCurves_ = std::move(curves);
-  setWindowTitle(QString::fromUtf8(kWindowCaption) + QStringLiteral(" グラフ"));
-  if (!rows.empty()) {
-    const auto [lowest, highest] = std::minmax_element(
-        rows.begin(), rows.end(), [](const SweepRow& a, const SweepRow& b) { return a.ph < b.ph; });
-    lowestPh_ = lowest->ph;
-    highestPh_ = highest->ph;
+    curves.resize(kConcentrationColumns.size());
+    made.linear = std::move(curves);
+    for (const SweepRow& row : run.rows) {
+      lowestPh_ = std::min(lowestPh_, row.ph);
+      highestPh_ = std::max(highestPh_, row.ph);
+    }
   }
+  if (lowestPh_ > highestPh_) lowestPh_ = highestPh_ = 0;
+  setWindowTitle(QString::fromUtf8(kWindowCaption) + QStringLiteral(" グラフ"));
   view_->setRenderHint(QPainter::Antialiasing);
   ShowChart(false);
 
+  pngResolution_->setRange(72, 1200);
+  pngResolution_->setValue(kDefaultPngDotsPerInch);
+  pngResolution_->setSuffix(QStringLiteral(" dpi"));
+  pngResolution_->setObjectName(QStringLiteral("pngResolution"));
+  auto* resolutionLabel = new QLabel(QStringLiteral("PNGの解像度 (A4の幅で)"), this);
+  resolutionLabel->setBuddy(pngResolution_);
   auto* savePng = new QPushButton(QStringLiteral("PNGで保存…"), this);
+  auto* saveSvg = new QPushButton(QStringLiteral("SVGで保存…"), this);
   auto* savePdf = new QPushButton(QStringLiteral("PDFで保存…"), this);
   auto* controls = new QHBoxLayout;
   controls->addWidget(logarithmicCheck_);
   controls->addStretch();
+  controls->addWidget(resolutionLabel);
+  controls->addWidget(pngResolution_);
   controls->addWidget(savePng);
+  controls->addWidget(saveSvg);
   controls->addWidget(savePdf);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(view_, 1);
   layout->addLayout(controls);
-  resize(800, 560);
+  resize(900, 620);
 
   connect(logarithmicCheck_, &QCheckBox::toggled, this, &ResultChartWindow::ShowChart);
   connect(savePng, &QPushButton::clicked, this, [this] {
     SaveAs(QStringLiteral("PNGで保存"), QStringLiteral("PNG (*.png)"), QStringLiteral("png"),
            &ResultChartWindow::SavePng);
+  });
+  connect(saveSvg, &QPushButton::clicked, this, [this] {
+    SaveAs(QStringLiteral("SVGで保存"), QStringLiteral("SVG (*.svg)"), QStringLiteral("svg"),
+           &ResultChartWindow::SaveSvg);
   });
   connect(savePdf, &QPushButton::clicked, this, [this] {
     SaveAs(QStringLiteral("PDFで保存"), QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"),
@@ -89,6 +140,18 @@ void ResultChartWindow::SetLogarithmic(bool logarithmic) {
   logarithmicCheck_->setChecked(logarithmic);
 }
 
+void ResultChartWindow::SetPngResolution(int dotsPerInch) { pngResolution_->setValue(dotsPerInch); }
+
+// The pH ticks follow the room the axis has.
+void ResultChartWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (QChart* chart = view_->chart()) {
+    if (auto* axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).value(0))) {
+      SetPhTicks(*axis, static_cast<int>(chart->plotArea().width()));
+    }
+  }
+}
+
 // The view gives up, without deleting it, the chart it is given another for:
 // the empty one it starts with, or the other scale's.
 void ResultChartWindow::ShowChart(bool logarithmic) {
@@ -97,37 +160,59 @@ void ResultChartWindow::ShowChart(bool logarithmic) {
   delete previous;
 }
 
+void ResultChartWindow::SetPhTicks(QValueAxis& axis, int plotWidth) const {
+  const double interval = PhTickInterval(axis.max() - axis.min(),
+                                         std::max(2, plotWidth / kPixelsPerPhTick));
+  axis.setTickType(QValueAxis::TicksDynamic);
+  axis.setTickAnchor(std::ceil(axis.min() / interval) * interval);
+  axis.setTickInterval(interval);
+  const int decimals = interval >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(interval) - 1e-9));
+  axis.setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
+}
+
 QChart* ResultChartWindow::BuildChart(bool logarithmic) const {
   auto* chart = new QChart;
+  QStringList summaries;
+  for (const RunCurves& run : runs_) summaries.append(run.summary.toHtmlEscaped());
+  chart->setTitle(summaries.join(QStringLiteral("<br>")));
+
   auto* phAxis = new QValueAxis;
   phAxis->setTitleText(QStringLiteral("pH"));
   // A single pH still gets an axis with room on both sides.
   const double margin = lowestPh_ < highestPh_ ? 0 : 0.5;
   phAxis->setRange(lowestPh_ - margin, highestPh_ + margin);
+  SetPhTicks(*phAxis, std::max(view_->width() - 120, 400));
   chart->addAxis(phAxis, Qt::AlignBottom);
 
-  const Curves& curves = logarithmic ? logarithmicCurves_ : linearCurves_;
   double lowest = std::numeric_limits<double>::infinity();
   double highest = -lowest;
   std::vector<QLineSeries*> series;
-  for (std::size_t i = 0; i < curves.size(); ++i) {
-    QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(curves[i].size()));
-    for (const CurvePoint& point : curves[i]) {
-      points.append(QPointF(point.ph, point.value));
-      lowest = std::min(lowest, point.value);
-      highest = std::max(highest, point.value);
+  for (std::size_t run = 0; run < runs_.size(); ++run) {
+    const Curves& curves = logarithmic ? runs_[run].logarithmic : runs_[run].linear;
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+      QList<QPointF> points;
+      points.reserve(static_cast<qsizetype>(curves[i].size()));
+      for (const CurvePoint& point : curves[i]) {
+        points.append(QPointF(point.ph, point.value));
+        lowest = std::min(lowest, point.value);
+        highest = std::max(highest, point.value);
+      }
+      auto* line = new QLineSeries;
+      // Named by the list's column titles, so that the chart and the list
+      // read the same, and by the run's conditions where there are several.
+      QString name = Utf8(kConcentrationColumns[i].title);
+      if (runs_.size() > 1) name += QStringLiteral(" ― ") + runs_[run].summary;
+      line->setName(name);
+      QPen pen(QColor(kQuantityColours[i]), 2);
+      pen.setStyle(kRunDashes[run % kRunDashes.size()]);
+      line->setPen(pen);
+      line->replace(points);
+      // Few points are marked, so that a single one shows and a short run
+      // shows where its rows are.
+      line->setPointsVisible(points.size() <= kMarkedPoints);
+      chart->addSeries(line);
+      series.push_back(line);
     }
-    auto* line = new QLineSeries;
-    // Named by the list's column titles, so that the chart and the list read the same.
-    line->setName(QString::fromUtf8(kConcentrationColumns[i].title.data(),
-                                    static_cast<qsizetype>(kConcentrationColumns[i].title.size())));
-    line->replace(points);
-    // Few points are marked, so that a single one shows and a short run
-    // shows where its rows are.
-    line->setPointsVisible(points.size() <= kMarkedPoints);
-    chart->addSeries(line);
-    series.push_back(line);
   }
 
   const QString unit = QStringLiteral("濃度(mg/L, mg-Ca/L, mg-C/L)");
@@ -135,12 +220,15 @@ QChart* ResultChartWindow::BuildChart(bool logarithmic) const {
   if (logarithmic) {
     auto* axis = new QLogValueAxis;
     axis->setBase(10);
-    axis->setLabelFormat(QStringLiteral("%g"));
+    // One notation for every decade, each decade labelled: the range runs
+    // from one exact power of ten to another.
+    axis->setLabelFormat(QStringLiteral("%.0e"));
+    axis->setMinorTickCount(8);
     axis->setTitleText(unit + QStringLiteral("、対数目盛"));
     if (lowest <= highest) {
-      // A single decade at least, so that the axis has a labelled mark.
-      axis->setRange(std::pow(10, std::floor(std::log10(lowest))),
-                     std::pow(10, std::ceil(std::log10(highest))) * (lowest == highest ? 10 : 1));
+      const double low = std::floor(std::log10(lowest));
+      const double high = std::max(std::ceil(std::log10(highest)), low + 1);
+      axis->setRange(PowerOfTen(low), PowerOfTen(high));
     }
     concentrationAxis = axis;
   } else {
@@ -161,13 +249,53 @@ QChart* ResultChartWindow::BuildChart(bool logarithmic) const {
   return chart;
 }
 
+// Drawn anew at the size asked, not grabbed from the screen: a picture as
+// wide as an A4 page at the chosen resolution, sharp in print.
 QString ResultChartWindow::SavePng(const QString& path) const {
+  QChart* chart = view_->chart();
+  const QRectF source = chart->sceneBoundingRect();
+  const int dotsPerInch = pngResolution_->value();
+  const int width = static_cast<int>(std::lround(kA4WidthInches * dotsPerInch));
+  const int height = static_cast<int>(std::lround(width * source.height() / source.width()));
+  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull()) return QStringLiteral("画像のメモリーを確保できません");
+  image.fill(Qt::white);
+  const int dotsPerMetre = static_cast<int>(std::lround(dotsPerInch / 0.0254));
+  image.setDotsPerMeterX(dotsPerMetre);
+  image.setDotsPerMeterY(dotsPerMetre);
+  {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    chart->scene()->render(&painter, QRectF(image.rect()), source, Qt::KeepAspectRatio);
+  }
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return file.errorString();
   QImageWriter writer(&file, "png");
-  if (!writer.write(view_->grab().toImage())) {
+  if (!writer.write(image)) {
     file.cancelWriting();
     return writer.errorString();
+  }
+  return file.commit() ? QString() : file.errorString();
+}
+
+// Vectors, for drawing programs and web pages.
+QString ResultChartWindow::SaveSvg(const QString& path) const {
+  QChart* chart = view_->chart();
+  const QRectF source = chart->sceneBoundingRect();
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  {
+    QSvgGenerator generator;
+    generator.setOutputDevice(&file);
+    generator.setSize(source.size().toSize());
+    generator.setViewBox(QRectF(QPointF(0, 0), source.size()));
+    generator.setTitle(windowTitle());
+    QPainter painter;
+    if (!painter.begin(&generator)) {
+      file.cancelWriting();
+      return QStringLiteral("SVG を書き始められません");
+    }
+    chart->scene()->render(&painter, QRectF(QPointF(0, 0), source.size()), source);
   }
   return file.commit() ? QString() : file.errorString();
 }
