@@ -116,9 +116,14 @@ run -- 4.7E-9 0.001 0.001 -1 15 1
 check "a pH below 0 and above 14 is computed" test "$status" = 0 -a "$(wc -l <"$out")" = 17
 
 # Full-width digits, as a Japanese input method types them, get a hint.
-LC_ALL=C.UTF-8 run 4.7E-9 ０．００１ 0.001 6 12 1
-check "full-width digits: type half-width ones" test "$status" = 1 -a ! -s "$out" -a \
-  "$(grep -c 'conversion error in TOTAL_CARBONATE (argument 2).*half-width' "$err")" = 1
+if [[ ${table[-1]} == *.exe ]]; then
+  skip "full-width digits: type half-width ones" \
+    "the arguments reach the program in the ANSI code page, which turns full-width digits into ASCII ones"
+else
+  LC_ALL=C.UTF-8 run 4.7E-9 ０．００１ 0.001 6 12 1
+  check "full-width digits: type half-width ones" test "$status" = 1 -a ! -s "$out" -a \
+    "$(grep -c 'conversion error in TOTAL_CARBONATE (argument 2).*half-width' "$err")" = 1
+fi
 LC_ALL=C.UTF-8 run 4.7E-9 abc 0.001 6 12 1
 check "other texts get no such hint" test "$status" = 1 -a "$(grep -c 'half-width' "$err")" = 0
 
