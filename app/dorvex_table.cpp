@@ -28,7 +28,8 @@ namespace {
 using namespace dorvex;
 
 constexpr std::string_view kUsage =
-    "Usage: dorvex-table [--report | --csv | --xlsx FILE] KSP TOTAL_CARBONATE TOTAL_CALCIUM PH_MIN PH_MAX PH_STEP\n"
+    "Usage: dorvex-table [--report | --csv | --xlsx FILE]"
+    " KSP TOTAL_CARBONATE TOTAL_CALCIUM PH_MIN PH_MAX PH_STEP\n"
     "\n"
     "Sweeps the pH from PH_MAX down to PH_MIN in steps of PH_STEP and writes one\n"
     "result line per pH: pH, calcium carbonate solubility (mg/L), precipitated\n"
@@ -164,8 +165,8 @@ int WriteWorkbook(const TerminalView& view, std::string_view path) {
   const std::vector<SweepRow>& rows = view.Rows();
   const WorkbookRun run{view.Conditions(), rows.size(),
                         [&](std::size_t index) -> const SweepRow& { return rows[index]; }};
-  const auto failure =
-      WriteResultWorkbook(std::filesystem::path(std::u8string(path.begin(), path.end())), {&run, 1});
+  const auto failure = WriteResultWorkbook(
+      std::filesystem::path(std::u8string(path.begin(), path.end())), {&run, 1});
   if (!failure) return 0;
   std::cerr << "dorvex-table: cannot write " << path << ": " << *failure << "\n";
 #else

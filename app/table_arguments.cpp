@@ -17,7 +17,8 @@ std::variant<TableArguments, ArgumentMisuse> ParseTableArguments(
   bool conflict = false;
   bool optionsEnded = false;
   const auto choose = [&](TableOutput output) {
-    conflict = conflict || (arguments.output != TableOutput::ListLines && arguments.output != output);
+    conflict =
+        conflict || (arguments.output != TableOutput::ListLines && arguments.output != output);
     arguments.output = output;
   };
   for (std::size_t i = 0; i < words.size(); ++i) {

@@ -119,7 +119,8 @@ bool ConvertsWithAnotherSeparator(std::string_view text, std::string_view decima
 // Full-width digits (U+FF10 to U+FF19), point (U+FF0E) and comma (U+FF0C),
 // all of them EF BC xx in UTF-8.
 bool HasFullWidthDigits(std::string_view text) {
-  for (std::size_t pos = text.find("\xEF\xBC"); pos != std::string_view::npos && pos + 2 < text.size();
+  for (std::size_t pos = text.find("\xEF\xBC");
+       pos != std::string_view::npos && pos + 2 < text.size();
        pos = text.find("\xEF\xBC", pos + 1)) {
     const auto last = static_cast<unsigned char>(text[pos + 2]);
     if ((last >= 0x90 && last <= 0x99) || last == 0x8E || last == 0x8C) return true;

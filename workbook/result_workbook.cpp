@@ -21,8 +21,9 @@ constexpr lxw_row_t kConditionRows = 8;
 constexpr lxw_row_t kHeaderRow = kConditionRows + 1;
 constexpr double kColumnWidth = 20;
 
-constexpr std::array kInputs = {InputField::Ksp,   InputField::TotalCarbonate, InputField::TotalCalcium,
-                                InputField::PhMin, InputField::PhMax,          InputField::PhStep};
+constexpr std::array kInputs = {InputField::Ksp,          InputField::TotalCarbonate,
+                                InputField::TotalCalcium, InputField::PhMin,
+                                InputField::PhMax,        InputField::PhStep};
 
 // The list shows a column with as many decimals whatever the value's size;
 // a spreadsheet format shows them the same way in any locale.
@@ -111,8 +112,8 @@ void WriteConditions(lxw_worksheet* sheet, const RunConditions& conditions, cons
     }
   }
   writing.Check(worksheet_write_string(sheet, kConditionRows - 1, 0, "小数点", formats.bold));
-  writing.Check(
-      worksheet_write_string(sheet, kConditionRows - 1, 1, conditions.decimalSeparator.c_str(), nullptr));
+  writing.Check(worksheet_write_string(sheet, kConditionRows - 1, 1,
+                                       conditions.decimalSeparator.c_str(), nullptr));
 }
 
 void WriteRun(lxw_workbook* workbook, std::size_t number, const WorkbookRun& run,
@@ -145,7 +146,9 @@ void WriteRun(lxw_workbook* workbook, std::size_t number, const WorkbookRun& run
 // write "0,5", which no spreadsheet reads. The file's numbers always take ".".
 class CNumericLocale {
  public:
-  CNumericLocale() : saved_(std::setlocale(LC_NUMERIC, nullptr)) { std::setlocale(LC_NUMERIC, "C"); }
+  CNumericLocale() : saved_(std::setlocale(LC_NUMERIC, nullptr)) {
+    std::setlocale(LC_NUMERIC, "C");
+  }
   ~CNumericLocale() { std::setlocale(LC_NUMERIC, saved_.c_str()); }
   CNumericLocale(const CNumericLocale&) = delete;
   CNumericLocale& operator=(const CNumericLocale&) = delete;

@@ -24,8 +24,10 @@ struct WorkbookRun {
 // run's conditions at the top, then a header row of the columns' titles and
 // one row per pH, every cell a number holding the row's double and shown
 // with the list's decimals. Spreadsheets read such cells as numbers in every
-// locale, which they do not for the numbers of a CSV file. The file is
-// replaced whole or not at all. Returns why it failed, or nothing.
+// locale, which they do not for the numbers of a CSV file. libxlsxwriter
+// writes a number with 16 significant digits, which may leave it a few units
+// in the last place from the double; the CSV is the exact record. The file
+// is replaced whole or not at all. Returns why it failed, or nothing.
 std::optional<std::string> WriteResultWorkbook(const std::filesystem::path& path,
                                                std::span<const WorkbookRun> runs);
 

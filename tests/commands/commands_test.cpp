@@ -250,8 +250,10 @@ TEST_F(CalculateCommandTest, RefusesAZeroStepAndAHugeRunBeforeTheFirstRow) {
                         Case{{"4.7E-9", "0.001", "0.001", "6", "12", "1e-300"},
                              RefusalReason::TooManyRows},
                         // With unequal totals a negative Ksp used to give rows first.
-                        Case{{"-4.7E-9", "0.002", "0.001", "6", "12", "1"}, negative, InputField::Ksp},
-                        Case{{"-1e-300", "0.001", "0.001", "6", "12", "1"}, negative, InputField::Ksp},
+                        Case{{"-4.7E-9", "0.002", "0.001", "6", "12", "1"}, negative,
+                             InputField::Ksp},
+                        Case{{"-1e-300", "0.001", "0.001", "6", "12", "1"}, negative,
+                             InputField::Ksp},
                         Case{{"4.7E-9", "-0.001", "0.001", "6", "12", "1"}, negative,
                              InputField::TotalCarbonate},
                         Case{{"4.7E-9", "0.001", "-1e-9", "6", "12", "1"}, negative,

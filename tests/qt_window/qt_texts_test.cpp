@@ -53,11 +53,9 @@ void QtTextsTest::saveDialogSpeaksJapanese() {
     if (dialog == nullptr) return;
     auto* box = dialog->findChild<QDialogButtonBox*>();
     if (box != nullptr) {
-      buttons.append(box->button(QDialogButtonBox::Save) ? box->button(QDialogButtonBox::Save)->text()
-                                                         : QString());
-      buttons.append(box->button(QDialogButtonBox::Cancel)
-                         ? box->button(QDialogButtonBox::Cancel)->text()
-                         : QString());
+      for (const auto role : {QDialogButtonBox::Save, QDialogButtonBox::Cancel}) {
+        buttons.append(box->button(role) != nullptr ? box->button(role)->text() : QString());
+      }
     }
     dialog->reject();
   });

@@ -487,7 +487,9 @@ void ResultExportTest::chartOfSelectedLinesLeavesTheListAsItWas() {
   QCOMPARE(series.size(), 8);
   const std::vector<SweepRow> rows = ExampleRows();
   QList<QPointF> dissolvedCa;
-  for (auto row = rows.rbegin(); row != rows.rend(); ++row) dissolvedCa.append({row->ph, row->dissolvedCaMg});
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+    dissolvedCa.append({row->ph, row->dissolvedCaMg});
+  }
   QCOMPARE(qobject_cast<QLineSeries*>(series[2])->points(), dissolvedCa);
   QStringList names;
   for (int i = 0; i < 8; ++i) {
@@ -504,7 +506,8 @@ void ResultExportTest::chartOfSelectedLinesLeavesTheListAsItWas() {
   const QString first = QStringLiteral("Ksp ") + Localised("4.7E-9");
   const QString second = QStringLiteral("Ksp ") + Localised("1e-8");
   QVERIFY2(names[0].contains(first) && names[4].contains(second), qPrintable(names.join('|')));
-  QVERIFY2(chart->title().contains(first) && chart->title().contains(second), qPrintable(chart->title()));
+  QVERIFY2(chart->title().contains(first) && chart->title().contains(second),
+           qPrintable(chart->title()));
   QCOMPARE(ListLines(), linesBefore);
   QCOMPARE(List().selectionModel()->selectedRows().size(), 2);
 

@@ -34,7 +34,8 @@ MainWindow::MainWindow(PrintSink& printSink, QWidget* parent)
   saveCsv.setShortcutContext(Qt::WindowShortcut);
   addAction(&saveCsv);
   connect(&saveCsv, &QAction::triggered, this, &MainWindow::SaveCsv);
-  connect(&controls_.resultList->SaveXlsxAction(), &QAction::triggered, this, &MainWindow::SaveXlsx);
+  connect(&controls_.resultList->SaveXlsxAction(), &QAction::triggered, this,
+          &MainWindow::SaveXlsx);
   connect(&controls_.resultList->ChartAction(), &QAction::triggered, this, &MainWindow::OpenChart);
 }
 

@@ -73,7 +73,8 @@ double PhTickInterval(double range, int count) {
 
 }  // namespace
 
-ResultChartWindow::ResultChartWindow(const std::vector<ChartRun>& runs, int columns, QWidget* parent)
+ResultChartWindow::ResultChartWindow(const std::vector<ChartRun>& runs, int columns,
+                                     QWidget* parent)
     : QWidget(parent, Qt::Window),
       view_(new QChartView(this)),
       logarithmicCheck_(new QCheckBox(QStringLiteral("濃度軸を対数目盛にする"), this)),
@@ -166,7 +167,8 @@ void ResultChartWindow::SetPhTicks(QValueAxis& axis, int plotWidth) const {
   axis.setTickType(QValueAxis::TicksDynamic);
   axis.setTickAnchor(std::ceil(axis.min() / interval) * interval);
   axis.setTickInterval(interval);
-  const int decimals = interval >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(interval) - 1e-9));
+  const int decimals =
+      interval >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(interval) - 1e-9));
   axis.setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
 }
 

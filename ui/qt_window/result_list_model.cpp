@@ -60,8 +60,9 @@ void ResultListModel::BeginRun(const RunConditions& conditions) {
 // Runs without lines share their first line with the next run; the line
 // belongs to the last of them, the one that appended it.
 std::size_t ResultListModel::RunOf(std::size_t line) const {
-  const auto after = std::upper_bound(runs_.begin(), runs_.end(), line,
-                                      [](std::size_t l, const Run& run) { return l < run.firstLine; });
+  const auto after =
+      std::upper_bound(runs_.begin(), runs_.end(), line,
+                       [](std::size_t value, const Run& run) { return value < run.firstLine; });
   return static_cast<std::size_t>(after - runs_.begin()) - 1;
 }
 

@@ -70,11 +70,14 @@ void ResultListView::setModel(QAbstractItemModel* model) {
 
 std::vector<std::size_t> ResultListView::RunsToChart() const {
   const ResultListModel& results = Results();
-  const auto hasLines = [&](std::size_t run) { return results.RunBegin(run) < results.RunEnd(run); };
+  const auto hasLines = [&](std::size_t run) {
+    return results.RunBegin(run) < results.RunEnd(run);
+  };
   std::vector<std::size_t> runs;
+  if (results.RunCount() == 0) return runs;
   const std::vector<RowRange> ranges = SelectedRowRanges();
   if (ranges.empty()) {
-    if (results.RunCount() > 0 && hasLines(results.RunCount() - 1)) runs.push_back(results.RunCount() - 1);
+    if (hasLines(results.RunCount() - 1)) runs.push_back(results.RunCount() - 1);
     return runs;
   }
   // The ranges are sorted, so the runs come in order; a run is taken once.
