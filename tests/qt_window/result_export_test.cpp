@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -576,6 +577,23 @@ void ResultExportTest::excelSavesEveryRunOnItsOwnSheet() {
   QVERIFY(bytes.contains("xl/worksheets/sheet2.xml"));
   QVERIFY(!bytes.contains("xl/worksheets/sheet3.xml"));
   QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({"results.xlsx"}));
+
+  // The numbers are written with a point even where the user's settings,
+  // which the window follows, take a comma; Python's zipfile reads the sheet.
+  QProcess python;
+  python.start(QStringLiteral("python3"),
+               {QStringLiteral("-c"),
+                QStringLiteral("import sys, zipfile; sys.stdout.write(zipfile.ZipFile(sys.argv[1])"
+                               ".read('xl/worksheets/sheet1.xml').decode())"),
+                path});
+  QVERIFY(python.waitForFinished(30000));
+  QCOMPARE(python.exitCode(), 0);
+  const QByteArray sheet = python.readAllStandardOutput();
+  const std::vector<SweepRow> rows = ExampleRows();
+  QVERIFY2(sheet.contains("<v>" + QByteArray::number(rows[0].solubilityMg, 'g', 16) + "</v>"),
+           sheet.constData());
+  const QRegularExpression commaInNumber(QStringLiteral("<v>[^<]*,[^<]*</v>"));
+  QVERIFY(!commaInNumber.match(QString::fromUtf8(sheet)).hasMatch());
 }
 
 void ResultExportTest::chartSavesAsPngAndPdf() {
