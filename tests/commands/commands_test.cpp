@@ -286,7 +286,7 @@ TEST_F(CalculateCommandTest, ARunBeginsWithItsConditionsBeforeItsLines) {
   EXPECT_GE(window.runs[0].startedAt, before);
   EXPECT_LE(window.runs[0].startedAt, std::chrono::system_clock::now());
   EXPECT_EQ(RunConditionsSummary(window.runs[0]),
-            "Ksp 4,7E-9, 全炭酸 0,001, 全Ca 0,001 mol/L, pH 12→6 刻み 1");
+            "Ksp 4,7E-9, 全炭酸 0,001 mol/L, 全Ca 0,001 mol/L, pH 12→6, 刻み 1");
 
   EXPECT_EQ(Calculate({"4.7E-9", "", "0.001", "6", "12", "1"}), RunOutcome::Ignored);
   EXPECT_EQ(Calculate({"4.7E-9", "-1", "0.001", "6", "12", "1"}), RunOutcome::Refused);

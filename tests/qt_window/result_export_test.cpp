@@ -504,10 +504,11 @@ void ResultExportTest::chartOfSelectedLinesLeavesTheListAsItWas() {
   }
   names.removeDuplicates();
   QCOMPARE(names.size(), 8);
-  const QString first = QStringLiteral("Ksp ") + Localised("4.7E-9");
-  const QString second = QStringLiteral("Ksp ") + Localised("1e-8");
-  QVERIFY2(names[0].contains(first) && names[4].contains(second), qPrintable(names.join('|')));
-  QVERIFY2(chart->title().contains(first) && chart->title().contains(second),
+  // Named by the Ksp that sets each run apart; the title says what they share.
+  const QString first = QStringLiteral(" ― Ksp ") + Localised("4.7E-9");
+  const QString second = QStringLiteral(" ― Ksp ") + Localised("1e-8");
+  QVERIFY2(names[0].endsWith(first) && names[4].endsWith(second), qPrintable(names.join('|')));
+  QVERIFY2(chart->title().startsWith(QStringLiteral("全炭酸 ")) && !chart->title().contains("Ksp"),
            qPrintable(chart->title()));
   QCOMPARE(ListLines(), linesBefore);
   QCOMPARE(List().selectionModel()->selectedRows().size(), 2);
@@ -539,7 +540,6 @@ void ResultExportTest::rightClickChartsTheLinesRun() {
 void ResultExportTest::chartAxesHaveRoundTicks() {
   RunExample();
   ResultChartWindow& chartWindow = OpenChart();
-  chartWindow.resize(1200, 700);
   QVERIFY(QTest::qWaitForWindowExposed(&chartWindow));
   QChart* chart = chartWindow.findChild<QChartView*>()->chart();
   auto* phAxis = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).value(0));
@@ -548,14 +548,54 @@ void ResultExportTest::chartAxesHaveRoundTicks() {
   QCOMPARE(phAxis->tickInterval(), 1.0);
   QCOMPARE(phAxis->tickAnchor(), 6.0);
   QCOMPARE(phAxis->labelFormat(), QStringLiteral("%.0f"));
+  // pH -1 to 15: every other unit, until the window is wide enough for each.
+  window_->findChild<QLineEdit*>("Text4")->setText(Localised("-1"));
+  window_->findChild<QLineEdit*>("Text5")->setText(Localised("15"));
+  QTest::mouseClick(window_->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+  MenuAction(QStringLiteral("グラフ…")).trigger();
+  ResultChartWindow* wide = nullptr;
+  for (ResultChartWindow* other : window_->findChildren<ResultChartWindow*>()) {
+    if (other != &chartWindow) wide = other;
+  }
+  QVERIFY(wide);
+  wide->show();
+  QVERIFY(QTest::qWaitForWindowExposed(wide));
+  auto* wideAxis = qobject_cast<QValueAxis*>(
+      wide->findChild<QChartView*>()->chart()->axes(Qt::Horizontal).value(0));
+  QCOMPARE(wideAxis->tickInterval(), 2.0);
+  QCOMPARE(wideAxis->min(), -2.0);
+  QCOMPARE(wideAxis->tickAnchor(), -2.0);
+  QCOMPARE(wideAxis->max(), 16.0);
+  wide->resize(1600, 700);
+  QCOMPARE(wideAxis->tickInterval(), 1.0);
+  QCOMPARE(wideAxis->min(), -1.0);
+  QCOMPARE(wideAxis->max(), 15.0);
+
+  // 12 down by 0.01 ends a hair above 6 (the additions drift): 6 still
+  // begins the axis and is labelled.
+  window_->findChild<QLineEdit*>("Text4")->setText(Localised("6"));
+  window_->findChild<QLineEdit*>("Text5")->setText(Localised("12"));
+  window_->findChild<QLineEdit*>("Text6")->setText(Localised("0.01"));
+  QTest::mouseClick(window_->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+  MenuAction(QStringLiteral("グラフ…")).trigger();
+  ResultChartWindow* fine = nullptr;
+  for (ResultChartWindow* other : window_->findChildren<ResultChartWindow*>()) {
+    if (other != &chartWindow && other != wide) fine = other;
+  }
+  QVERIFY(fine);
+  auto* fineAxis = qobject_cast<QValueAxis*>(
+      fine->findChild<QChartView*>()->chart()->axes(Qt::Horizontal).value(0));
+  QVERIFY(fineAxis->min() == 6.0);
+  QCOMPARE(fineAxis->tickAnchor(), 6.0);
   chartWindow.SetLogarithmic(true);
   chart = chartWindow.findChild<QChartView*>()->chart();
   auto* logAxis = qobject_cast<QLogValueAxis*>(chart->axes(Qt::Vertical).value(0));
   QVERIFY(logAxis);
   QCOMPARE(logAxis->labelFormat(), QStringLiteral("%.0e"));
-  // From 10^-4 (the carbonate ion at pH 6 is 1.7e-4) to 10^2 (93 mg/L).
-  QCOMPARE(logAxis->min(), 1e-4);
-  QCOMPARE(logAxis->max(), 1e2);
+  // Just beyond 10^-4 (the carbonate ion at pH 6 is 1.7e-4) and 10^2
+  // (93 mg/L), so that both are labelled.
+  QVERIFY(logAxis->min() < 1e-4 && logAxis->min() > 0.9e-4);
+  QVERIFY(logAxis->max() > 1e2 && logAxis->max() < 1.1e2);
 }
 
 // Two runs, two sheets: each run's rows under its own conditions.

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <chrono>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace dorvex {
 
@@ -17,7 +19,17 @@ struct RunConditions {
 };
 
 // The conditions in one line, for a chart's title and legend:
-// "Ksp 4.7E-9, 全炭酸 0.001, 全Ca 0.001 mol/L, pH 12→6 刻み 1".
+// "Ksp 4.7E-9, 全炭酸 0.001 mol/L, 全Ca 0.001 mol/L, pH 12→6, 刻み 1".
 std::string RunConditionsSummary(const RunConditions& conditions);
+
+// Several runs shown together, each named by no more than what sets it
+// apart: the conditions they share in one line, and for each run those of
+// its conditions that are not shared ("Ksp 1e-8"), or its number among them
+// ("計算 2") where it shares them all.
+struct RunLabels {
+  std::string shared;
+  std::vector<std::string> own;
+};
+RunLabels LabelRuns(std::span<const RunConditions> runs);
 
 }  // namespace dorvex

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QLabel>
+#include <QLegend>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPainter>
@@ -36,6 +37,15 @@ constexpr int kDefaultPngDotsPerInch = 300;
 constexpr double kA4WidthInches = 210 / 25.4;
 // A pH label needs about this many pixels to stand clear of its neighbours.
 constexpr int kPixelsPerPhTick = 60;
+// What the concentration axis and the margins take of the window's width;
+// the view and the chart's plot area take a new size only later, so the
+// ticks cannot ask them.
+constexpr int kBesidePlot = 120;
+constexpr int kLeastPlotWidth = 400;
+// Qt Charts leaves unlabelled a decade that falls exactly on the end of a
+// logarithmic axis; the axis reaches this far (in decades) beyond the first
+// and last decade, so that each is inside and labelled.
+constexpr double kBeyondDecades = 0.03;
 
 // One colour per quantity, whatever the run, so that a quantity is found by
 // its colour; the runs are told apart by their dashes.
@@ -82,10 +92,15 @@ ResultChartWindow::ResultChartWindow(const std::vector<ChartRun>& runs, int colu
   setAttribute(Qt::WA_DeleteOnClose);
   lowestPh_ = std::numeric_limits<double>::infinity();
   highestPh_ = -lowestPh_;
-  for (const ChartRun& run : runs) {
+  std::vector<RunConditions> conditions;
+  for (const ChartRun& run : runs) conditions.push_back(run.conditions);
+  const RunLabels labels = LabelRuns(conditions);
+  title_ = QString::fromStdString(labels.shared);
+  for (std::size_t index = 0; index < runs.size(); ++index) {
+    const ChartRun& run = runs[index];
     Curves curves = CurvePoints(run.rows, CurveQuantities(), columns);
     RunCurves& made = runs_.emplace_back();
-    made.summary = QString::fromStdString(RunConditionsSummary(run.conditions));
+    made.label = QString::fromStdString(labels.own[index]);
     made.logarithmic.assign(std::make_move_iterator(curves.begin() + kConcentrationColumns.size()),
                             std::make_move_iterator(curves.end()));
     curves.resize(kConcentrationColumns.size());
@@ -148,7 +163,7 @@ void ResultChartWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (QChart* chart = view_->chart()) {
     if (auto* axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).value(0))) {
-      SetPhTicks(*axis, static_cast<int>(chart->plotArea().width()));
+      SetPhTicks(*axis);
     }
   }
 }
@@ -161,11 +176,20 @@ void ResultChartWindow::ShowChart(bool logarithmic) {
   delete previous;
 }
 
-void ResultChartWindow::SetPhTicks(QValueAxis& axis, int plotWidth) const {
-  const double interval = PhTickInterval(axis.max() - axis.min(),
-                                         std::max(2, plotWidth / kPixelsPerPhTick));
+// The axis runs from tick to tick around the rows' pH: a sweep whose
+// additions drift ends a hair above its lowest pH, which is still labelled.
+void ResultChartWindow::SetPhTicks(QValueAxis& axis) const {
+  // A single pH still gets an axis with room on both sides.
+  const double margin = lowestPh_ < highestPh_ ? 0 : 0.5;
+  const double lowest = lowestPh_ - margin;
+  const double highest = highestPh_ + margin;
+  const int plotWidth = std::max(width() - kBesidePlot, kLeastPlotWidth);
+  const double interval = PhTickInterval(highest - lowest, plotWidth / kPixelsPerPhTick);
+  constexpr double kDrift = 1e-6;  // of an interval
+  const double first = std::floor(lowest / interval + kDrift) * interval;
+  axis.setRange(first, std::ceil(highest / interval - kDrift) * interval);
   axis.setTickType(QValueAxis::TicksDynamic);
-  axis.setTickAnchor(std::ceil(axis.min() / interval) * interval);
+  axis.setTickAnchor(first);
   axis.setTickInterval(interval);
   const int decimals =
       interval >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(interval) - 1e-9));
@@ -174,16 +198,11 @@ void ResultChartWindow::SetPhTicks(QValueAxis& axis, int plotWidth) const {
 
 QChart* ResultChartWindow::BuildChart(bool logarithmic) const {
   auto* chart = new QChart;
-  QStringList summaries;
-  for (const RunCurves& run : runs_) summaries.append(run.summary.toHtmlEscaped());
-  chart->setTitle(summaries.join(QStringLiteral("<br>")));
+  chart->setTitle(title_);
 
   auto* phAxis = new QValueAxis;
   phAxis->setTitleText(QStringLiteral("pH"));
-  // A single pH still gets an axis with room on both sides.
-  const double margin = lowestPh_ < highestPh_ ? 0 : 0.5;
-  phAxis->setRange(lowestPh_ - margin, highestPh_ + margin);
-  SetPhTicks(*phAxis, std::max(view_->width() - 120, 400));
+  SetPhTicks(*phAxis);
   chart->addAxis(phAxis, Qt::AlignBottom);
 
   double lowest = std::numeric_limits<double>::infinity();
@@ -203,7 +222,7 @@ QChart* ResultChartWindow::BuildChart(bool logarithmic) const {
       // Named by the list's column titles, so that the chart and the list
       // read the same, and by the run's conditions where there are several.
       QString name = Utf8(kConcentrationColumns[i].title);
-      if (runs_.size() > 1) name += QStringLiteral(" ― ") + runs_[run].summary;
+      if (runs_.size() > 1) name += QStringLiteral(" ― ") + runs_[run].label;
       line->setName(name);
       QPen pen(QColor(kQuantityColours[i]), 2);
       pen.setStyle(kRunDashes[run % kRunDashes.size()]);
@@ -222,15 +241,14 @@ QChart* ResultChartWindow::BuildChart(bool logarithmic) const {
   if (logarithmic) {
     auto* axis = new QLogValueAxis;
     axis->setBase(10);
-    // One notation for every decade, each decade labelled: the range runs
-    // from one exact power of ten to another.
+    // One notation for every decade, and each decade of the data labelled.
     axis->setLabelFormat(QStringLiteral("%.0e"));
     axis->setMinorTickCount(8);
     axis->setTitleText(unit + QStringLiteral("、対数目盛"));
     if (lowest <= highest) {
       const double low = std::floor(std::log10(lowest));
       const double high = std::max(std::ceil(std::log10(highest)), low + 1);
-      axis->setRange(PowerOfTen(low), PowerOfTen(high));
+      axis->setRange(PowerOfTen(low - kBeyondDecades), PowerOfTen(high + kBeyondDecades));
     }
     concentrationAxis = axis;
   } else {
@@ -247,7 +265,9 @@ QChart* ResultChartWindow::BuildChart(bool logarithmic) const {
     line->attachAxis(phAxis);
     line->attachAxis(concentrationAxis);
   }
-  chart->legend()->setAlignment(Qt::AlignBottom);
+  // A short line in each curve's own pen, so that its dash tells the run.
+  chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+  chart->legend()->setAlignment(runs_.size() > 1 ? Qt::AlignRight : Qt::AlignBottom);
   return chart;
 }
 

@@ -25,8 +25,9 @@ struct ChartRun {
 
 // A window of its own with a chart of the four concentrations of whole runs
 // against the pH, on a linear or a logarithmic concentration axis. Each run
-// is its own set of curves: one colour per quantity, one dash per run, named
-// in the legend by the run's conditions, which the title also gives. It
+// is its own set of curves: one colour per quantity, one dash per run; the
+// title gives the conditions the runs share, and the legend names each run's
+// curves by the conditions that set it apart. It
 // saves as PNG at a resolution the user picks, as SVG and as PDF. It keeps
 // only the points it can draw, never the rows, so a chart of a million rows
 // costs little and the list it came from may change or be cleared meanwhile.
@@ -52,17 +53,18 @@ class ResultChartWindow final : public QWidget {
  private:
   using Curves = std::vector<std::vector<CurvePoint>>;  // one for each concentration
   struct RunCurves {
-    QString summary;
+    QString label;  // what sets the run apart from the others charted
     Curves linear;
     Curves logarithmic;
   };
   void ShowChart(bool logarithmic);
   QChart* BuildChart(bool logarithmic) const;
-  void SetPhTicks(QValueAxis& axis, int plotWidth) const;
+  void SetPhTicks(QValueAxis& axis) const;
   void SaveAs(const QString& title, const QString& nameFilter, const QString& suffix,
               QString (ResultChartWindow::*save)(const QString&) const);
 
   std::vector<RunCurves> runs_;
+  QString title_;  // the conditions the runs share
   double lowestPh_ = 0;
   double highestPh_ = 0;
   QChartView* view_;
