@@ -20,6 +20,7 @@ namespace {
 constexpr lxw_row_t kConditionRows = 8;
 constexpr lxw_row_t kHeaderRow = kConditionRows + 1;
 constexpr double kColumnWidth = 20;
+constexpr std::size_t kRowsBetweenProgress = std::size_t{1} << 14;
 
 constexpr std::array kInputs = {InputField::Ksp,          InputField::TotalCarbonate,
                                 InputField::TotalCalcium, InputField::PhMin,
@@ -50,6 +51,26 @@ lxw_datetime LocalDateTime(std::chrono::system_clock::time_point time) {
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
           local.tm_hour,        local.tm_min,     static_cast<double>(local.tm_sec)};
 }
+
+// Counts the rows written over all the runs and tells the listener.
+class ProgressCount {
+ public:
+  ProgressCount(std::span<const WorkbookRun> runs, const WorkbookProgress& progress)
+      : progress_(progress) {
+    for (const WorkbookRun& run : runs) rowCount_ += run.rowCount;
+  }
+  void RowWritten() {
+    if (++written_ % kRowsBetweenProgress == 0) Tell();
+  }
+  void Tell() const {
+    if (progress_) progress_(written_, rowCount_);
+  }
+
+ private:
+  const WorkbookProgress& progress_;
+  std::size_t rowCount_ = 0;
+  std::size_t written_ = 0;
+};
 
 // The first failure of a libxlsxwriter call, kept while the rest are skipped.
 class Writing {
@@ -117,7 +138,7 @@ void WriteConditions(lxw_worksheet* sheet, const RunConditions& conditions, cons
 }
 
 void WriteRun(lxw_workbook* workbook, std::size_t number, const WorkbookRun& run,
-              const Formats& formats, Writing& writing) {
+              const Formats& formats, Writing& writing, ProgressCount& progress) {
   const std::string name = "計算 " + std::to_string(number);
   lxw_worksheet* sheet =
       writing.Check(workbook_add_worksheet(workbook, name.c_str()), "cannot add a sheet");
@@ -138,6 +159,7 @@ void WriteRun(lxw_workbook* workbook, std::size_t number, const WorkbookRun& run
                                            row.*kResultColumns[column].value,
                                            formats.columns[column]));
     }
+    progress.RowWritten();
   }
 }
 
@@ -158,7 +180,8 @@ class CNumericLocale {
 };
 
 std::optional<std::string> WriteWorkbook(const std::filesystem::path& path,
-                                         std::span<const WorkbookRun> runs) {
+                                         std::span<const WorkbookRun> runs,
+                                         const WorkbookProgress& listener) {
   const CNumericLocale numbersWithPoints;
   // A run of a million rows would otherwise be held whole in memory.
   lxw_workbook_options options{};
@@ -167,11 +190,14 @@ std::optional<std::string> WriteWorkbook(const std::filesystem::path& path,
   if (workbook == nullptr) return "cannot start the workbook";
   Writing writing;
   const Formats formats = AddFormats(workbook, writing);
+  ProgressCount progress(runs, listener);
+  progress.Tell();
   for (std::size_t i = 0; i < runs.size() && !writing.Failed(); ++i) {
-    WriteRun(workbook, i + 1, runs[i], formats, writing);
+    WriteRun(workbook, i + 1, runs[i], formats, writing, progress);
   }
   // Closed in any case, for it also frees the workbook.
   writing.Check(workbook_close(workbook));
+  if (!writing.Failed()) progress.Tell();
   return writing.Failure();
 }
 
@@ -195,9 +221,10 @@ std::optional<std::string> ReplaceWhole(
 }  // namespace
 
 std::optional<std::string> WriteResultWorkbook(const std::filesystem::path& path,
-                                               std::span<const WorkbookRun> runs) {
+                                               std::span<const WorkbookRun> runs,
+                                               const WorkbookProgress& progress) {
   return ReplaceWhole(path, [&](const std::filesystem::path& temporary) {
-    return WriteWorkbook(temporary, runs);
+    return WriteWorkbook(temporary, runs, progress);
   });
 }
 

@@ -28,7 +28,11 @@ struct WorkbookRun {
 // writes a number with 16 significant digits, which may leave it a few units
 // in the last place from the double; the CSV is the exact record. The file
 // is replaced whole or not at all. Returns why it failed, or nothing.
+// A million rows take seconds: progress, where given, hears how many rows of
+// how many are written, now and then and once all are.
+using WorkbookProgress = std::function<void(std::size_t rowsWritten, std::size_t rowCount)>;
 std::optional<std::string> WriteResultWorkbook(const std::filesystem::path& path,
-                                               std::span<const WorkbookRun> runs);
+                                               std::span<const WorkbookRun> runs,
+                                               const WorkbookProgress& progress = {});
 
 }  // namespace dorvex

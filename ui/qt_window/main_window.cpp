@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
@@ -19,6 +20,12 @@
 #include "workbook/result_workbook.h"
 
 namespace dorvex {
+namespace {
+
+constexpr int kProgressSteps = 100;
+constexpr int kProgressDelayMs = 500;
+
+}  // namespace
 
 MainWindow::MainWindow(PrintSink& printSink, QWidget* parent)
     : QWidget(parent),
@@ -102,9 +109,18 @@ void MainWindow::SaveXlsx() {
                       return results_.Row(begin + row);
                     }});
   }
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  const auto failure = WriteResultWorkbook(path.toStdU16String(), runs);
-  QGuiApplication::restoreOverrideCursor();
+  // A million rows take seconds; the window shows how far it got, and takes
+  // no input that could change the list meanwhile.
+  QProgressDialog progress(QStringLiteral("Excelファイルを書いています…"), QString(), 0,
+                           kProgressSteps, this);
+  progress.setWindowModality(Qt::WindowModal);
+  progress.setMinimumDuration(kProgressDelayMs);
+  const auto failure = WriteResultWorkbook(
+      path.toStdU16String(), runs, [&](std::size_t written, std::size_t rowCount) {
+        progress.setValue(rowCount == 0 ? kProgressSteps
+                                        : static_cast<int>(written * kProgressSteps / rowCount));
+      });
+  progress.reset();
   if (failure) ShowSaveFailure(*this, path, QString::fromStdString(*failure));
 }
 
