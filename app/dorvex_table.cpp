@@ -19,13 +19,19 @@
 #include "report/csv_table.h"
 #include "report/plain_text_print_sink.h"
 #include "ui/commands/commands.h"
+#if defined(DORVEX_HAS_WORKBOOK)
+#include <filesystem>
+
+#include "workbook/result_workbook.h"
+#endif
 
 namespace {
 
 using namespace dorvex;
 
 constexpr std::string_view kUsage =
-    "usage: dorvex-table [--report | --csv] KSP TOTAL_CARBONATE TOTAL_CALCIUM PH_MIN PH_MAX PH_STEP\n"
+    "Usage: dorvex-table [--report | --csv | --xlsx FILE]"
+    " KSP TOTAL_CARBONATE TOTAL_CALCIUM PH_MIN PH_MAX PH_STEP\n"
     "       dorvex-table --water [--temperature T] [--nacl M] [--csv]\n"
     "                    TOTAL_CARBONATE TOTAL_CALCIUM PH_MIN PH_MAX PH_STEP\n"
     "       dorvex-table --ccpp [--temperature T] [--nacl M] [--csv] PH CALCIUM ALKALINITY\n"
@@ -41,6 +47,10 @@ constexpr std::string_view kUsage =
     "  --csv       write CSV instead (RFC 4180, lines ending in CR LF): a header\n"
     "              line, then each row's seven numbers as the shortest text that\n"
     "              reads back as the same double, with \".\" whatever the locale\n"
+    "  --xlsx FILE write an Excel workbook to FILE instead: the run's conditions,\n"
+    "              a header row of the column titles, then each row's seven\n"
+    "              numbers as numbers; written only when the run completes, and\n"
+    "              whole or not at all\n"
     "  -h, --help  show this text\n"
     "  --version   show the version\n"
     "  --          end of options (for a PH_MIN such as -1 it is not needed)\n"
@@ -63,26 +73,31 @@ constexpr std::string_view kUsage =
     "above 1.2 mol/kgw, totals not above zero) is refused.\n"
     "\n"
     "Exit status: 0 done, 1 the calculation failed, 2 misuse or a refused run,\n"
-    "3 standard output could not be written.\n";
+    "3 standard output or the --xlsx file could not be written.\n";
 
 constexpr int kOutputFailureStatus = 3;
 
 constexpr std::array<std::string_view, 6> kArgumentNames = {
     "KSP", "TOTAL_CARBONATE", "TOTAL_CALCIUM", "PH_MIN", "PH_MAX", "PH_STEP"};
+constexpr std::array<std::string_view, 6> kArgumentMeanings = {
+    "solubility product", "total carbonate", "total calcium", "lowest pH", "highest pH", "pH step"};
 
 // The window view of a terminal: the arguments are the boxes, standard output
 // is the list, and problems wait for the exit status.
 class TerminalView final : public WindowView {
  public:
   TerminalView(const std::array<std::string, 6>& arguments, TableOutput output, std::ostream& out)
-      : arguments_(arguments), output_(output), out_(out) {
-    if (output_ == TableOutput::Csv) pending_.append(kCsvHeader);
-  }
+      : arguments_(arguments), output_(output), out_(out) {}
 
   std::string BoxText(BoxName box) const override {
     return arguments_[BoxIndex(box)];
   }
   void SetBoxText(BoxName, const std::string&) override {}
+  // A refused run writes nothing, not even the CSV header.
+  void BeginResultRun(const RunConditions& conditions) override {
+    conditions_ = conditions;
+    if (output_ == TableOutput::Csv) pending_.append(kCsvHeader);
+  }
   void SetBoxEnabled(BoxName, bool) override {}
   bool PrintSelected() const override { return output_ == TableOutput::Report; }
   // Lines are gathered and written in large pieces: a stream write per line
@@ -91,6 +106,7 @@ class TerminalView final : public WindowView {
     switch (output_) {
       case TableOutput::ListLines: pending_.append(line).push_back('\n'); break;
       case TableOutput::Csv: AppendCsvLine(pending_, row); break;
+      case TableOutput::Xlsx: rows_.push_back(row); return;
       case TableOutput::Report: return;
     }
     if (pending_.size() >= kWriteSize) WritePending();
@@ -101,6 +117,9 @@ class TerminalView final : public WindowView {
   PrintChoice ConfirmLargePrint(std::uint64_t) override { return PrintChoice::Print; }
 
   const std::optional<RunProblem>& Problem() const { return problem_; }
+  const RunConditions& Conditions() const { return conditions_; }
+  // The rows of a workbook, kept until the run is over.
+  const std::vector<SweepRow>& Rows() const { return rows_; }
 
   // Writes the lines gathered so far; once more when the run is over.
   void WritePending() {
@@ -113,6 +132,8 @@ class TerminalView final : public WindowView {
   TableOutput output_;
   std::ostream& out_;
   std::optional<RunProblem> problem_;
+  RunConditions conditions_;
+  std::vector<SweepRow> rows_;
   static constexpr std::size_t kWriteSize = std::size_t{1} << 16;
   std::string pending_;
 };
@@ -128,14 +149,40 @@ std::string Describe(const RunProblem& problem) {
     return DescribeRunError(*error, argument);
   }
   if (const auto* refusal = std::get_if<RunRefusal>(&problem)) {
+    if (refusal->reason == RefusalReason::NegativeInput) {
+      const auto index = static_cast<std::size_t>(refusal->field);
+      return "refused: " + std::string(kArgumentNames[index]) + " (argument " +
+             std::to_string(index + 1) + ", the " + std::string(kArgumentMeanings[index]) +
+             ") is negative; concentrations and the Ksp cannot be below zero";
+    }
     return DescribeRefusal(refusal->reason);
   }
   return std::string("printing failed: ") + std::get<PrintError>(problem).what();
 }
 
+// The problem alone: the whole help would bury the one line that matters.
 int Misuse(std::string_view problem) {
-  std::cerr << "dorvex-table: " << problem << "\n" << kUsage;
+  std::cerr << "dorvex-table: " << problem << "\n"
+            << "Try 'dorvex-table --help' for more information.\n";
   return 2;
+}
+
+// A workbook is a file handed on whole, so only a completed run writes one.
+int WriteWorkbook(const TerminalView& view, std::string_view path) {
+#if defined(DORVEX_HAS_WORKBOOK)
+  const std::vector<SweepRow>& rows = view.Rows();
+  const WorkbookRun run{view.Conditions(), rows.size(),
+                        [&](std::size_t index) -> const SweepRow& { return rows[index]; }};
+  const auto failure = WriteResultWorkbook(
+      std::filesystem::path(std::u8string(path.begin(), path.end())), {&run, 1});
+  if (!failure) return 0;
+  std::cerr << "dorvex-table: cannot write " << path << ": " << *failure << "\n";
+#else
+  (void)view;
+  std::cerr << "dorvex-table: cannot write " << path
+            << ": this build writes no .xlsx files (it was built without libxlsxwriter)\n";
+#endif
+  return kOutputFailureStatus;
 }
 
 int RunStatus(RunOutcome outcome) {
@@ -191,7 +238,9 @@ int main(int argc, char** argv) {
     if (!outcome.problem.empty()) std::cerr << "dorvex-table: " << outcome.problem << "\n";
     return status;
   }
-  if (arguments.operands.size() != 6) return Misuse("expected six arguments");
+  if (arguments.operands.size() != 6) {
+    return Misuse("expected six arguments, got " + std::to_string(arguments.operands.size()));
+  }
   std::array<std::string, 6> boxes;
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     if (arguments.operands[i].empty()) {
@@ -205,7 +254,10 @@ int main(int argc, char** argv) {
   PlainTextPrintSink printSink(out);
   const RunOutcome outcome = CalculateCommand(view, printSink, UserDecimalSeparator());
   view.WritePending();
-  const int status = FinishOutput(out, outBuffer, RunStatus(outcome));
+  int status = FinishOutput(out, outBuffer, RunStatus(outcome));
+  if (arguments.output == TableOutput::Xlsx && outcome == RunOutcome::Completed) {
+    status = WriteWorkbook(view, arguments.xlsxPath);
+  }
   if (view.Problem()) std::cerr << "dorvex-table: " << Describe(*view.Problem()) << "\n";
   return status;
 }

@@ -14,6 +14,8 @@
 #include "ui/qt_printing/print_progress_dialog.h"
 #include "ui/qt_printing/qt_print_sink.h"
 #include "ui/qt_window/main_window.h"
+#include "ui/qt_window/no_kept_settings.h"
+#include "ui/qt_window/qt_japanese_texts.h"
 
 namespace {
 
@@ -77,6 +79,8 @@ int main(int argc, char** argv) {
   if (const auto status = HandleCommandLine(argc, argv)) return *status;
 
   QApplication application(argc, argv);
+  const dorvex::NoKeptSettings noKeptSettings;
+  dorvex::InstallJapaneseQtTexts(application);
   dorvex::QtPrintSink printSink;
   dorvex::MainWindow window(printSink);
   dorvex::PrintProgressDialog printProgress(window);

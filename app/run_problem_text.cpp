@@ -6,6 +6,9 @@ std::string DescribeRunError(const RunError& error, std::string_view argument) {
   std::string text = RunErrorKindName(error.Kind());
   if (!argument.empty()) text += " in " + std::string(argument);
   text += std::string(": ") + error.what();
+  if (error.FullWidthDigits()) {
+    text += "; type half-width (ASCII) digits and decimal point, not full-width ones";
+  }
   if (!error.ExpectedSeparator().empty()) {
     text += "; the locale's number settings expect \"" + error.ExpectedSeparator() +
             "\" as the decimal separator";

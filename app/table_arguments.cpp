@@ -28,11 +28,15 @@ std::optional<std::string_view> ValuedOption(std::string_view word) {
 std::variant<TableArguments, ArgumentMisuse> ParseTableArguments(
     std::span<const std::string_view> words) {
   TableArguments arguments;
-  bool report = false;
-  bool csv = false;
+  bool conflict = false;
   bool optionsEnded = false;
   bool water = false;
   bool ccpp = false;
+  const auto choose = [&](TableOutput output) {
+    conflict =
+        conflict || (arguments.output != TableOutput::ListLines && arguments.output != output);
+    arguments.output = output;
+  };
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string_view word = words[i];
     if (optionsEnded || !IsOption(word)) {
@@ -44,9 +48,18 @@ std::variant<TableArguments, ArgumentMisuse> ParseTableArguments(
     } else if (word == "--version") {
       arguments.version = true;
     } else if (word == "--report") {
-      report = true;
+      choose(TableOutput::Report);
     } else if (word == "--csv") {
-      csv = true;
+      choose(TableOutput::Csv);
+    } else if (word == "--xlsx" || word.starts_with("--xlsx=")) {
+      if (word == "--xlsx") {
+        if (i + 1 == words.size()) return ArgumentMisuse{"--xlsx needs a file name"};
+        arguments.xlsxPath = words[++i];
+      } else {
+        arguments.xlsxPath = word.substr(word.find('=') + 1);
+      }
+      if (arguments.xlsxPath.empty()) return ArgumentMisuse{"--xlsx needs a file name"};
+      choose(TableOutput::Xlsx);
     } else if (word == "--water") {
       water = true;
     } else if (word == "--ccpp") {
@@ -65,16 +78,18 @@ std::variant<TableArguments, ArgumentMisuse> ParseTableArguments(
       return ArgumentMisuse{"unknown option " + std::string(word)};
     }
   }
-  if (report && csv) return ArgumentMisuse{"--report and --csv exclude each other"};
+  if (conflict) return ArgumentMisuse{"--report, --csv and --xlsx exclude each other"};
   if (water && ccpp) return ArgumentMisuse{"--water and --ccpp exclude each other"};
-  if ((water || ccpp) && report) {
+  if ((water || ccpp) && arguments.output == TableOutput::Report) {
     return ArgumentMisuse{"real water (--water, --ccpp) has no printed report"};
+  }
+  if ((water || ccpp) && arguments.output == TableOutput::Xlsx) {
+    return ArgumentMisuse{"real water (--water, --ccpp) writes text or --csv, not --xlsx"};
   }
   if (!water && !ccpp && (arguments.temperature || arguments.sodiumChloride)) {
     return ArgumentMisuse{"--temperature and --nacl belong to --water or --ccpp"};
   }
   arguments.model = water ? TableModel::WaterSweep : ccpp ? TableModel::Ccpp : TableModel::Default;
-  arguments.output = report ? TableOutput::Report : csv ? TableOutput::Csv : TableOutput::ListLines;
   return arguments;
 }
 

@@ -9,7 +9,7 @@
 
 namespace dorvex {
 
-enum class TableOutput { ListLines, Report, Csv };
+enum class TableOutput { ListLines, Report, Csv, Xlsx };
 
 // Which model the table is of: the default one, or real water's sweep or CCPP.
 enum class TableModel { Default, WaterSweep, Ccpp };
@@ -22,6 +22,7 @@ struct TableArguments {
   std::optional<std::string_view> sodiumChloride;  // --nacl, mol/kgw
   bool help = false;
   bool version = false;
+  std::string_view xlsxPath;               // the file of --xlsx FILE
   std::vector<std::string_view> operands;  // in the order given
 };
 
@@ -36,6 +37,7 @@ struct ArgumentMisuse {
 // letter; "-4.7E-9", "-.5" and "-" are numbers (or texts to be read as one).
 // --temperature and --nacl take the next word (or the text after "=") as
 // their value, and belong to real water (--water or --ccpp) only.
+// --xlsx takes the word after it as its file, or the text after "--xlsx=".
 std::variant<TableArguments, ArgumentMisuse> ParseTableArguments(
     std::span<const std::string_view> words);
 

@@ -116,6 +116,18 @@ bool ConvertsWithAnotherSeparator(std::string_view text, std::string_view decima
   return false;
 }
 
+// Full-width digits (U+FF10 to U+FF19), point (U+FF0E) and comma (U+FF0C),
+// all of them EF BC xx in UTF-8.
+bool HasFullWidthDigits(std::string_view text) {
+  for (std::size_t pos = text.find("\xEF\xBC");
+       pos != std::string_view::npos && pos + 2 < text.size();
+       pos = text.find("\xEF\xBC", pos + 1)) {
+    const auto last = static_cast<unsigned char>(text[pos + 2]);
+    if ((last >= 0x90 && last <= 0x99) || last == 0x8E || last == 0x8C) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 double ParseInput(std::string_view text, std::string_view decimalSeparator, InputField field) {
@@ -124,8 +136,12 @@ double ParseInput(std::string_view text, std::string_view decimalSeparator, Inpu
   } catch (const RunError& error) {
     const bool separatorSlip = error.Kind() == RunErrorKind::Conversion &&
                                ConvertsWithAnotherSeparator(text, decimalSeparator);
-    throw RunError(error.Kind(), error.what(), field,
+    RunError named(error.Kind(), error.what(), field,
                    separatorSlip ? std::string(decimalSeparator) : std::string());
+    if (error.Kind() == RunErrorKind::Conversion && HasFullWidthDigits(text)) {
+      named.SetFullWidthDigits();
+    }
+    throw named;
   }
 }
 

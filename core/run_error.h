@@ -27,6 +27,12 @@ class RunError : public std::runtime_error {
   // that names the separator lets the user mend it at once.
   const std::string& ExpectedSeparator() const noexcept { return expectedSeparator_; }
 
+  // Set on a conversion error whose text holds full-width digits or a
+  // full-width point, as a Japanese input method types them by default: the
+  // text looks right, and only saying so shows the user what to change.
+  bool FullWidthDigits() const noexcept { return fullWidthDigits_; }
+  void SetFullWidthDigits() noexcept { fullWidthDigits_ = true; }
+
   // The pH of the row whose computation failed; set by the sweep, so that a
   // message can say where in the range the arithmetic gave out.
   std::optional<double> Ph() const noexcept { return ph_; }
@@ -41,6 +47,7 @@ class RunError : public std::runtime_error {
   RunErrorKind kind_;
   std::optional<InputField> field_;
   std::string expectedSeparator_;
+  bool fullWidthDigits_ = false;
   std::optional<double> ph_;
   std::vector<InputField> inputsToCheck_;
 };

@@ -20,8 +20,8 @@ enum class ColumnRole {
 
 // Everything the program knows about one column of results, so that the
 // list, the paper, the clipboard, the files and the chart all read the same
-// facts from one place. The fields after csvName describe how the column is
-// shown, and mean nothing for a FileOnly column.
+// facts from one place. The fields from shapeBelowOne to printTab describe
+// how the list shows the column, and mean nothing for a FileOnly column.
 struct ResultColumn {
   double SweepRow::*value = nullptr;
   ColumnRole role = ColumnRole::FileOnly;
@@ -31,7 +31,9 @@ struct ResultColumn {
   std::size_t width = 0;        // UTF-16 code units the list pads the text to
   std::size_t gap = 0;          // spaces before it in a list line, whatever its length
   int printTab = 0;             // the print column its printed field starts at
-  std::string_view title{};     // its title in the list's header (Label8)
+  // Its title with its unit: in the list's header (Label8), and in files
+  // that carry titles, which have one for a FileOnly column too.
+  std::string_view title{};
   // Nothing precipitated is shown as the text of zero, whatever the sign or
   // rounding of what was computed.
   bool showsNothingAsZero = false;
@@ -49,8 +51,10 @@ inline constexpr std::array kResultColumns = {
                  .gap = 0,
                  .printTab = 14,
                  .title = "pH"},
-    ResultColumn{.value = &SweepRow::alpha2, .csvName = "alpha2"},
-    ResultColumn{.value = &SweepRow::precipitatedMol, .csvName = "precipitated_mol_per_l"},
+    ResultColumn{.value = &SweepRow::alpha2, .csvName = "alpha2", .title = "CO3--の割合α2(-)"},
+    ResultColumn{.value = &SweepRow::precipitatedMol,
+                 .csvName = "precipitated_mol_per_l",
+                 .title = "析出Dorvex(mol/L)"},
     ResultColumn{.value = &SweepRow::solubilityMg,
                  .role = ColumnRole::Concentration,
                  .csvName = "solubility_mg_per_l",

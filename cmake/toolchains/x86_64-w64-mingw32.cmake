@@ -15,6 +15,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# pkg-config looks only among the MinGW libraries, never at the build
+# machine's own.
+set(ENV{PKG_CONFIG_LIBDIR} /usr/${triplet}/lib/pkgconfig)
+set(ENV{PKG_CONFIG_SYSROOT_DIR} /usr/${triplet})
 
 # One .exe with nothing beside it: the GCC runtime, the C++ library and
 # winpthread linked in.

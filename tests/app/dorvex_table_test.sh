@@ -85,7 +85,6 @@ failing() {  # failing NAME STATUS MESSAGE ARGS...
   run "$@"
   check "$name" test "$status" = "$expected" -a "$(grep -c -- "$message" "$err")" = 1
 }
-failing "negative Ksp" 1 "invalid argument" -4.7E-9 0.001 0.001 6 12 1
 failing "12x as the highest pH" 1 "conversion error in PH_MAX (argument 5)" 4.7E-9 0.001 0.001 6 12x 1
 failing "a Ksp that is not a number" 1 "conversion error in KSP (argument 1)" abc 0.001 0.001 6 12 1
 failing "pH 400" 1 "division by zero" 4.7E-9 0.001 0.001 400 400 1
@@ -93,8 +92,11 @@ failing "pH -400" 1 "overflow" 4.7E-9 0.001 0.001 -400 -400 1
 failing "zero step" 2 "PH_STEP is zero" 4.7E-9 0.001 0.001 6 12 0
 check "zero step writes no row" test ! -s "$out"
 failing "too many rows" 2 "more than 1000000 rows" 4.7E-9 0.001 0.001 6 12 0.000001
-failing "five arguments" 2 "usage:" 4.7E-9 0.001 0.001 6 12
+failing "five arguments" 2 "expected six arguments, got 5" 4.7E-9 0.001 0.001 6 12
 failing "an empty argument" 2 "argument 3 (TOTAL_CALCIUM) is empty" 4.7E-9 0.001 "" 6 12 1
+run --tsv 4.7E-9 0.001 0.001 6 12 1
+check "a misuse is one line naming it and one pointing to --help" test "$status" = 2 -a ! -s "$out" -a \
+  "$(wc -l <"$err")" = 2 -a "$(sed -n 2p "$err")" = "Try 'dorvex-table --help' for more information."
 
 # Characters that a Windows code page maps to ASCII ones mean there what they
 # mean everywhere: not a number. In the C.UTF-8 locale Wine gives the program
@@ -107,12 +109,38 @@ LC_ALL=C.UTF-8 failing "U+2212 MINUS SIGN" 1 "conversion error in PH_STEP (argum
 LC_ALL=C.UTF-8 failing "U+3000 IDEOGRAPHIC SPACE" 1 "conversion error in PH_MIN (argument 4)" \
   4.7E-9 0.001 0.001 "　6" 12 1
 
-run -4.7E-9 0.002 0.001 6 12 1
-check "rows before a failure stay written" test "$status" = 1 -a "$(wc -l <"$out")" = 4
+# Amounts no water can have are refused before the first row, whatever the
+# output; a pH outside 0 to 14 is still computed.
+for output in "" --csv --report; do
+  for c in "KSP (argument 1, the solubility product)|-4.7E-9 0.002 0.001" \
+           "TOTAL_CARBONATE (argument 2, the total carbonate)|4.7E-9 -0.001 0.001" \
+           "TOTAL_CALCIUM (argument 3, the total calcium)|4.7E-9 0.001 -0.001"; do
+    # shellcheck disable=SC2086
+    run $output -- ${c#*|} 6 12 1
+    check "negative ${c%% (*} refused ${output:-as lines}" test "$status" = 2 -a ! -s "$out" -a \
+      "$(grep -c "refused: ${c%|*} is negative" "$err")" = 1
+  done
+done
+run 0 0 0 6 12 1
+check "zero amounts are computed" test "$status" = 0 -a "$(wc -l <"$out")" = 7
+run -- 4.7E-9 0.001 0.001 -1 15 1
+check "a pH below 0 and above 14 is computed" test "$status" = 0 -a "$(wc -l <"$out")" = 17
+
+# Full-width digits, as a Japanese input method types them, get a hint.
+LC_ALL=C.UTF-8 run 4.7E-9 ０．００１ 0.001 6 12 1
+check "full-width digits: type half-width ones" test "$status" = 1 -a ! -s "$out" -a \
+  "$(grep -c 'conversion error in TOTAL_CARBONATE (argument 2).*half-width' "$err")" = 1
+LC_ALL=C.UTF-8 run 4.7E-9 abc 0.001 6 12 1
+check "other texts get no such hint" test "$status" = 1 -a "$(grep -c 'half-width' "$err")" = 0
+
+# pH -140 is computed, -150 overflows the power of ten.
+run -- 4.7E-9 0.002 0.001 -150 -140 10
+check "rows before a failure stay written" test "$status" = 1 -a "$(wc -l <"$out")" = 1 -a \
+  "$(grep -c 'overflow' "$err")" = 1
 run abc 0.001 0.001 12 6 1
 check "a bad Ksp with an empty range succeeds silently" test "$status" = 0 -a ! -s "$out" -a ! -s "$err"
 run --help
-check "--help" test "$status" = 0 -a "$(grep -c '^usage: dorvex-table' "$out")" = 1 -a ! -s "$err"
+check "--help" test "$status" = 0 -a "$(grep -c '^Usage: dorvex-table' "$out")" = 1 -a ! -s "$err"
 run --version
 check "--version" test "$status" = 0 -a "$(grep -cE '^dorvex-table [0-9]+\.[0-9]+\.[0-9]+$' "$out")" = 1 \
   -a "$(wc -l <"$out")" = 1 -a ! -s "$err"
@@ -120,9 +148,9 @@ check "--version" test "$status" = 0 -a "$(grep -cE '^dorvex-table [0-9]+\.[0-9]
 run 4.7E-9 0.001 0.001 6 12 1 --report
 check "an option after the arguments" test "$status" = 0 -a "$(wc -l <"$out")" = 18
 run -h
-check "-h is --help" test "$status" = 0 -a "$(grep -c '^usage: dorvex-table' "$out")" = 1 -a ! -s "$err"
-run -- -4.7E-9 0.001 0.001 6 12 1
-check "-- ends the options" test "$status" = 1 -a "$(grep -c 'invalid argument' "$err")" = 1
+check "-h is --help" test "$status" = 0 -a "$(grep -c '^Usage: dorvex-table' "$out")" = 1 -a ! -s "$err"
+run -- 4.7E-9 0.001 0.001 -1 -1 1
+check "-- ends the options" test "$status" = 0 -a "$(cut -c1-5 "$out")" = "-1.00"
 failing "an unknown option" 2 "unknown option --tsv" --tsv 4.7E-9 0.001 0.001 6 12 1
 failing "--csv with --report" 2 "exclude each other" --csv 4.7E-9 0.001 0.001 6 12 1 --report
 LC_ALL=de_DE.UTF-8 run 4,7E-9 0.001 0,001 6 12 1
@@ -157,9 +185,55 @@ check "csv: a decimal-comma locale reads the arguments, the CSV keeps its points
   test "$status" = 0 -a "$(tr -d '\r' <"$out")" = "$csv"
 LC_ALL=C.UTF-8 run 4.7E-9 --csv 0.001 0.001 6 12 1
 check "csv: the option among the arguments" test "$status" = 0 -a "$(tr -d '\r' <"$out")" = "$csv"
-run --csv -4.7E-9 0.002 0.001 6 12 1
-check "csv: the header and the rows before a failure stay written" test "$status" = 1 -a "$(wc -l <"$out")" = 5 -a \
-  "$(grep -c 'invalid argument' "$err")" = 1
+run --csv -- 4.7E-9 0.002 0.001 -150 -140 10
+check "csv: the header and the rows before a failure stay written" test "$status" = 1 -a "$(wc -l <"$out")" = 2 -a \
+  "$(grep -c 'overflow' "$err")" = 1
+
+# The workbook, read back as a spreadsheet reads it, under a "." and a ","
+# locale: the same numbers as the CSV, as numbers.
+workbooks=$(mktemp -d)
+trap 'rm -f "$out" "$err"; rm -rf "$workbooks"' EXIT
+checker=$(dirname "$0")/check_workbook.py
+python=
+for candidate in python3 /usr/bin/python3; do
+  if "$candidate" -c 'import openpyxl' 2>/dev/null; then python=$candidate && break; fi
+done
+if [[ ${table[-1]} == *.exe ]]; then
+  run --xlsx "$workbooks/w.xlsx" 4.7E-9 0.001 0.001 6 12 1
+  check "xlsx: a build without libxlsxwriter says so" test "$status" = 3 -a \
+    "$(grep -c 'built without libxlsxwriter' "$err")" = 1 -a ! -e "$workbooks/w.xlsx"
+elif [[ -z $python ]]; then
+  skip "xlsx" "no Python with openpyxl (scripts/setup installs python3-openpyxl)"
+else
+  for locale in C.UTF-8 de_DE.UTF-8; do
+    sep=.
+    [[ $locale == de_DE* ]] && sep=,
+    args=("4${sep}7E-9" "0${sep}001" "0${sep}001" 6 12 "0${sep}5")
+    LC_ALL=$locale run --csv "${args[@]}"
+    cp "$out" "$workbooks/w.csv"
+    LC_ALL=$locale run --xlsx "$workbooks/w.xlsx" "${args[@]}"
+    check "xlsx ($locale): nothing on standard output" test "$status" = 0 -a ! -s "$out" -a ! -s "$err"
+    LC_ALL=$locale "$python" "$checker" "$workbooks/w.xlsx" "$workbooks/w.csv" "$sep" \
+      4.7E-9 0.001 0.001 6 12 0.5 >"$out" 2>"$err"
+    check "xlsx ($locale): conditions, titles and 13 rows of numbers equal to the CSV's" \
+      test "$?" = 0 -a "$(cat "$out")" = "91 numbers"
+  done
+  # Whole or nothing: a refused run or a file that cannot be written leaves
+  # what was there.
+  echo "earlier" >"$workbooks/kept.xlsx"
+  run --xlsx "$workbooks/kept.xlsx" 4.7E-9 -0.001 0.001 6 12 1
+  check "xlsx: a refused run writes no file" test "$status" = 2 -a "$(cat "$workbooks/kept.xlsx")" = earlier
+  mkdir "$workbooks/folder.xlsx"
+  run --xlsx "$workbooks/folder.xlsx" 4.7E-9 0.001 0.001 6 12 1
+  check "xlsx: a file that cannot be replaced" test "$status" = 3 -a -d "$workbooks/folder.xlsx" -a \
+    "$(grep -c "cannot write $workbooks/folder.xlsx" "$err")" = 1
+  run --xlsx "$workbooks/missing/w.xlsx" 4.7E-9 0.001 0.001 6 12 1
+  check "xlsx: a folder that is not there" test "$status" = 3 -a ! -e "$workbooks/missing" -a \
+    "$(grep -c 'cannot write' "$err")" = 1
+  check "xlsx: no temporary file is left" test "$(ls "$workbooks" | grep -c tmp)" = 0
+fi
+failing "xlsx without a file" 2 "--xlsx needs a file name" 4.7E-9 0.001 0.001 6 12 1 --xlsx
+failing "xlsx with csv" 2 "exclude each other" --xlsx w.xlsx --csv 4.7E-9 0.001 0.001 6 12 1
 
 # Standard output that cannot be written: a status and a message of its own.
 "${table[@]}" --csv 4.7E-9 0.001 0.001 6 12 0.01 >/dev/full 2>"$err"
@@ -190,8 +264,8 @@ check "report: first row" test "$(sed -n 12p "$out")" = \
   "${pad13}12.00   ****6.78356353        ***93.07148819        ****2.77140472        ****0.81402762"
 check "report: last row" test "$(sed -n 18p "$out")" = \
   "${pad13}*6.00   ****0.00140725        ****0.00000000        ***40.00000000        ****0.00016887"
-run --report -4.7E-9 0.002 0.001 6 12 1
-check "report: a failed run keeps its rows" test "$status" = 1 -a "$(wc -l <"$out")" = 15
+run --report -- 4.7E-9 0.002 0.001 -150 -140 10
+check "report: a failed run keeps its rows" test "$status" = 1 -a "$(wc -l <"$out")" = 12
 
 # Real water. The reference cells are PHREEQC 3.8.9's with phreeqc.dat
 # (tests/water/data): T 60 °C, pH 9, Ca = C = 1e-3 mol/kgw precipitates

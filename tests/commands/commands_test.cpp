@@ -1,6 +1,7 @@
 #include "ui/commands/commands.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 
 #include "core/parse_number.h"
 #include "tests/support/event_log.h"
+#include "ui/commands/problem_message.h"
 #include "tests/support/reference_row_texts.h"
 #include "tests/support/example_run.h"
 #include "tests/support/recording_print_sink.h"
@@ -228,16 +230,6 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"TotalsTooLargeForTheDisplays", {"4.7E-9", "1e308", "0.001", "6", "12", "1"},
                     RunErrorKind::Overflow, {}, 0, false,
                     {InputField::TotalCarbonate, InputField::TotalCalcium}},
-        // Equal totals leave the Ksp alone in the discriminant: all three are named.
-        FailureCase{"NegativeKsp", {"-4.7E-9", "0.001", "0.001", "6", "12", "1"},
-                    RunErrorKind::InvalidArgument, {}, 0, true,
-                    {InputField::Ksp, InputField::TotalCarbonate, InputField::TotalCalcium}},
-        FailureCase{"NegativeKspNearlyEqualTotals", {"-4.7E-9", "0.0010000001", "0.001", "6", "12", "1"},
-                    RunErrorKind::InvalidArgument, {}, 0, true,
-                    {InputField::Ksp, InputField::TotalCarbonate, InputField::TotalCalcium}},
-        // Unequal totals carry a negative Ksp until alpha2 becomes small.
-        FailureCase{"NegativeKspMidRun", {"-4.7E-9", "0.002", "0.001", "6", "12", "1"},
-                    RunErrorKind::InvalidArgument, {}, 4, true, {InputField::Ksp}},
         // Walking upward from 300 to 400, where 10^-pH underflows to zero.
         FailureCase{"PhTooHigh", {"4.7E-9", "0.002", "0.001", "400", "300", "-100"},
                     RunErrorKind::DivisionByZero, {}, 1, true, {InputField::PhMin, InputField::PhMax}},
@@ -254,25 +246,74 @@ TEST_F(CalculateCommandTest, RefusesAZeroStepAndAHugeRunBeforeTheFirstRow) {
   struct Case {
     std::array<std::string, 6> inputs;
     RefusalReason reason;
+    InputField field = InputField::PhStep;
   };
   window.printSelected = true;
   Calculate(kExample);
+  const RefusalReason negative = RefusalReason::NegativeInput;
   for (const Case& c : {Case{{"4.7E-9", "0.001", "0.001", "6", "12", "0"}, RefusalReason::ZeroStep},
                         Case{{"4.7E-9", "0.001", "0.001", "12", "6", "-0"}, RefusalReason::ZeroStep},
                         Case{{"4.7E-9", "0.001", "0.001", "6", "12", "0.000001"},
                              RefusalReason::TooManyRows},
                         Case{{"4.7E-9", "0.001", "0.001", "6", "12", "1e-300"},
-                             RefusalReason::TooManyRows}}) {
+                             RefusalReason::TooManyRows},
+                        // With unequal totals a negative Ksp used to give rows first.
+                        Case{{"-4.7E-9", "0.002", "0.001", "6", "12", "1"}, negative,
+                             InputField::Ksp},
+                        Case{{"-1e-300", "0.001", "0.001", "6", "12", "1"}, negative,
+                             InputField::Ksp},
+                        Case{{"4.7E-9", "-0.001", "0.001", "6", "12", "1"}, negative,
+                             InputField::TotalCarbonate},
+                        Case{{"4.7E-9", "0.001", "-1e-9", "6", "12", "1"}, negative,
+                             InputField::TotalCalcium},
+                        // The Ksp is the first box: a run with several negatives names it.
+                        Case{{"-4.7E-9", "-0.001", "-0.001", "6", "12", "1"}, negative,
+                             InputField::Ksp}}) {
     window.problems.clear();
     EXPECT_EQ(Calculate(c.inputs), RunOutcome::Refused);
     ASSERT_EQ(window.problems.size(), 1u);
     EXPECT_EQ(std::get<RunRefusal>(window.problems[0]).reason, c.reason);
+    EXPECT_EQ(InputToMend(window.problems[0]), c.field);
     EXPECT_EQ(window.lines.size(), kExampleLines.size());
     EXPECT_TRUE(EventsOf("print: ").empty());
     EXPECT_TRUE(EventsOf("end document").empty());
     EXPECT_EQ(EventsOf("abandon document").size(), 1u);
     EXPECT_FALSE(window.Enabled(BoxName::Text7));
   }
+}
+
+// A run that reaches its sweep tells the view its conditions before its first
+// line; a click on an empty box, a refusal or a cancelled question is no run.
+TEST_F(CalculateCommandTest, ARunBeginsWithItsConditionsBeforeItsLines) {
+  const auto before = std::chrono::system_clock::now();
+  const std::array<std::string, 6> comma = {"4,7E-9", "0,001", "0,001", "6", "12", "1"};
+  EXPECT_EQ(Calculate(comma, ","), RunOutcome::Completed);
+  ASSERT_EQ(window.runs.size(), 1u);
+  EXPECT_EQ(window.runs[0].inputTexts, comma);
+  EXPECT_EQ(window.runs[0].decimalSeparator, ",");
+  EXPECT_GE(window.runs[0].startedAt, before);
+  EXPECT_LE(window.runs[0].startedAt, std::chrono::system_clock::now());
+  EXPECT_EQ(RunConditionsSummary(window.runs[0]),
+            "Ksp 4,7E-9, 全炭酸 0,001 mol/L, 全Ca 0,001 mol/L, pH 12→6, 刻み 1");
+
+  EXPECT_EQ(Calculate({"4.7E-9", "", "0.001", "6", "12", "1"}), RunOutcome::Ignored);
+  EXPECT_EQ(Calculate({"4.7E-9", "-1", "0.001", "6", "12", "1"}), RunOutcome::Refused);
+  EXPECT_EQ(Calculate({"4.7E-9", "x", "0.001", "6", "12", "1"}), RunOutcome::Failed);
+  EXPECT_EQ(window.runs.size(), 1u);
+  // A Ksp that is not a number fails at the first row: the run had begun.
+  EXPECT_EQ(Calculate({"x", "0.001", "0.001", "6", "12", "1"}), RunOutcome::Failed);
+  EXPECT_EQ(window.runs.size(), 2u);
+}
+
+// Zero is an amount, and a pH outside 0 to 14 is only unusual: all are
+// computed; a Ksp that is not a number is still met at the first row.
+TEST_F(CalculateCommandTest, ZeroAmountsAndAnyPhAreComputed) {
+  EXPECT_EQ(Calculate({"0", "0", "-0", "6", "12", "1"}), RunOutcome::Completed);
+  EXPECT_EQ(window.lines.size(), 7u);
+  EXPECT_EQ(Calculate({"4.7E-9", "0.001", "0.001", "-1", "15", "1"}), RunOutcome::Completed);
+  EXPECT_EQ(window.lines.size(), 7u + 17u);
+  EXPECT_EQ(Calculate({"-abc", "0.001", "0.001", "12", "6", "1"}), RunOutcome::Completed);
+  EXPECT_TRUE(window.problems.empty());
 }
 
 // pH 12 down to 6 by 0.01: 601 rows and the 11 header lines, 62 pages at 10
@@ -372,8 +413,9 @@ TEST_F(CalculateCommandTest, APrinterThatFailsMidRunHasItsDocumentAbandoned) {
 TEST_F(CalculateCommandTest, ARunErrorAndAFailedEndAreBothReported) {
   window.printSelected = true;
   sink.endDocumentFailure = "job refused";
-  // Four rows are printed before the Ksp gives out, so the document is ended.
-  EXPECT_EQ(Calculate({"-4.7E-9", "0.002", "0.001", "6", "12", "1"}), RunOutcome::Failed);
+  // pH -140 is printed before the power of ten gives out at -150, so the
+  // document is ended.
+  EXPECT_EQ(Calculate({"4.7E-9", "0.002", "0.001", "-150", "-140", "10"}), RunOutcome::Failed);
   ASSERT_EQ(window.problems.size(), 2u);
   EXPECT_TRUE(std::holds_alternative<RunError>(window.problems[0]));
   EXPECT_TRUE(std::holds_alternative<PrintError>(window.problems[1]));
@@ -429,7 +471,7 @@ INSTANTIATE_TEST_SUITE_P(
         OddInput{"FullWidthDigits", 5, "\uFF11", RunOutcome::Failed, RunErrorKind::Conversion},
         OddInput{"InvalidUtf8", 0, "\xff\xfe", RunOutcome::Failed, RunErrorKind::Conversion},
         OddInput{"LargestTotal", 1, "1e308", RunOutcome::Failed, RunErrorKind::Overflow},
-        OddInput{"LargestNegativeTotal", 2, "-1e308", RunOutcome::Failed, RunErrorKind::Overflow},
+        OddInput{"LargestCalciumTotal", 2, "1e308", RunOutcome::Failed, RunErrorKind::Overflow},
         OddInput{"SmallestSubnormalTotal", 1, "4.9e-324", RunOutcome::Completed, {}},
         OddInput{"SubnormalTotal", 2, "1e-320", RunOutcome::Completed, {}}),
     [](const testing::TestParamInfo<OddInput>& info) { return info.param.name; });

@@ -89,6 +89,11 @@ RunError WithInputsToCheck(RunError error, std::initializer_list<InputField> fie
   return error;
 }
 
+RunError WithFullWidthDigits(RunError error) {
+  error.SetFullWidthDigits();
+  return error;
+}
+
 RunError AtPh(RunError error, double ph) {
   error.SetPh(ph);
   return error;
@@ -133,6 +138,16 @@ TEST(ProblemMessage, NamesWhatToMend) {
       {"no hint without another separator", RunError(RunErrorKind::Conversion, "", InputField::Ksp),
        ".", {"「溶解度積Ksp(mol/L)2」"}, {"小数点"}, InputField::Ksp},
       {"zero step", RunRefusal{RefusalReason::ZeroStep}, ".", {"「刻みpH」"}, {}, InputField::PhStep},
+      {"negative total carbonate",
+       RunRefusal{RefusalReason::NegativeInput, InputField::TotalCarbonate}, ".",
+       {"「全炭酸濃度(mol/L)」が負の値", "計算は行いませんでした"}, {"「全Ca濃度"},
+       InputField::TotalCarbonate},
+      {"negative Ksp", RunRefusal{RefusalReason::NegativeInput, InputField::Ksp}, ".",
+       {"「溶解度積Ksp(mol/L)2」が負の値"}, {}, InputField::Ksp},
+      {"full-width digits",
+       WithFullWidthDigits(RunError(RunErrorKind::Conversion, "", InputField::PhMin)), ".", {"「pH(計算最小値)」", "半角で入力してください"}, {}, InputField::PhMin},
+      {"no full-width hint otherwise", RunError(RunErrorKind::Conversion, "", InputField::PhMin),
+       ".", {"「pH(計算最小値)」"}, {"半角"}, InputField::PhMin},
       {"printer", PrintError("x"), ".", {"印刷エラー"}, {"「"}, std::nullopt},
   };
   for (const Case& c : cases) {

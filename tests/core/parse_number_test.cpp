@@ -125,6 +125,29 @@ INSTANTIATE_TEST_SUITE_P(
                     SeparatorSlip{"abc", ",", ""}, SeparatorSlip{"1.000,5", ",", ""},
                     SeparatorSlip{"1,2,3", ".", ""}, SeparatorSlip{"   ", ".", ""}));
 
+// Digits and points as a Japanese input method types them by default: the
+// text is refused, with a hint to type half-width ones; texts without them
+// carry no such hint.
+TEST(ParseInput, FullWidthDigitsOrPointCarryAHint) {
+  struct Case {
+    const char* text;
+    bool hint;
+  };
+  for (const Case& c : {Case{"\uFF10\uFF0E\uFF10\uFF10\uFF11", true},  // ０．００１
+                        Case{"0\uFF0E001", true}, Case{"4.7E-\uFF19", true},
+                        Case{"1\uFF0C5", true}, Case{"abc", false},
+                        Case{"\u3000" "1", false}, Case{"\uFF21", false}}) {
+    try {
+      ParseInput(c.text, ".", InputField::Ksp);
+      FAIL() << "accepted '" << c.text << "'";
+    } catch (const RunError& error) {
+      EXPECT_EQ(error.Kind(), RunErrorKind::Conversion) << c.text;
+      EXPECT_EQ(error.Field(), InputField::Ksp) << c.text;
+      EXPECT_EQ(error.FullWidthDigits(), c.hint) << c.text;
+    }
+  }
+}
+
 TEST(ParseInput, OverflowCarriesNoSeparatorHint) {
   try {
     ParseInput("1e999", ",", InputField::TotalCalcium);

@@ -342,11 +342,15 @@ void MainWindowTest::failedRunIsReportedAndKeepsTheLines_data() {
   QTest::newRow("a Ksp that is not a number")
       << example(1, "abc") << false << QStringList({"変換エラー", "「溶解度積Ksp(mol/L)2」"}) << 0
       << 1;
-  // Both totals are 0.001: the message names them too.
+  // Amounts no water can have are refused before the first row, the cursor
+  // put in their box.
   QTest::newRow("a negative Ksp")
       << example(1, "-1") << false
-      << QStringList({"無効な引数", "「溶解度積Ksp(mol/L)2」", "「全炭酸濃度(mol/L)」", "ほぼ等しい"})
-      << 0 << 1;
+      << QStringList({"「溶解度積Ksp(mol/L)2」が負の値", "計算は行いませんでした"}) << 0 << 1;
+  QTest::newRow("a negative total carbonate")
+      << example(2, "-0.001") << true << QStringList({"「全炭酸濃度(mol/L)」が負の値"}) << 0 << 2;
+  QTest::newRow("a negative total calcium")
+      << example(3, "-0.001") << false << QStringList({"「全Ca濃度(mol/L)」が負の値"}) << 0 << 3;
   // pH 12 and -88 compute; at -188 the carbonate fraction underflows to zero.
   QTest::newRow("a pH far below zero after two rows")
       << QStringList({"4.7E-9", "0.001", "0.001", "-400", "12", "100"}) << false

@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -116,6 +117,9 @@ class ResultExportTest : public QObject, public testing_support::WindowFixture {
   void saveOnAFullDiskKeepsTheFile();
   void chartShowsTheFourConcentrationsOfTheLastRun();
   void chartOfSelectedLinesLeavesTheListAsItWas();
+  void rightClickChartsTheLinesRun();
+  void chartAxesHaveRoundTicks();
+  void excelSavesEveryRunOnItsOwnSheet();
   void chartSavesAsPngAndPdf();
 
  private:
@@ -255,7 +259,17 @@ void ResultExportTest::copyGivesTheLinesAndATableOfTheirFields() {
 
   QVERIFY(copied->hasHtml());
   const QString html = copied->html();
-  QCOMPARE(html.count(QStringLiteral("<tr>")), 3);
+  QCOMPARE(html.count(QStringLiteral("<tr>")), 1 + 3);
+  // The header row first, with the list's column titles.
+  QStringList titles;
+  const QRegularExpression title(QStringLiteral("<th>([^<]*)</th>"));
+  for (const auto& match : title.globalMatch(html)) titles.append(match.captured(1));
+  QStringList expectedTitles;
+  for (const ResultColumn& column : kListColumns) {
+    expectedTitles.append(QString::fromUtf8(column.title.data()).toHtmlEscaped());
+  }
+  QCOMPARE(titles, expectedTitles);
+  QVERIFY(html.indexOf(QStringLiteral("<th>")) < html.indexOf(QStringLiteral("<td>")));
   QStringList cells;
   const QRegularExpression cell(QStringLiteral("<td>([^<]*)</td>"));
   for (const auto& match : cell.globalMatch(html)) cells.append(match.captured(1));
@@ -282,29 +296,29 @@ void ResultExportTest::copiedLinesOutliveLaterRunsAndClear() {
   QCOMPARE(List().model()->rowCount(), 7);
   QCOMPARE(copied->text(), Localised(testing_support::kExampleLineTexts[2]) + QLatin1Char('\n') +
                                Localised(testing_support::kExampleLineTexts[3]));
-  QCOMPARE(copied->html().count(QStringLiteral("<tr>")), 2);
+  QCOMPARE(copied->html().count(QStringLiteral("<tr>")), 1 + 2);  // the titles, the two lines
   // Pasted again, the same texts.
   QCOMPARE(QString::fromUtf8(copied->data(QStringLiteral("text/plain"))), copied->text());
 }
 
 void ResultExportTest::menuItemsAreEnabledWhenTheyHaveSomethingToActOn() {
   const QStringList items = {QStringLiteral("コピー"), QStringLiteral("すべて選択"),
-                             QStringLiteral("CSVで保存…"), QStringLiteral("グラフ…"),
-                             QStringLiteral("実際の水…")};
+                             QStringLiteral("CSVで保存…"), QStringLiteral("Excelで保存…"),
+                             QStringLiteral("グラフ…"), QStringLiteral("実際の水…")};
   std::vector<bool> enabled;
   QCOMPARE(MenuSeen(QContextMenuEvent::Mouse, &enabled), items);
-  QCOMPARE(enabled, std::vector<bool>({false, false, false, false, true}));
+  QCOMPARE(enabled, std::vector<bool>({false, false, false, false, false, true}));
 
   RunExample();
   enabled.clear();
   QCOMPARE(MenuSeen(QContextMenuEvent::Keyboard, &enabled), items);
-  QCOMPARE(enabled, std::vector<bool>({false, true, true, true, true}));
+  QCOMPARE(enabled, std::vector<bool>({false, true, true, true, true, true}));
 
   MenuAction(items[1]).trigger();
   QCOMPARE(List().selectionModel()->selectedRows().size(), 7);
   enabled.clear();
   MenuSeen(QContextMenuEvent::Mouse, &enabled);
-  QCOMPARE(enabled, std::vector<bool>({true, true, true, true, true}));
+  QCOMPARE(enabled, std::vector<bool>({true, true, true, true, true, true}));
 
   // A run that stops before its first row leaves no last run to chart.
   Box(1)->setText(QStringLiteral("abc"));
@@ -315,7 +329,7 @@ void ResultExportTest::menuItemsAreEnabledWhenTheyHaveSomethingToActOn() {
   List().clearSelection();
   enabled.clear();
   MenuSeen(QContextMenuEvent::Mouse, &enabled);
-  QCOMPARE(enabled, std::vector<bool>({false, true, true, false, true}));
+  QCOMPARE(enabled, std::vector<bool>({false, true, true, true, false, true}));
 }
 
 // Two runs, so that the file holds every line of the list, not only the last run's.
@@ -516,23 +530,166 @@ void ResultExportTest::chartShowsTheFourConcentrationsOfTheLastRun() {
   QCOMPARE(precipitate->count(), 4);
 }
 
+// A line stands for its run: the chart shows whole runs, those the selected
+// lines belong to, each run told apart in the legend.
 void ResultExportTest::chartOfSelectedLinesLeavesTheListAsItWas() {
   RunExample();
-  RunExample();
+  Box(1)->setText(Localised("1e-8"));
+  Click("Command1");
   SelectRows({9, 1});
   const QStringList linesBefore = ListLines();
   ResultChartWindow& chartWindow = OpenChart();
-  const QList<QAbstractSeries*> series = chartWindow.findChild<QChartView*>()->chart()->series();
+  QChart* chart = chartWindow.findChild<QChartView*>()->chart();
+  const QList<QAbstractSeries*> series = chart->series();
+  QCOMPARE(series.size(), 8);
   const std::vector<SweepRow> rows = ExampleRows();
-  QCOMPARE(qobject_cast<QLineSeries*>(series[2])->points(),
-           QList<QPointF>({{rows[2].ph, rows[2].dissolvedCaMg}, {rows[1].ph, rows[1].dissolvedCaMg}}));
+  QList<QPointF> dissolvedCa;
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+    dissolvedCa.append({row->ph, row->dissolvedCaMg});
+  }
+  QCOMPARE(qobject_cast<QLineSeries*>(series[2])->points(), dissolvedCa);
+  QStringList names;
+  for (int i = 0; i < 8; ++i) {
+    auto* line = qobject_cast<QLineSeries*>(series[i]);
+    QCOMPARE(line->count(), 7);
+    names.append(line->name());
+    // One colour per quantity, one dash per run.
+    const auto* twin = qobject_cast<QLineSeries*>(series[(i + 4) % 8]);
+    QCOMPARE(line->pen().color(), twin->pen().color());
+    QVERIFY(line->pen().style() != twin->pen().style());
+  }
+  names.removeDuplicates();
+  QCOMPARE(names.size(), 8);
+  // Named by the Ksp that sets each run apart; the title says what they share.
+  const QString first = QStringLiteral(" ― Ksp ") + Localised("4.7E-9");
+  const QString second = QStringLiteral(" ― Ksp ") + Localised("1e-8");
+  QVERIFY2(names[0].endsWith(first) && names[4].endsWith(second), qPrintable(names.join('|')));
+  QVERIFY2(chart->title().startsWith(QStringLiteral("全炭酸 ")) && !chart->title().contains("Ksp"),
+           qPrintable(chart->title()));
   QCOMPARE(ListLines(), linesBefore);
   QCOMPARE(List().selectionModel()->selectedRows().size(), 2);
 
   // Cleared meanwhile, the list takes nothing from the chart's window.
   Click("Command2");
   chartWindow.SetLogarithmic(true);
-  QCOMPARE(chartWindow.findChild<QChartView*>()->chart()->series().size(), 4);
+  QCOMPARE(chartWindow.findChild<QChartView*>()->chart()->series().size(), 8);
+}
+
+// The right button selects the line under the pointer, and the chart of its
+// menu shows that line's whole run.
+void ResultExportTest::rightClickChartsTheLinesRun() {
+  RunExample();
+  Box(4)->setText(Localised("9"));
+  Click("Command1");
+  List().clearSelection();
+  const QPoint line = List().visualRect(List().model()->index(2, 0)).center();
+  QTest::mouseClick(List().viewport(), Qt::RightButton, {}, line);
+  QCOMPARE(List().selectionModel()->selectedRows().size(), 1);
+  ResultChartWindow& chartWindow = OpenChart();
+  const QList<QAbstractSeries*> series = chartWindow.findChild<QChartView*>()->chart()->series();
+  QCOMPARE(series.size(), 4);
+  QCOMPARE(qobject_cast<QLineSeries*>(series[0])->count(), 7);
+}
+
+// Whole pH units where they fit, and each decade of the logarithmic axis
+// labelled in one notation.
+void ResultExportTest::chartAxesHaveRoundTicks() {
+  RunExample();
+  ResultChartWindow& chartWindow = OpenChart();
+  QVERIFY(QTest::qWaitForWindowExposed(&chartWindow));
+  QChart* chart = chartWindow.findChild<QChartView*>()->chart();
+  auto* phAxis = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).value(0));
+  QVERIFY(phAxis);
+  QCOMPARE(phAxis->tickType(), QValueAxis::TicksDynamic);
+  QCOMPARE(phAxis->tickInterval(), 1.0);
+  QCOMPARE(phAxis->tickAnchor(), 6.0);
+  QCOMPARE(phAxis->labelFormat(), QStringLiteral("%.0f"));
+  // pH -1 to 15: every other unit, until the window is wide enough for each.
+  Box(4)->setText(Localised("-1"));
+  Box(5)->setText(Localised("15"));
+  Click("Command1");
+  MenuAction(QStringLiteral("グラフ…")).trigger();
+  ResultChartWindow* wide = nullptr;
+  for (ResultChartWindow* other : Window().findChildren<ResultChartWindow*>()) {
+    if (other != &chartWindow) wide = other;
+  }
+  QVERIFY(wide);
+  wide->show();
+  QVERIFY(QTest::qWaitForWindowExposed(wide));
+  auto* wideAxis = qobject_cast<QValueAxis*>(
+      wide->findChild<QChartView*>()->chart()->axes(Qt::Horizontal).value(0));
+  QCOMPARE(wideAxis->tickInterval(), 2.0);
+  QCOMPARE(wideAxis->min(), -2.0);
+  QCOMPARE(wideAxis->tickAnchor(), -2.0);
+  QCOMPARE(wideAxis->max(), 16.0);
+  wide->resize(1600, 700);
+  QCOMPARE(wideAxis->tickInterval(), 1.0);
+  QCOMPARE(wideAxis->min(), -1.0);
+  QCOMPARE(wideAxis->max(), 15.0);
+
+  // 12 down by 0.01 ends a hair above 6 (the additions drift): 6 still
+  // begins the axis and is labelled.
+  Box(4)->setText(Localised("6"));
+  Box(5)->setText(Localised("12"));
+  Box(6)->setText(Localised("0.01"));
+  Click("Command1");
+  MenuAction(QStringLiteral("グラフ…")).trigger();
+  ResultChartWindow* fine = nullptr;
+  for (ResultChartWindow* other : Window().findChildren<ResultChartWindow*>()) {
+    if (other != &chartWindow && other != wide) fine = other;
+  }
+  QVERIFY(fine);
+  auto* fineAxis = qobject_cast<QValueAxis*>(
+      fine->findChild<QChartView*>()->chart()->axes(Qt::Horizontal).value(0));
+  QVERIFY(fineAxis->min() == 6.0);
+  QCOMPARE(fineAxis->tickAnchor(), 6.0);
+  chartWindow.SetLogarithmic(true);
+  chart = chartWindow.findChild<QChartView*>()->chart();
+  auto* logAxis = qobject_cast<QLogValueAxis*>(chart->axes(Qt::Vertical).value(0));
+  QVERIFY(logAxis);
+  QCOMPARE(logAxis->labelFormat(), QStringLiteral("%.0e"));
+  // Just beyond 10^-4 (the carbonate ion at pH 6 is 1.7e-4) and 10^2
+  // (93 mg/L), so that both are labelled.
+  QVERIFY(logAxis->min() < 1e-4 && logAxis->min() > 0.9e-4);
+  QVERIFY(logAxis->max() > 1e2 && logAxis->max() < 1.1e2);
+}
+
+// Two runs, two sheets: each run's rows under its own conditions.
+void ResultExportTest::excelSavesEveryRunOnItsOwnSheet() {
+  RunExample();
+  RunExample();
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("results.xlsx"));
+  const SaveDialogs seen = SaveThroughDialogs(path, true, [this] {
+    MenuAction(QStringLiteral("Excelで保存…")).trigger();
+  });
+  QVERIFY(seen.fileDialogShown);
+  QCOMPARE(seen.messages, QStringList());
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  QVERIFY(bytes.startsWith("PK\x03\x04"));
+  QVERIFY(bytes.contains("xl/worksheets/sheet1.xml"));
+  QVERIFY(bytes.contains("xl/worksheets/sheet2.xml"));
+  QVERIFY(!bytes.contains("xl/worksheets/sheet3.xml"));
+  QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({"results.xlsx"}));
+
+  // The numbers are written with a point even where the user's settings,
+  // which the window follows, take a comma; Python's zipfile reads the sheet.
+  QProcess python;
+  python.start(QStringLiteral("python3"),
+               {QStringLiteral("-c"),
+                QStringLiteral("import sys, zipfile; sys.stdout.write(zipfile.ZipFile(sys.argv[1])"
+                               ".read('xl/worksheets/sheet1.xml').decode())"),
+                path});
+  QVERIFY(python.waitForFinished(30000));
+  QCOMPARE(python.exitCode(), 0);
+  const QByteArray sheet = python.readAllStandardOutput();
+  const std::vector<SweepRow> rows = ExampleRows();
+  QVERIFY2(sheet.contains("<v>" + QByteArray::number(rows[0].solubilityMg, 'g', 16) + "</v>"),
+           sheet.constData());
+  const QRegularExpression commaInNumber(QStringLiteral("<v>[^<]*,[^<]*</v>"));
+  QVERIFY(!commaInNumber.match(QString::fromUtf8(sheet)).hasMatch());
 }
 
 void ResultExportTest::chartSavesAsPngAndPdf() {
@@ -542,13 +699,30 @@ void ResultExportTest::chartSavesAsPngAndPdf() {
   QTemporaryDir folder;
   const QString png = folder.filePath(QStringLiteral("chart.png"));
   const QString pdf = folder.filePath(QStringLiteral("chart.pdf"));
+  const QString svg = folder.filePath(QStringLiteral("chart.svg"));
   QCOMPARE(chartWindow.SavePng(png), QString());
   QCOMPARE(chartWindow.SavePdf(pdf), QString());
+  QCOMPARE(chartWindow.SaveSvg(svg), QString());
+
+  // 300 dpi over the width of an A4 page, 210 mm: 2480 pixels, whatever the
+  // window's size; the resolution is the user's to pick.
+  const QImage image(png);
+  QCOMPARE(image.width(), 2480);
+  QCOMPARE(image.dotsPerMeterX(), 11811);
+  chartWindow.SetPngResolution(600);
+  QCOMPARE(chartWindow.SavePng(png), QString());
+  QCOMPARE(QImage(png).width(), 4961);
+  QFile svgFile(svg);
+  QVERIFY(svgFile.open(QIODevice::ReadOnly));
+  const QByteArray svgBytes = svgFile.readAll();
+  QVERIFY(svgBytes.contains("<svg"));
+  QVERIFY(svgBytes.trimmed().endsWith("</svg>"));
+  QVERIFY(!chartWindow.SaveSvg(folder.filePath(QStringLiteral("missing/chart.svg"))).isEmpty());
 
   QFile pngFile(png);
   QVERIFY(pngFile.open(QIODevice::ReadOnly));
   QCOMPARE(pngFile.read(8), QByteArray("\x89PNG\r\n\x1a\n"));
-  QVERIFY(!QImage(png).isNull());
+
   QFile pdfFile(pdf);
   QVERIFY(pdfFile.open(QIODevice::ReadOnly));
   const QByteArray pdfBytes = pdfFile.readAll();

@@ -16,6 +16,7 @@ class ResultListModelTest : public QObject {
   void linesComeBackExactlyAcrossChunks();
   void viewsLearnOfLinesOnlyWhenAnnounced();
   void clearDropsAnnouncedAndPendingLines();
+  void eachLineKnowsItsRun();
 
  private:
   static QString Shown(const ResultListModel& model, int row) {
@@ -78,17 +79,45 @@ void ResultListModelTest::clearDropsAnnouncedAndPendingLines() {
   ResultListModel model;
   model.Append("shown", {});
   model.AnnounceAppended();
+  model.BeginRun({});
   model.Append("pending", {});
-  model.SetLastRunStart(1);
   model.Clear();
   QCOMPARE(model.rowCount(), 0);
   QCOMPARE(model.AppendedCount(), 0u);
-  QCOMPARE(model.LastRunStart(), 0u);
+  QCOMPARE(model.RunCount(), 0u);
 
   model.Append("after", {});
   model.AnnounceAppended();
   QCOMPARE(model.rowCount(), 1);
   QCOMPARE(Shown(model, 0), QString("after"));
+}
+
+// Runs keep their conditions beside the lines, which stay as they were; a run
+// without lines (one that failed at its first row) is still a run.
+void ResultListModelTest::eachLineKnowsItsRun() {
+  ResultListModel model;
+  RunConditions first{{"4.7E-9", "0.001", "0.001", "6", "12", "1"}, ".", {}};
+  RunConditions empty{{"abc", "0.001", "0.001", "6", "12", "1"}, ".", {}};
+  RunConditions second{{"1e-8", "0,002", "0,001", "7", "8", "0,5"}, ",", {}};
+  model.BeginRun(first);
+  model.Append("a", {});
+  model.Append("b", {});
+  model.BeginRun(empty);
+  model.BeginRun(second);
+  model.Append("c", {});
+  model.AnnounceAppended();
+  QCOMPARE(model.RunCount(), 3u);
+  QCOMPARE(model.Conditions(0).inputTexts, first.inputTexts);
+  QCOMPARE(model.Conditions(2).decimalSeparator, std::string(","));
+  QCOMPARE(model.RunBegin(0), 0u);
+  QCOMPARE(model.RunEnd(0), 2u);
+  QCOMPARE(model.RunBegin(1), model.RunEnd(1));
+  QCOMPARE(model.RunBegin(2), 2u);
+  QCOMPARE(model.RunEnd(2), 3u);
+  QCOMPARE(model.RunOf(0), 0u);
+  QCOMPARE(model.RunOf(1), 0u);
+  QCOMPARE(model.RunOf(2), 2u);
+  QCOMPARE(Shown(model, 2), QString("c"));
 }
 
 }  // namespace dorvex

@@ -35,6 +35,7 @@ class ScriptedWindow final : public WindowView {
   void SetBoxText(BoxName box, const std::string& text) override;
   void SetBoxEnabled(BoxName box, bool enabled) override;
   bool PrintSelected() const override;
+  void BeginResultRun(const RunConditions& conditions) override;
   void AppendResultLine(const std::string& line, const SweepRow& row) override;
   void ClearResults() override;
   void ReportProblem(const RunProblem& problem) override;
@@ -49,6 +50,7 @@ class ScriptedWindow final : public WindowView {
   std::vector<std::string> lines;  // the list's lines, when kept
   std::vector<SweepRow> rows;      // beside lines, one for each
   std::size_t listLength = 0;      // the number of lines in the list
+  std::vector<RunConditions> runs;  // every run begun, in order
   std::vector<RunProblem> problems;
   // The answer to the question about a large print job.
   PrintChoice largePrintAnswer = PrintChoice::Print;

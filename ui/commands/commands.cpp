@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -46,6 +47,25 @@ SweepInputs ReadSweepInputs(const std::array<std::string, 6>& texts,
   inputs.phMax = ParseInput(texts[4], separator, InputField::PhMax);
   inputs.phStep = ParseInput(texts[5], separator, InputField::PhStep);
   return inputs;
+}
+
+// Negative amounts of calcium, carbonate or a negative solubility product
+// are not water: the model would still give rows, and they would look like
+// results. A Ksp that is not a number is left to the first row, where a run
+// without rows never meets it.
+void RefuseNegativeAmounts(const SweepInputs& inputs, std::string_view separator) {
+  try {
+    if (ParseInput(inputs.kspText, separator, InputField::Ksp) < 0) {
+      throw RunRefusal{RefusalReason::NegativeInput, InputField::Ksp};
+    }
+  } catch (const RunError&) {
+  }
+  if (inputs.totalCarbonate < 0) {
+    throw RunRefusal{RefusalReason::NegativeInput, InputField::TotalCarbonate};
+  }
+  if (inputs.totalCalcium < 0) {
+    throw RunRefusal{RefusalReason::NegativeInput, InputField::TotalCalcium};
+  }
 }
 
 // A zero step never moves the pH, and a step too fine for the range gives
@@ -126,13 +146,16 @@ DerivedDisplays ShowDerivedDisplays(WindowView& view, const SweepInputs& inputs,
 
 void Run(WindowView& view, PrintSink& printSink, std::string_view separator,
          const std::array<std::string, 6>& texts, PrintProgress& progress) {
+  const auto startedAt = std::chrono::system_clock::now();
   BeginRun(printSink);
   SetDisplaysEnabled(view, true);
   const SweepInputs inputs = ReadSweepInputs(texts, separator);
+  RefuseNegativeAmounts(inputs, separator);
   const std::uint64_t rows = RefuseEndlessOrHugeRuns(inputs);
   const PrintPlan plan = PlanPrinting(view, printSink, rows);
   const DerivedDisplays derived = ShowDerivedDisplays(view, inputs, separator);
   if (plan.header) PrintHeader(printSink, {texts[0], texts[1], texts[2], derived});
+  view.BeginResultRun({texts, std::string(separator), startedAt});
   // A sweep may have a million rows: each row's numbers are rendered once,
   // the list line is composed from them into storage kept from row to row,
   // and the printer's variant is made only for a row that is printed.

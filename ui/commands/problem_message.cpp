@@ -52,6 +52,9 @@ std::string DescribeConversion(const RunError& error) {
   const auto field = error.Field();
   if (!field) return "変換エラー: 入力された値を数値として読めません。";
   std::string text = "変換エラー: " + Quoted(*field) + "の値を数値として読めません。";
+  if (error.FullWidthDigits()) {
+    text += "全角の数字や小数点が含まれています。半角で入力してください。";
+  }
   if (!error.ExpectedSeparator().empty()) {
     text += "お使いの数値の設定では、小数点に" + Quoted(error.ExpectedSeparator()) +
             "を使います。";
@@ -109,6 +112,9 @@ std::string Describe(const RunError& error, std::string_view decimalSeparator) {
 std::string Describe(const RunRefusal& refusal, std::string_view) {
   const std::string step = Quoted(InputField::PhStep);
   switch (refusal.reason) {
+    case RefusalReason::NegativeInput:
+      return Quoted(refusal.field) +
+             "が負の値です。濃度と溶解度積は 0 以上の値を入力してください。計算は行いませんでした。";
     case RefusalReason::ZeroStep:
       return step + "が 0 のため pH が変わらず、計算が終わりません。計算は行いませんでした。";
     case RefusalReason::TooManyRows:
@@ -141,7 +147,7 @@ std::optional<InputField> InputToMend(const RunProblem& problem) {
     if (!error->InputsToCheck().empty()) return error->InputsToCheck().front();
     return std::nullopt;
   }
-  if (std::holds_alternative<RunRefusal>(problem)) return InputField::PhStep;
+  if (const auto* refusal = std::get_if<RunRefusal>(&problem)) return refusal->field;
   return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 #include "core/equilibrium.h"
 #include "ui/commands/box_name.h"
 #include "ui/commands/print_choice.h"
+#include "ui/commands/run_conditions.h"
 #include "ui/commands/run_problem.h"
 
 namespace dorvex {
@@ -19,6 +20,9 @@ class WindowView {
   virtual void SetBoxText(BoxName box, const std::string& text) = 0;
   virtual void SetBoxEnabled(BoxName box, bool enabled) = 0;
   virtual bool PrintSelected() const = 0;
+  // A run that will append lines begins: the lines appended until the next
+  // run begins are its lines.
+  virtual void BeginResultRun(const RunConditions& conditions) = 0;
   // A line of the result list and the row it shows: what leaves the program
   // as data (a CSV file, a chart) is taken from the row, never read back from
   // the text.

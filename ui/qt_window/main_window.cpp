@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
@@ -17,8 +18,15 @@
 #include "ui/qt_window/result_chart_window.h"
 #include "ui/qt_window/result_list_model.h"
 #include "ui/qt_window/result_list_view.h"
+#include "workbook/result_workbook.h"
 
 namespace dorvex {
+namespace {
+
+constexpr int kProgressSteps = 100;
+constexpr int kProgressDelayMs = 500;
+
+}  // namespace
 
 MainWindow::MainWindow(PrintSink& printSink, QWidget* parent)
     : QWidget(parent),
@@ -34,6 +42,8 @@ MainWindow::MainWindow(PrintSink& printSink, QWidget* parent)
   saveCsv.setShortcutContext(Qt::WindowShortcut);
   addAction(&saveCsv);
   connect(&saveCsv, &QAction::triggered, this, &MainWindow::SaveCsv);
+  connect(&controls_.resultList->SaveXlsxAction(), &QAction::triggered, this,
+          &MainWindow::SaveXlsx);
   connect(&controls_.resultList->ChartAction(), &QAction::triggered, this, &MainWindow::OpenChart);
   QAction& realWater = controls_.resultList->RealWaterAction();
   realWater.setShortcutContext(Qt::WindowShortcut);
@@ -78,15 +88,8 @@ void MainWindow::Calculate() {
   // Read at every click: the user may change the number settings while the
   // program runs.
   const std::string decimalSeparator = QLocale::system().decimalPoint().toStdString();
-  // A click that finds an empty box, or whose run the user cancels, is no
-  // run: the last run stays the one before it.
-  const std::size_t previousRunStart = results_.LastRunStart();
-  results_.SetLastRunStart(results_.AppendedCount());
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  const RunOutcome outcome = CalculateCommand(view_, printSink_, decimalSeparator);
-  if (outcome == RunOutcome::Ignored || outcome == RunOutcome::Cancelled) {
-    results_.SetLastRunStart(previousRunStart);
-  }
+  CalculateCommand(view_, printSink_, decimalSeparator);
   view_.ShowAppendedLines();
   QGuiApplication::restoreOverrideCursor();
 }
@@ -99,13 +102,49 @@ void MainWindow::SaveCsv() {
   if (const auto failure = WriteCsvFile(results_, path)) ShowSaveFailure(*this, path, *failure);
 }
 
+void MainWindow::SaveXlsx() {
+  const QString path = ChooseSavePath(*this, QStringLiteral("Excelで保存"),
+                                      QStringLiteral("Excel (*.xlsx)"), QStringLiteral("xlsx"));
+  if (path.isEmpty()) return;
+  std::vector<WorkbookRun> runs;
+  for (std::size_t run = 0; run < results_.RunCount(); ++run) {
+    const std::size_t begin = results_.RunBegin(run);
+    runs.push_back({results_.Conditions(run), results_.RunEnd(run) - begin,
+                    [this, begin](std::size_t row) -> const SweepRow& {
+                      return results_.Row(begin + row);
+                    }});
+  }
+  // A million rows take seconds; the window shows how far it got, and takes
+  // no input that could change the list meanwhile.
+  QProgressDialog progress(QStringLiteral("Excelファイルを書いています…"), QString(), 0,
+                           kProgressSteps, this);
+  progress.setWindowModality(Qt::WindowModal);
+  progress.setMinimumDuration(kProgressDelayMs);
+  const auto failure = WriteResultWorkbook(
+      path.toStdU16String(), runs, [&](std::size_t written, std::size_t rowCount) {
+        progress.setValue(rowCount == 0 ? kProgressSteps
+                                        : static_cast<int>(written * kProgressSteps / rowCount));
+      });
+  progress.reset();
+  if (failure) ShowSaveFailure(*this, path, QString::fromStdString(*failure));
+}
+
 // A chart never needs more points than a screen has pixel columns.
 void MainWindow::OpenChart() {
   int columns = 0;
   for (const QScreen* screen : QGuiApplication::screens()) {
     columns = std::max(columns, static_cast<int>(screen->size().width() * screen->devicePixelRatio()));
   }
-  auto* chart = new ResultChartWindow(controls_.resultList->RowsToChart(), columns, this);
+  std::vector<ChartRun> runs;
+  for (const std::size_t run : controls_.resultList->RunsToChart()) {
+    ChartRun& chartRun = runs.emplace_back();
+    chartRun.conditions = results_.Conditions(run);
+    chartRun.rows.reserve(results_.RunEnd(run) - results_.RunBegin(run));
+    for (std::size_t row = results_.RunBegin(run); row < results_.RunEnd(run); ++row) {
+      chartRun.rows.push_back(results_.Row(row));
+    }
+  }
+  auto* chart = new ResultChartWindow(runs, columns, this);
   chart->show();
 }
 

@@ -14,8 +14,9 @@ class ResultListModel;
 // result list, the print check box and the two command buttons. Calculate
 // runs the sweep with printSink as its printer; closing the window ends the
 // program. The list's lines leave it as CSV (Ctrl+S anywhere in the window,
-// or the list's menu) and as charts, each in a window of its own; real water
-// (Ctrl+Shift+W, or the list's menu) opens in a window of its own too.
+// or the list's menu), as an Excel workbook and as charts, each in a window
+// of its own; real water (Ctrl+Shift+W, or the list's menu) opens in a window
+// of its own too.
 class MainWindow final : public QWidget {
  public:
   explicit MainWindow(PrintSink& printSink, QWidget* parent = nullptr);
@@ -29,6 +30,7 @@ class MainWindow final : public QWidget {
   static QPoint KeptOnScreen(QPoint topLeft, QSize outerSize, const QRect& available);
   void Calculate();
   void SaveCsv();
+  void SaveXlsx();
   void OpenChart();
   void OpenRealWater();
 

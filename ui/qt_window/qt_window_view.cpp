@@ -51,6 +51,10 @@ void QtWindowView::SetBoxEnabled(BoxName box, bool enabled) { Box(box).setEnable
 
 bool QtWindowView::PrintSelected() const { return printCheck_.isChecked(); }
 
+void QtWindowView::BeginResultRun(const RunConditions& conditions) {
+  results_.BeginRun(conditions);
+}
+
 void QtWindowView::AppendResultLine(const std::string& line, const SweepRow& row) {
   results_.Append(line, row);
 }

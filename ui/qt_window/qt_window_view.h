@@ -32,6 +32,7 @@ class QtWindowView final : public WindowView {
   void SetBoxText(BoxName box, const std::string& text) override;
   void SetBoxEnabled(BoxName box, bool enabled) override;
   bool PrintSelected() const override;
+  void BeginResultRun(const RunConditions& conditions) override;
   void AppendResultLine(const std::string& line, const SweepRow& row) override;
   void ClearResults() override;
   void ReportProblem(const RunProblem& problem) override;

@@ -51,10 +51,23 @@ void ResultListModel::Clear() {
   lineEnds_ = {};
   rowChunks_ = {};
   announcedLines_ = 0;
-  lastRunStart_ = 0;
+  runs_ = {};
   endResetModel();
   // Freed is not yet given back: the allocator may keep it.
   ReturnFreedMemoryToSystem();
+}
+
+void ResultListModel::BeginRun(const RunConditions& conditions) {
+  runs_.push_back({conditions, AppendedCount()});
+}
+
+// Runs without lines share their first line with the next run; the line
+// belongs to the last of them, the one that appended it.
+std::size_t ResultListModel::RunOf(std::size_t line) const {
+  const auto after =
+      std::upper_bound(runs_.begin(), runs_.end(), line,
+                       [](std::size_t value, const Run& run) { return value < run.firstLine; });
+  return static_cast<std::size_t>(after - runs_.begin()) - 1;
 }
 
 // A line never spans two chunks, so it lies in the last chunk that begins at

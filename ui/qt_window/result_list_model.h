@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/equilibrium.h"
+#include "ui/commands/run_conditions.h"
 
 namespace dorvex {
 
@@ -40,10 +41,18 @@ class ResultListModel final : public QAbstractListModel {
     return rowChunks_[row / kRowsPerChunk][row % kRowsPerChunk];
   }
 
-  // The lines of the last run: from the given row to the end. A run that is
-  // ignored (an empty box) is not a run and does not call this.
-  void SetLastRunStart(std::size_t row) { lastRunStart_ = row; }
-  std::size_t LastRunStart() const { return lastRunStart_; }
+  // The runs whose lines the list holds, in order: the lines appended after
+  // BeginRun, up to the next, are that run's. A run may have no lines.
+  void BeginRun(const RunConditions& conditions);
+  std::size_t RunCount() const { return runs_.size(); }
+  const RunConditions& Conditions(std::size_t run) const { return runs_[run].conditions; }
+  // The run's lines: from its first to the one before end.
+  std::size_t RunBegin(std::size_t run) const { return runs_[run].firstLine; }
+  std::size_t RunEnd(std::size_t run) const {
+    return run + 1 < runs_.size() ? runs_[run + 1].firstLine : AppendedCount();
+  }
+  // The run a line belongs to.
+  std::size_t RunOf(std::size_t line) const;
 
  private:
   std::size_t TextSize() const { return lineEnds_.empty() ? 0 : lineEnds_.back(); }
@@ -58,7 +67,11 @@ class ResultListModel final : public QAbstractListModel {
   static constexpr std::size_t kRowsPerChunk = std::size_t{1} << 14;
   std::vector<std::vector<SweepRow>> rowChunks_;
   std::size_t announcedLines_ = 0;
-  std::size_t lastRunStart_ = 0;
+  struct Run {
+    RunConditions conditions;
+    std::size_t firstLine;
+  };
+  std::vector<Run> runs_;
 };
 
 }  // namespace dorvex

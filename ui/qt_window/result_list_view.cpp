@@ -41,6 +41,7 @@ ResultListView::ResultListView(QWidget* parent)
       copy_(new QAction(QStringLiteral("コピー"), this)),
       selectAll_(new QAction(QStringLiteral("すべて選択"), this)),
       saveCsv_(new QAction(QStringLiteral("CSVで保存…"), this)),
+      saveXlsx_(new QAction(QStringLiteral("Excelで保存…"), this)),
       chart_(new QAction(QStringLiteral("グラフ…"), this)),
       realWater_(new QAction(QStringLiteral("実際の水…"), this)) {
   setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -69,18 +70,26 @@ void ResultListView::setModel(QAbstractItemModel* model) {
   UpdateActions();
 }
 
-std::vector<SweepRow> ResultListView::RowsToChart() const {
-  const std::vector<RowRange> ranges = RangesToChart();
-  std::size_t count = 0;
-  for (const auto& [first, last] : ranges) count += static_cast<std::size_t>(last - first + 1);
-  std::vector<SweepRow> rows;
-  rows.reserve(count);
+std::vector<std::size_t> ResultListView::RunsToChart() const {
+  const ResultListModel& results = Results();
+  const auto hasLines = [&](std::size_t run) {
+    return results.RunBegin(run) < results.RunEnd(run);
+  };
+  std::vector<std::size_t> runs;
+  if (results.RunCount() == 0) return runs;
+  const std::vector<RowRange> ranges = SelectedRowRanges();
+  if (ranges.empty()) {
+    if (hasLines(results.RunCount() - 1)) runs.push_back(results.RunCount() - 1);
+    return runs;
+  }
+  // The ranges are sorted, so the runs come in order; a run is taken once.
   for (const auto& [first, last] : ranges) {
-    for (int row = first; row <= last; ++row) {
-      rows.push_back(Results().Row(static_cast<std::size_t>(row)));
+    const std::size_t lastRun = results.RunOf(static_cast<std::size_t>(last));
+    for (std::size_t run = results.RunOf(static_cast<std::size_t>(first)); run <= lastRun; ++run) {
+      if (hasLines(run) && (runs.empty() || runs.back() != run)) runs.push_back(run);
     }
   }
-  return rows;
+  return runs;
 }
 
 void ResultListView::keyPressEvent(QKeyEvent* event) {
@@ -99,6 +108,7 @@ void ResultListView::contextMenuEvent(QContextMenuEvent* event) {
   menu.addAction(selectAll_);
   menu.addSeparator();
   menu.addAction(saveCsv_);
+  menu.addAction(saveXlsx_);
   menu.addAction(chart_);
   menu.addSeparator();
   menu.addAction(realWater_);
@@ -111,14 +121,6 @@ const ResultListModel& ResultListView::Results() const {
 
 std::vector<RowRange> ResultListView::SelectedRowRanges() const {
   return MergedRowRanges(selectionModel()->selection());
-}
-
-std::vector<RowRange> ResultListView::RangesToChart() const {
-  std::vector<RowRange> ranges = SelectedRowRanges();
-  const int rows = Results().rowCount();
-  const auto lastRunStart = static_cast<int>(Results().LastRunStart());
-  if (ranges.empty() && lastRunStart < rows) ranges.emplace_back(lastRunStart, rows - 1);
-  return ranges;
 }
 
 // With nothing selected the clipboard keeps what the user put there.
@@ -135,7 +137,8 @@ void ResultListView::UpdateActions() {
   copy_->setEnabled(hasSelection);
   selectAll_->setEnabled(hasLines);
   saveCsv_->setEnabled(hasLines);
-  chart_->setEnabled(hasLines && !RangesToChart().empty());
+  saveXlsx_->setEnabled(hasLines);
+  chart_->setEnabled(hasLines && !RunsToChart().empty());
 }
 
 }  // namespace dorvex

@@ -15,10 +15,10 @@ namespace dorvex {
 // and Ctrl+C copies every selected line, not only the current one as a plain
 // list view would, in list order: as the lines shown, and as a table a
 // spreadsheet pastes into columns. The right mouse button and the menu key
-// open a menu to copy, select all, save the list as CSV, chart it and open
-// the real-water window; an item is disabled while it has nothing to act on.
-// What saving, charting and real water do is the window's business: it
-// connects to their actions.
+// open a menu to copy, select all, save the list as CSV or as an Excel
+// workbook, chart it and open the real-water window; an item is disabled
+// while it has nothing to act on. What saving, charting and real water do is
+// the window's business: it connects to their actions.
 class ResultListView final : public QListView {
   Q_OBJECT
 
@@ -28,12 +28,13 @@ class ResultListView final : public QListView {
   void setModel(QAbstractItemModel* model) override;
 
   QAction& SaveCsvAction() const { return *saveCsv_; }
+  QAction& SaveXlsxAction() const { return *saveXlsx_; }
   QAction& ChartAction() const { return *chart_; }
   QAction& RealWaterAction() const { return *realWater_; }
 
-  // The rows a chart shows: the selected lines, or the last run's when
-  // nothing is selected; in list order.
-  std::vector<SweepRow> RowsToChart() const;
+  // The runs a chart shows, whole: those the selected lines belong to, or
+  // the last run when nothing is selected; runs without lines are left out.
+  std::vector<std::size_t> RunsToChart() const;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -42,13 +43,14 @@ class ResultListView final : public QListView {
  private:
   const ResultListModel& Results() const;
   std::vector<RowRange> SelectedRowRanges() const;
-  std::vector<RowRange> RangesToChart() const;
+
   void Copy();
   void UpdateActions();
 
   QAction* copy_;
   QAction* selectAll_;
   QAction* saveCsv_;
+  QAction* saveXlsx_;
   QAction* chart_;
   QAction* realWater_;
 };

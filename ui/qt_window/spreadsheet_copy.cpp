@@ -6,6 +6,7 @@
 #include <string>
 
 #include "report/field_texts.h"
+#include "report/result_columns.h"
 
 namespace dorvex {
 
@@ -13,7 +14,15 @@ QMimeData* SpreadsheetMimeData(const ResultListModel& results, const std::vector
                                std::string_view decimalSeparator) {
   QString text;
   QString html = QStringLiteral(
-      "<html><head><meta charset=\"utf-8\"></head><body><table>\n");
+      "<html><head><meta charset=\"utf-8\"></head><body><table>\n<tr>");
+  // The table says what its columns are; the plain text stays the lines alone.
+  for (const ResultColumn& column : kListColumns) {
+    html += QStringLiteral("<th>") +
+            QString::fromUtf8(column.title.data(), static_cast<qsizetype>(column.title.size()))
+                .toHtmlEscaped() +
+            QStringLiteral("</th>");
+  }
+  html += QStringLiteral("</tr>\n");
   bool firstLine = true;
   for (const auto& [first, last] : rows) {
     for (int row = first; row <= last; ++row) {

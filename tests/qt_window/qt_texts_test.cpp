@@ -1,0 +1,91 @@
+// Qt's own texts in the program's language, whatever the system's, and no
+// settings left behind by Qt's file dialog.
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+#include "ui/qt_window/file_saving.h"
+#include "ui/qt_window/no_kept_settings.h"
+#include "ui/qt_window/qt_japanese_texts.h"
+
+namespace dorvex {
+
+class QtTextsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void saveDialogSpeaksJapanese();
+  void textBoxMenuSpeaksJapanese();
+  void noSettingsAreLeftBehind();
+
+ private:
+  QTemporaryDir config_;
+  std::unique_ptr<NoKeptSettings> noKeptSettings_;
+};
+
+// The user's settings folder is one of the test's own, so that what lands
+// there can be looked at.
+void QtTextsTest::initTestCase() {
+  QVERIFY(config_.isValid());
+  qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+  qputenv("HOME", config_.path().toLocal8Bit());
+  QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+  noKeptSettings_ = std::make_unique<NoKeptSettings>();
+  QVERIFY(InstallJapaneseQtTexts(*QCoreApplication::instance()));
+}
+
+void QtTextsTest::saveDialogSpeaksJapanese() {
+  QWidget parent;
+  QStringList buttons;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    auto* box = dialog->findChild<QDialogButtonBox*>();
+    if (box != nullptr) {
+      for (const auto role : {QDialogButtonBox::Save, QDialogButtonBox::Cancel}) {
+        buttons.append(box->button(role) != nullptr ? box->button(role)->text() : QString());
+      }
+    }
+    dialog->reject();
+  });
+  const QString path = ChooseSavePath(parent, QStringLiteral("CSVで保存"),
+                                      QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"));
+  QVERIFY(path.isEmpty());
+  QCOMPARE(buttons.size(), 2);
+  QVERIFY2(buttons[0].contains(QStringLiteral("保存")), qPrintable(buttons[0]));
+  QVERIFY2(buttons[1].contains(QStringLiteral("キャンセル")), qPrintable(buttons[1]));
+}
+
+void QtTextsTest::textBoxMenuSpeaksJapanese() {
+  QLineEdit box;
+  std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+  QStringList texts;
+  for (const QAction* action : menu->actions()) texts.append(action->text());
+  QVERIFY2(texts.filter(QStringLiteral("元に戻す")).size() == 1, qPrintable(texts.join('|')));
+  QVERIFY2(texts.filter(QStringLiteral("Undo")).isEmpty(), qPrintable(texts.join('|')));
+}
+
+// The file dialog has been shown and closed: nothing of it is in the user's
+// settings.
+void QtTextsTest::noSettingsAreLeftBehind() {
+  QDirIterator files(config_.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  QStringList found;
+  while (files.hasNext()) found.append(files.next());
+  QCOMPARE(found, QStringList());
+}
+
+}  // namespace dorvex
+
+QTEST_MAIN(dorvex::QtTextsTest)
+#include "qt_texts_test.moc"

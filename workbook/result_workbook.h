@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "core/equilibrium.h"
+#include "ui/commands/run_conditions.h"
+
+namespace dorvex {
+
+// One run's part of a workbook: its conditions and its rows, read one by one
+// in order, so that the list's rows need not be copied for it.
+struct WorkbookRun {
+  RunConditions conditions;
+  std::size_t rowCount = 0;
+  std::function<const SweepRow&(std::size_t)> row;
+};
+
+// Writes the runs to path as an Excel workbook (.xlsx), one sheet per run: the
+// run's conditions at the top, then a header row of the columns' titles and
+// one row per pH, every cell a number holding the row's double and shown
+// with the list's decimals. Spreadsheets read such cells as numbers in every
+// locale, which they do not for the numbers of a CSV file. libxlsxwriter
+// writes a number with 16 significant digits, which may leave it a few units
+// in the last place from the double; the CSV is the exact record. The file
+// is replaced whole or not at all. Returns why it failed, or nothing.
+// A million rows take seconds: progress, where given, hears how many rows of
+// how many are written, now and then and once all are.
+using WorkbookProgress = std::function<void(std::size_t rowsWritten, std::size_t rowCount)>;
+std::optional<std::string> WriteResultWorkbook(const std::filesystem::path& path,
+                                               std::span<const WorkbookRun> runs,
+                                               const WorkbookProgress& progress = {});
+
+}  // namespace dorvex
