@@ -39,6 +39,25 @@ struct ResultColumn {
   bool showsNothingAsZero = false;
 };
 
+// The four mass concentrations share their shapes and their width.
+constexpr ResultColumn Concentration(double SweepRow::*value, std::string_view csvName,
+                                     std::size_t gap, int printTab, std::string_view title) {
+  return {.value = value,
+          .role = ColumnRole::Concentration,
+          .csvName = csvName,
+          .shapeBelowOne = ShapeOf(kEightDecimals),
+          .shapeFromOne = ShapeOf(kEightDecimalsNoLeadingZero),
+          .width = 14,
+          .gap = gap,
+          .printTab = printTab,
+          .title = title};
+}
+
+constexpr ResultColumn ShowingNothingAsZero(ResultColumn column) {
+  column.showsNothingAsZero = true;
+  return column;
+}
+
 // The columns in the order the files write them; the list shows the ones
 // that are not FileOnly in the same order.
 inline constexpr std::array kResultColumns = {
@@ -55,43 +74,11 @@ inline constexpr std::array kResultColumns = {
     ResultColumn{.value = &SweepRow::precipitatedMol,
                  .csvName = "precipitated_mol_per_l",
                  .title = "析出Dorvex(mol/L)"},
-    ResultColumn{.value = &SweepRow::solubilityMg,
-                 .role = ColumnRole::Concentration,
-                 .csvName = "solubility_mg_per_l",
-                 .shapeBelowOne = ShapeOf(kEightDecimals),
-                 .shapeFromOne = ShapeOf(kEightDecimalsNoLeadingZero),
-                 .width = 14,
-                 .gap = 0,
-                 .printTab = 22,
-                 .title = "Dorvex溶解度(mg/L)"},
-    ResultColumn{.value = &SweepRow::precipitateMg,
-                 .role = ColumnRole::Concentration,
-                 .csvName = "precipitate_mg_per_l",
-                 .shapeBelowOne = ShapeOf(kEightDecimals),
-                 .shapeFromOne = ShapeOf(kEightDecimalsNoLeadingZero),
-                 .width = 14,
-                 .gap = 2,
-                 .printTab = 44,
-                 .title = "析出Dorvex(mg/L)",
-                 .showsNothingAsZero = true},
-    ResultColumn{.value = &SweepRow::dissolvedCaMg,
-                 .role = ColumnRole::Concentration,
-                 .csvName = "dissolved_ca_mg_per_l",
-                 .shapeBelowOne = ShapeOf(kEightDecimals),
-                 .shapeFromOne = ShapeOf(kEightDecimalsNoLeadingZero),
-                 .width = 14,
-                 .gap = 2,
-                 .printTab = 66,
-                 .title = "溶解性Ca(mg-Ca/L)"},
-    ResultColumn{.value = &SweepRow::carbonateMgC,
-                 .role = ColumnRole::Concentration,
-                 .csvName = "carbonate_mg_c_per_l",
-                 .shapeBelowOne = ShapeOf(kEightDecimals),
-                 .shapeFromOne = ShapeOf(kEightDecimalsNoLeadingZero),
-                 .width = 14,
-                 .gap = 1,
-                 .printTab = 88,
-                 .title = "液中CO3--(mg-C/L)"},
+    Concentration(&SweepRow::solubilityMg, "solubility_mg_per_l", 0, 22, "Dorvex溶解度(mg/L)"),
+    ShowingNothingAsZero(
+        Concentration(&SweepRow::precipitateMg, "precipitate_mg_per_l", 2, 44, "析出Dorvex(mg/L)")),
+    Concentration(&SweepRow::dissolvedCaMg, "dissolved_ca_mg_per_l", 2, 66, "溶解性Ca(mg-Ca/L)"),
+    Concentration(&SweepRow::carbonateMgC, "carbonate_mg_c_per_l", 1, 88, "液中CO3--(mg-C/L)"),
 };
 
 // The columns of the given roles, in the table's order.

@@ -3,7 +3,6 @@
 #include <xlsxwriter.h>
 
 #include <array>
-#include <clocale>
 #include <ctime>
 #include <random>
 #include <system_error>
@@ -12,6 +11,7 @@
 #include "core/run_error.h"
 #include "report/result_columns.h"
 #include "ui/commands/input_caption.h"
+#include "workbook/c_numeric_locale.h"
 
 namespace dorvex {
 namespace {
@@ -163,25 +163,11 @@ void WriteRun(lxw_workbook* workbook, std::size_t number, const WorkbookRun& run
   }
 }
 
-// libxlsxwriter writes numbers with the C library's printf, which follows
-// LC_NUMERIC: a window toolkit that takes the user's locale would have it
-// write "0,5", which no spreadsheet reads. The file's numbers always take ".".
-class CNumericLocale {
- public:
-  CNumericLocale() : saved_(std::setlocale(LC_NUMERIC, nullptr)) {
-    std::setlocale(LC_NUMERIC, "C");
-  }
-  ~CNumericLocale() { std::setlocale(LC_NUMERIC, saved_.c_str()); }
-  CNumericLocale(const CNumericLocale&) = delete;
-  CNumericLocale& operator=(const CNumericLocale&) = delete;
+}  // namespace
 
- private:
-  std::string saved_;
-};
-
-std::optional<std::string> WriteWorkbook(const std::filesystem::path& path,
-                                         std::span<const WorkbookRun> runs,
-                                         const WorkbookProgress& listener) {
+std::optional<std::string> MakeResultWorkbook(const std::filesystem::path& path,
+                                              std::span<const WorkbookRun> runs,
+                                              const WorkbookProgress& listener) {
   const CNumericLocale numbersWithPoints;
   // A run of a million rows would otherwise be held whole in memory.
   lxw_workbook_options options{};
@@ -200,6 +186,8 @@ std::optional<std::string> WriteWorkbook(const std::filesystem::path& path,
   if (!writing.Failed()) progress.Tell();
   return writing.Failure();
 }
+
+namespace {
 
 // Writes through write into a new file beside path and puts it in path's
 // place only when it is whole: an existing file is never left half replaced.
@@ -224,7 +212,7 @@ std::optional<std::string> WriteResultWorkbook(const std::filesystem::path& path
                                                std::span<const WorkbookRun> runs,
                                                const WorkbookProgress& progress) {
   return ReplaceWhole(path, [&](const std::filesystem::path& temporary) {
-    return WriteWorkbook(temporary, runs, progress);
+    return MakeResultWorkbook(temporary, runs, progress);
   });
 }
 

@@ -35,4 +35,10 @@ std::optional<std::string> WriteResultWorkbook(const std::filesystem::path& path
                                                std::span<const WorkbookRun> runs,
                                                const WorkbookProgress& progress = {});
 
+// The same workbook made at path itself, for a caller that puts it in place
+// whole its own way (the window copies it through its one file writer).
+std::optional<std::string> MakeResultWorkbook(const std::filesystem::path& path,
+                                              std::span<const WorkbookRun> runs,
+                                              const WorkbookProgress& progress = {});
+
 }  // namespace dorvex

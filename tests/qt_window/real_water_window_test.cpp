@@ -36,11 +36,14 @@ QString Number(double value, char format, int precision) {
   return QLocale::system().toString(value, format, precision);
 }
 
+// The example's box texts in the user's number settings, as the main window
+// would hand them over.
 RealWaterPrefill ExamplePrefill() {
-  const auto& in = testing_support::kExampleInputs;
-  return {QString::fromStdString(in[0]), QString::fromStdString(in[1]),
-          QString::fromStdString(in[2]), QString::fromStdString(in[3]),
-          QString::fromStdString(in[4]), QString::fromStdString(in[5])};
+  const auto in = [](std::size_t box) {
+    return QString::fromStdString(testing_support::kExampleInputs[box])
+        .replace(QLatin1Char('.'), QLocale::system().decimalPoint());
+  };
+  return {in(0), in(1), in(2), in(3), in(4), in(5)};
 }
 
 void Type(QWidget& window, const char* box, const QString& text) {
@@ -214,6 +217,12 @@ void RealWaterWindowTest::savesItsSweepAsAWorkbookOfNumbers() {
   const QString path = folder.filePath(QStringLiteral("water.xlsx"));
   QVERIFY(!window.WriteXlsx(path).has_value());
   QVERIFY(window.WriteXlsx(folder.filePath(QStringLiteral("missing/water.xlsx"))).has_value());
+  QProcess probe;
+  probe.start(QStringLiteral(DORVEX_PYTHON3), {QStringLiteral("-c"), QStringLiteral("import openpyxl")});
+  if (!probe.waitForFinished(30000) || probe.exitCode() != 0) {
+    QSKIP("python3 with openpyxl is not there to read the workbook");
+  }
+  // From here a workbook openpyxl cannot read is the program's fault.
   QProcess python;
   python.start(QStringLiteral(DORVEX_PYTHON3),
                {QStringLiteral("-c"),
@@ -223,9 +232,8 @@ void RealWaterWindowTest::savesItsSweepAsAWorkbookOfNumbers() {
                                "  print(','.join(str(v) if isinstance(v, str) else repr(float(v))"
                                " for v in row))"),
                 path});
-  if (!python.waitForFinished(30000) || python.exitCode() != 0) {
-    QSKIP("python3 with openpyxl is not there to read the workbook");
-  }
+  QVERIFY(python.waitForFinished(30000));
+  QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
   const QStringList lines = QString::fromUtf8(python.readAllStandardOutput())
                                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   QCOMPARE(lines.size(), 8);

@@ -18,6 +18,7 @@
 #include "ui/qt_window/result_chart_window.h"
 #include "ui/qt_window/result_list_model.h"
 #include "ui/qt_window/result_list_view.h"
+#include "ui/qt_window/whole_file.h"
 #include "workbook/result_workbook.h"
 
 namespace dorvex {
@@ -120,13 +121,18 @@ void MainWindow::SaveXlsx() {
                            kProgressSteps, this);
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(kProgressDelayMs);
-  const auto failure = WriteResultWorkbook(
-      path.toStdU16String(), runs, [&](std::size_t written, std::size_t rowCount) {
-        progress.setValue(rowCount == 0 ? kProgressSteps
-                                        : static_cast<int>(written * kProgressSteps / rowCount));
-      });
+  const auto failure = SaveWholeFileMadeAt(path, [&](const QString& scratch) {
+    const auto made = MakeResultWorkbook(
+        scratch.toStdU16String(), runs, [&](std::size_t written, std::size_t rowCount) {
+          progress.setValue(rowCount == 0 ? kProgressSteps
+                                          : static_cast<int>(written * kProgressSteps / rowCount));
+        });
+    return made ? std::optional<QString>(QStringLiteral("Excel ファイルを作れませんでした（%1）。")
+                                              .arg(QString::fromStdString(*made)))
+                : std::nullopt;
+  });
   progress.reset();
-  if (failure) ShowSaveFailure(*this, path, QString::fromStdString(*failure));
+  if (failure) ShowSaveFailure(*this, path, *failure);
 }
 
 // A chart never needs more points than a screen has pixel columns.

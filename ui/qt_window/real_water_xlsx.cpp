@@ -1,20 +1,18 @@
 #include "ui/qt_window/real_water_xlsx.h"
 
 #include <QFile>
-#include <QIODevice>
-#include <QTemporaryDir>
 
 #include <xlsxwriter.h>
 
 #include "ui/qt_window/real_water_rows_model.h"
 #include "ui/qt_window/whole_file.h"
+#include "workbook/c_numeric_locale.h"
 
 namespace dorvex {
 namespace {
 
-// libxlsxwriter writes only to a path of its own: the workbook is made in a
-// scratch folder and fails there, if it fails, before path is touched.
 std::optional<QString> MakeWorkbook(const RealWaterRowsModel& rows, const QString& scratch) {
+  const CNumericLocale numbersWithPoints;
   lxw_workbook* workbook = workbook_new(QFile::encodeName(scratch).constData());
   if (workbook == nullptr) return QStringLiteral("Excel ファイルを作り始められませんでした。");
   lxw_worksheet* sheet = workbook_add_worksheet(workbook, "実際の水");
@@ -37,22 +35,8 @@ std::optional<QString> MakeWorkbook(const RealWaterRowsModel& rows, const QStrin
 }  // namespace
 
 std::optional<QString> WriteRealWaterXlsx(const RealWaterRowsModel& rows, const QString& path) {
-  return SaveWholeFile(path, [&rows](QIODevice& file) -> std::optional<QString> {
-    const QTemporaryDir folder;
-    if (!folder.isValid()) return QStringLiteral("作業用のフォルダを作れませんでした。");
-    const QString scratch = folder.filePath(QStringLiteral("real-water.xlsx"));
-    if (const auto failure = MakeWorkbook(rows, scratch)) return failure;
-    QFile made(scratch);
-    if (!made.open(QIODevice::ReadOnly)) return made.errorString();
-    // A short write needs no word here: the file keeps why.
-    constexpr qint64 kPieceSize = qint64{1} << 16;
-    while (!made.atEnd()) {
-      const QByteArray piece = made.read(kPieceSize);
-      if (piece.isEmpty()) return made.errorString();
-      if (file.write(piece) != piece.size()) break;
-    }
-    return std::nullopt;
-  });
+  return SaveWholeFileMadeAt(
+      path, [&rows](const QString& scratch) { return MakeWorkbook(rows, scratch); });
 }
 
 }  // namespace dorvex

@@ -2,9 +2,11 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QSaveFile>
+#include <QTemporaryDir>
 
 #include <cerrno>
 #include <system_error>
@@ -144,6 +146,25 @@ std::optional<QString> SaveWholeFile(const QString& path, const FileContents& co
   ClearFileError();
   if (!file.commit()) return FaultReason({LastFileError(), file.error()}, path);
   return std::nullopt;
+}
+
+std::optional<QString> SaveWholeFileMadeAt(const QString& path, const FileMaker& make) {
+  return SaveWholeFile(path, [&path, &make](QIODevice& file) -> std::optional<QString> {
+    const QTemporaryDir folder;
+    if (!folder.isValid()) return QStringLiteral("作業用のフォルダを作れませんでした。");
+    const QString scratch = folder.filePath(QFileInfo(path).fileName());
+    if (const auto failure = make(scratch)) return failure;
+    QFile made(scratch);
+    if (!made.open(QIODevice::ReadOnly)) return QStringLiteral("作ったファイルを読めませんでした。");
+    // A short write needs no word here: the file keeps why.
+    constexpr qint64 kPieceSize = qint64{1} << 16;
+    while (!made.atEnd()) {
+      const QByteArray piece = made.read(kPieceSize);
+      if (piece.isEmpty()) return QStringLiteral("作ったファイルを読めませんでした。");
+      if (file.write(piece) != piece.size()) break;
+    }
+    return std::nullopt;
+  });
 }
 
 }  // namespace dorvex

@@ -12,8 +12,7 @@ namespace dorvex {
 // What fills a file: writes the file's bytes into the device it is given.
 // Returns why it could not make them, in Japanese, when the failure was its
 // own; a failed write into the device needs no word from it, the device
-// keeps that one. A library that writes only to a path of its own writes into
-// a scratch file, whose bytes this then copies in.
+// keeps that one.
 using FileContents = std::function<std::optional<QString>(QIODevice&)>;
 
 // The one way the program writes a file: whole or not at all. The bytes go
@@ -25,5 +24,12 @@ using FileContents = std::function<std::optional<QString>(QIODevice&)>;
 // not allowed), and whatever was at path stays byte for byte, with nothing
 // left beside it.
 std::optional<QString> SaveWholeFile(const QString& path, const FileContents& contents);
+
+// SaveWholeFile for a library that writes only to a path of its own: make
+// writes the file at the scratch path it is given, in a folder of its own
+// that is removed afterwards, and the scratch file's bytes are then copied in
+// the one way above. Returns what make returns when it fails.
+using FileMaker = std::function<std::optional<QString>(const QString& scratchPath)>;
+std::optional<QString> SaveWholeFileMadeAt(const QString& path, const FileMaker& make);
 
 }  // namespace dorvex
