@@ -89,9 +89,7 @@ class TerminalView final : public WindowView {
   TerminalView(const std::array<std::string, 6>& arguments, TableOutput output, std::ostream& out)
       : arguments_(arguments), output_(output), out_(out) {}
 
-  std::string BoxText(BoxName box) const override {
-    return arguments_[BoxIndex(box)];
-  }
+  std::string BoxText(BoxName box) const override { return arguments_[BoxIndex(box)]; }
   void SetBoxText(BoxName, const std::string&) override {}
   // A refused run writes nothing, not even the CSV header.
   void BeginResultRun(const RunConditions& conditions) override {

@@ -10,7 +10,8 @@ StandardOutputBuffer::StandardOutputBuffer(std::FILE* file) : file_(file) {
 
 StandardOutputBuffer::int_type StandardOutputBuffer::overflow(int_type character) {
   if (!WriteBuffered()) return traits_type::eof();
-  if (traits_type::eq_int_type(character, traits_type::eof())) return traits_type::not_eof(character);
+  if (traits_type::eq_int_type(character, traits_type::eof()))
+    return traits_type::not_eof(character);
   *pptr() = traits_type::to_char_type(character);
   pbump(1);
   return character;

@@ -54,9 +54,8 @@ template <class Figure>
 void AgainstFloors(benchmark::State& state, std::size_t numbersPerRow, Figure figure) {
   Samples& samples = SharedSamples();
   MeasureAgainstFloors(
-      state, {samples.rows.size(), numbersPerRow * samples.rows.size()},
-      [&] { figure(samples); }, [&] { samples.ArithmeticFloor(); },
-      [&] { samples.ToCharsFloor(); });
+      state, {samples.rows.size(), numbersPerRow * samples.rows.size()}, [&] { figure(samples); },
+      [&] { samples.ArithmeticFloor(); }, [&] { samples.ToCharsFloor(); });
 }
 
 void ComputePointFigure(benchmark::State& state) {
@@ -87,8 +86,7 @@ void FormatNumberFigure(benchmark::State& state, std::string_view pattern, bool 
 void FormatRowListLineFigure(benchmark::State& state) {
   AgainstFloors(state, 0, [](Samples& samples) {
     for (const SweepRow& row : samples.rows) {
-      samples.buffer.Append(
-          testing_support::ListLine(testing_support::FormatRow(row, ".").screen));
+      samples.buffer.Append(testing_support::ListLine(testing_support::FormatRow(row, ".").screen));
     }
     benchmark::DoNotOptimize(samples.buffer);
   });

@@ -34,7 +34,8 @@ void PrintFigure(benchmark::State& state) {
   // the figure is timed.
   testing_support::RecordingPrintSink report;
   PrintHeader(report, {"4.7E-9", "0.001", "0.001", {"12.00", "40.00"}});
-  RunSweep(inputs, ".", [&](const SweepRow& row) { PrintResultRow(report, PrintTexts(FieldTexts(row, "."))); });
+  RunSweep(inputs, ".",
+           [&](const SweepRow& row) { PrintResultRow(report, PrintTexts(FieldTexts(row, "."))); });
   QTemporaryDir directory;
   const QString file = directory.filePath(QStringLiteral("report.pdf"));
   // B and C as a run sets them.

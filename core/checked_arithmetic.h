@@ -16,12 +16,16 @@ namespace dorvex {
 // double range, or yields no number at all, instead of letting an infinity or
 // a NaN travel into a row or a text, where the formatting could not take it.
 inline double Checked(double value) {
-  if (!std::isfinite(value)) [[unlikely]] ThrowNotFinite(value);
+  if (!std::isfinite(value)) [[unlikely]] {
+    ThrowNotFinite(value);
+  }
   return value;
 }
 
 inline double CheckedDivide(double dividend, double divisor) {
-  if (divisor == 0.0) [[unlikely]] ThrowDivisionByZero();
+  if (divisor == 0.0) [[unlikely]] {
+    ThrowDivisionByZero();
+  }
   return Checked(dividend / divisor);
 }
 

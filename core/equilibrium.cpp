@@ -31,7 +31,8 @@ SweepRow ComputePoint(double ksp, double totalCarbonate, double totalCalcium, do
   const double product = Checked(ca * ct);
   const double disc = Checked(square - Checked(4 * Checked(product - CheckedDivide(ksp, alpha2))));
   if (disc < 0) {
-    throw RunError(RunErrorKind::InvalidArgument, "the discriminant is negative (a negative Ksp?), so it has no square root");
+    throw RunError(RunErrorKind::InvalidArgument,
+                   "the discriminant is negative (a negative Ksp?), so it has no square root");
   }
   double x = Checked(sum - std::sqrt(disc)) / 2;
   if (!(x >= 0)) x = 0;  // an undersaturated water precipitates nothing

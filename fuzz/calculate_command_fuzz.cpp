@@ -59,7 +59,7 @@ struct DisplayBox {
 // line and no clearing of the list. Returns whether a document is still open.
 bool CheckEvents(const EventLog& log) {
   bool documentOpen = false;
-  bool shown = false;  // a display box written or a line appended
+  bool shown = false;                  // a display box written or a line appended
   std::array<DisplayBox, 2> displays;  // Text7, Text8
   for (const std::string& event : log) {
     if (event.starts_with("setting A=")) {
@@ -144,9 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case RunOutcome::Ignored:
       Require(documents == 0 && view.listLength == 0 && problems == 0);
       break;
-    case RunOutcome::Completed:
-      Require(sink.documentsEnded == 1 && problems == 0);
-      break;
+    case RunOutcome::Completed: Require(sink.documentsEnded == 1 && problems == 0); break;
     case RunOutcome::Failed:
       Require(documents == 1 && problems == 1);
       Require(!std::holds_alternative<RunRefusal>(view.problems.back()));

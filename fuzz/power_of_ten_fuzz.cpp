@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   double exponent = 0;
   std::memcpy(&exponent, data, sizeof exponent);
 
-  const auto expected = std::bit_cast<std::uint64_t>(dorvex::testing_support::ExactPowerOfTen(exponent));
+  const auto expected =
+      std::bit_cast<std::uint64_t>(dorvex::testing_support::ExactPowerOfTen(exponent));
   if (std::bit_cast<std::uint64_t>(dorvex::PowerOfTen(exponent)) != expected) std::abort();
   if (const std::optional<double> fast = dorvex::detail::PowerOfTenFast(exponent)) {
     if (std::bit_cast<std::uint64_t>(*fast) != expected) std::abort();

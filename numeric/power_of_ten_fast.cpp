@@ -36,15 +36,14 @@
 // rounded to the grid by adding and removing 2^52 q (exact for s < 2^52 q,
 // ties to even); a residue s - r of exactly q/2 is then a tie only if t is
 // 0, otherwise t's sign decides, and a residue below q/2 is at least one
-// ulp(s) below it, which t (at most ulp(s)/2) cannot cross. The scaling by 2^m is exact for what is then
-// representable, and overflows to +infinity exactly when the rounded value
-// exceeds the double range. At m = -1022 the normal rounding is used when L
-// rounds to at least 1 (so the result is at least 2^-1022 either way), the
-// subnormal one when U rounds below 1.
+// ulp(s) below it, which t (at most ulp(s)/2) cannot cross. The scaling by 2^m is exact for what is
+// then representable, and overflows to +infinity exactly when the rounded value exceeds the double
+// range. At m = -1022 the normal rounding is used when L rounds to at least 1 (so the result is at
+// least 2^-1022 either way), the subnormal one when U rounds below 1.
 //
 // When L and U disagree (about one exponent in 40,000), PowerOfTenFast
-// declines and PowerOfTenSlow decides with multi-precision arithmetic; see power_of_ten_slow.cpp for why
-// it always can.
+// declines and PowerOfTenSlow decides with multi-precision arithmetic; see power_of_ten_slow.cpp
+// for why it always can.
 #include "numeric/power_of_ten_fast.h"
 
 #include <bit>

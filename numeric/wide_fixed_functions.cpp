@@ -53,8 +53,8 @@ WideFixed NaturalLogOfTen(int fractionLimbs, int integerLimbs) {
 // twice that. In all (N + 3)^2 units bound the error, and every
 // truncation makes the sum smaller, never larger.
 WideFixed Exponential(const WideFixed& r) {
-  WideFixed sum = WideFixed::FromInteger(1, r.FractionBits() / 32,
-                                         (r.TotalBits() - r.FractionBits()) / 32);
+  WideFixed sum =
+      WideFixed::FromInteger(1, r.FractionBits() / 32, (r.TotalBits() - r.FractionBits()) / 32);
   WideFixed term = sum;
   for (std::uint32_t n = 1;; ++n) {
     term = term.Times(r);

@@ -58,17 +58,17 @@ namespace {
 constexpr int kMaxDecimals = 8;
 
 // 4 * 10^-(F+1): every magnitude below it rounds to zero at F decimals.
-constexpr std::array<double, kMaxDecimals + 1> kZeroBelow = {
-    4e-1, 4e-2, 4e-3, 4e-4, 4e-5, 4e-6, 4e-7, 4e-8, 4e-9};
+constexpr std::array<double, kMaxDecimals + 1> kZeroBelow = {4e-1, 4e-2, 4e-3, 4e-4, 4e-5,
+                                                             4e-6, 4e-7, 4e-8, 4e-9};
 
 // 10^min(15, 18 - F): every magnitude below it is decided here.
-constexpr std::array<double, kMaxDecimals + 1> kDecidedBelow = {
-    1e15, 1e15, 1e15, 1e15, 1e14, 1e13, 1e12, 1e11, 1e10};
+constexpr std::array<double, kMaxDecimals + 1> kDecidedBelow = {1e15, 1e15, 1e15, 1e15, 1e14,
+                                                                1e13, 1e12, 1e11, 1e10};
 
 // 10^(14 - F): below it the magnitude times 10^F stays below 2^53 (and
 // below 10^14).
-constexpr std::array<double, kMaxDecimals + 1> kNearestBelow = {
-    1e14, 1e13, 1e12, 1e11, 1e10, 1e9, 1e8, 1e7, 1e6};
+constexpr std::array<double, kMaxDecimals + 1> kNearestBelow = {1e14, 1e13, 1e12, 1e11, 1e10,
+                                                                1e9,  1e8,  1e7,  1e6};
 
 // 10^F, each exact as a double.
 constexpr std::array<double, kMaxDecimals + 1> kScales = {1e0, 1e1, 1e2, 1e3, 1e4,
@@ -258,7 +258,7 @@ char* WriteNumberFast(char* end, double value, NumberShape shape,
     return nullptr;
   }
   return kFixedPointWriters[static_cast<std::size_t>(shape.decimals)](end, value, shape,
-                                                                       decimalSeparator);
+                                                                      decimalSeparator);
 }
 
 }  // namespace dorvex

@@ -23,8 +23,8 @@ using PrintItem = std::variant<PrintTab, std::string>;
 using PrintLineItems = std::vector<PrintItem>;
 
 // The printing layer as the report uses it. The first line of a run opens the
-// document; EndDocument closes it, AbandonDocument discards it. A sink reports a failure of the printer
-// by throwing PrintError.
+// document; EndDocument closes it, AbandonDocument discards it. A sink reports a failure of the
+// printer by throwing PrintError.
 class PrintSink {
  public:
   virtual ~PrintSink() = default;

@@ -33,12 +33,14 @@ std::string NumberFormatOf(const ResultColumn& column) {
   return "0." + std::string(static_cast<std::size_t>(column.shapeFromOne.decimals), '0');
 }
 
-static_assert([] {
-  for (const ResultColumn& column : kListColumns) {
-    if (column.shapeBelowOne.decimals != column.shapeFromOne.decimals) return false;
-  }
-  return true;
-}(), "one number format per column shows the list's decimals");
+static_assert(
+    [] {
+      for (const ResultColumn& column : kListColumns) {
+        if (column.shapeBelowOne.decimals != column.shapeFromOne.decimals) return false;
+      }
+      return true;
+    }(),
+    "one number format per column shows the list's decimals");
 
 lxw_datetime LocalDateTime(std::chrono::system_clock::time_point time) {
   const std::time_t seconds = std::chrono::system_clock::to_time_t(time);

@@ -7,17 +7,17 @@
 // program, xclip, when it is installed; elsewhere by the benchmark itself.
 //
 //   dorvex-window-benchmark [REPETITIONS]
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <QMimeData>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QLineEdit>
 #include <QListView>
+#include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QAction>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <algorithm>
@@ -174,16 +174,17 @@ void Report(const char* name, const char* phMin, std::uint64_t rows, int repetit
     fresh.push_back(m.freshMegabytes);
     cleared.push_back(m.clearedMegabytes);
   }
-  std::printf("%-10s %9llu rows  click to last line shown %8.1f ms  (%.0f rows/s)  "
-              "resident memory %5.1f bytes/line  one page %.2f ms  chart shown %.1f ms\n",
-              name, static_cast<unsigned long long>(rows), Median(seconds) * 1e3,
-              rows / Median(seconds), Median(bytes), Median(paging), Median(chart));
-  std::printf("%-10s %9s       Ctrl+C on every line %.2f ms, %+.0f kB resident  "
-              "pasted (%s) in %.2f s  "
-              "resident after クリヤ %.1f MB, fresh window %.1f MB\n",
-              name, "", Median(copy), Median(copyBytes) / 1e3,
-              qPrintable(QGuiApplication::platformName()), Median(paste), Median(cleared),
-              Median(fresh));
+  std::printf(
+      "%-10s %9llu rows  click to last line shown %8.1f ms  (%.0f rows/s)  "
+      "resident memory %5.1f bytes/line  one page %.2f ms  chart shown %.1f ms\n",
+      name, static_cast<unsigned long long>(rows), Median(seconds) * 1e3, rows / Median(seconds),
+      Median(bytes), Median(paging), Median(chart));
+  std::printf(
+      "%-10s %9s       Ctrl+C on every line %.2f ms, %+.0f kB resident  "
+      "pasted (%s) in %.2f s  "
+      "resident after クリヤ %.1f MB, fresh window %.1f MB\n",
+      name, "", Median(copy), Median(copyBytes) / 1e3, qPrintable(QGuiApplication::platformName()),
+      Median(paste), Median(cleared), Median(fresh));
 }
 
 }  // namespace

@@ -11,11 +11,11 @@
 
 #include "core/parse_number.h"
 #include "tests/support/event_log.h"
-#include "ui/commands/problem_message.h"
-#include "tests/support/reference_row_texts.h"
 #include "tests/support/example_run.h"
 #include "tests/support/recording_print_sink.h"
+#include "tests/support/reference_row_texts.h"
 #include "tests/support/scripted_window.h"
+#include "ui/commands/problem_message.h"
 
 namespace dorvex {
 namespace {
@@ -54,7 +54,7 @@ class CalculateCommandTest : public testing::Test {
 TEST_F(CalculateCommandTest, WithoutPrintingAppendsTheLinesBetweenSetupAndEnd) {
   EXPECT_EQ(Calculate(kExample), RunOutcome::Completed);
   std::vector<std::string> expected = {"setting A=12", "Text7 enabled", "Text8 enabled",
-                                       "Text7=12.00",  "Text8=40.00"};
+                                       "Text7=12.00", "Text8=40.00"};
   for (const std::string& line : kExampleLines) expected.push_back("list: " + line);
   expected.insert(expected.end(), {"end document", "Text7 disabled", "Text8 disabled"});
   EXPECT_EQ(log, expected);
@@ -71,8 +71,8 @@ TEST_F(CalculateCommandTest, EachLineComesWithTheRowItShows) {
     const double ph = 12.0 - static_cast<double>(i);
     const SweepRow expected = ComputePoint(ParseNumber("4,7E-9", ","), 0.001, 0.001, ph);
     EXPECT_EQ(std::memcmp(&window.rows[i], &expected, sizeof expected), 0) << "pH " << ph;
-    EXPECT_EQ(window.lines[i], testing_support::ListLine(
-                                   testing_support::FormatRow(window.rows[i], ",").screen));
+    EXPECT_EQ(window.lines[i],
+              testing_support::ListLine(testing_support::FormatRow(window.rows[i], ",").screen));
   }
 }
 
@@ -82,16 +82,15 @@ TEST_F(CalculateCommandTest, WithPrintingPrintsTheHeaderAndEachRowAfterItsLine) 
   const std::string firstLine = "list: " + kExampleLines.front();
   const std::string lastLine = "list: " + kExampleLines.back();
   const std::string p39 = "print: [40]";
-  EXPECT_THAT(EventsBefore(log, firstLine),
-              ElementsAre("setting A=12", "Text7 enabled", "Text8 enabled", "Text7=12.00",
-                          "Text8=40.00", "setting B=100", "setting C=50", "print: ", "print: ",
-                          "print: ", p39 + "溶解度積Ksp(mol/L)2 = 4.7E-9",
-                          p39 + "全炭酸濃度(mol/L)     = 0.001",
-                          p39 + "全炭酸濃度(mg-C/L)  = 12.00",
-                          p39 + "全Ca濃度(mol/L)        = 0.001",
-                          p39 + "全Ca濃度(mg-Ca/L)   = 40.00", "print: ",
-                          testing::StartsWith("print: [14] pH "),
-                          testing::StartsWith("print: [63](溶解性")));
+  EXPECT_THAT(
+      EventsBefore(log, firstLine),
+      ElementsAre("setting A=12", "Text7 enabled", "Text8 enabled", "Text7=12.00", "Text8=40.00",
+                  "setting B=100", "setting C=50",
+                  "print: ", "print: ", "print: ", p39 + "溶解度積Ksp(mol/L)2 = 4.7E-9",
+                  p39 + "全炭酸濃度(mol/L)     = 0.001", p39 + "全炭酸濃度(mg-C/L)  = 12.00",
+                  p39 + "全Ca濃度(mol/L)        = 0.001", p39 + "全Ca濃度(mg-Ca/L)   = 40.00",
+                  "print: ", testing::StartsWith("print: [14] pH "),
+                  testing::StartsWith("print: [63](溶解性")));
   // Each row goes to the printer right after its line to the list.
   const EventLog afterFirstLine = EventsAfter(log, firstLine);
   ASSERT_FALSE(afterFirstLine.empty());
@@ -151,8 +150,7 @@ TEST_F(CalculateCommandTest, LinesAccumulateUntilClear) {
 
 TEST_F(CalculateCommandTest, AnEmptyRangeUpdatesTheDisplaysOnly) {
   window.printSelected = true;
-  EXPECT_EQ(Calculate({"not a number", "0.001", "0.001", "12", "6", "1"}),
-            RunOutcome::Completed);
+  EXPECT_EQ(Calculate({"not a number", "0.001", "0.001", "12", "6", "1"}), RunOutcome::Completed);
   EXPECT_TRUE(window.lines.empty());
   EXPECT_EQ(window.Text(BoxName::Text7), "12.00");
   EXPECT_EQ(EventsOf("print: ").size(), 11u);  // the header block, no rows
@@ -216,30 +214,78 @@ TEST_P(CalculateCommandFailure, StopsThereKeepsTheLinesAndClosesTheDocument) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CalculateCommandFailure,
-    testing::Values(
-        FailureCase{"TotalCarbonateNotANumber", {"4.7E-9", "abc", "0.001", "6", "12", "1"},
-                    RunErrorKind::Conversion, InputField::TotalCarbonate, 0, false, {}},
-        FailureCase{"TotalCalciumNotANumber", {"4.7E-9", "0.001", "1,5", "6", "12", "1"},
-                    RunErrorKind::Conversion, InputField::TotalCalcium, 0, false, {}},
-        FailureCase{"LowestPhNotANumber", {"4.7E-9", "0.001", "0.001", "six", "12", "1"},
-                    RunErrorKind::Conversion, InputField::PhMin, 0, false, {}},
-        FailureCase{"HighestPhNotANumber", {"4.7E-9", "0.001", "0.001", "6", "12x", "1"},
-                    RunErrorKind::Conversion, InputField::PhMax, 0, false, {}},
-        FailureCase{"KspNotANumberAtTheFirstRow", {"4.7E-9?", "0.002", "0.001", "6", "12", "1"},
-                    RunErrorKind::Conversion, InputField::Ksp, 0, true, {}},
-        FailureCase{"TotalsTooLargeForTheDisplays", {"4.7E-9", "1e308", "0.001", "6", "12", "1"},
-                    RunErrorKind::Overflow, {}, 0, false,
-                    {InputField::TotalCarbonate, InputField::TotalCalcium}},
-        // Walking upward from 300 to 400, where 10^-pH underflows to zero.
-        FailureCase{"PhTooHigh", {"4.7E-9", "0.002", "0.001", "400", "300", "-100"},
-                    RunErrorKind::DivisionByZero, {}, 1, true, {InputField::PhMin, InputField::PhMax}},
-        FailureCase{"PhTooLow", {"4.7E-9", "0.002", "0.001", "-150", "-140", "10"},
-                    RunErrorKind::Overflow, {}, 1, true, {InputField::PhMin, InputField::PhMax}},
-        FailureCase{"PhFarTooLow", {"4.7E-9", "0.002", "0.001", "-400", "-400", "1"},
-                    RunErrorKind::Overflow, {}, 0, true, {InputField::PhMax, InputField::PhMin}},
-        // Walking down from 400, the highest pH is where the range went too far.
-        FailureCase{"HighestPhTooHigh", {"4.7E-9", "0.002", "0.001", "300", "400", "100"},
-                    RunErrorKind::DivisionByZero, {}, 0, true, {InputField::PhMax, InputField::PhMin}}),
+    testing::Values(FailureCase{"TotalCarbonateNotANumber",
+                                {"4.7E-9", "abc", "0.001", "6", "12", "1"},
+                                RunErrorKind::Conversion,
+                                InputField::TotalCarbonate,
+                                0,
+                                false,
+                                {}},
+                    FailureCase{"TotalCalciumNotANumber",
+                                {"4.7E-9", "0.001", "1,5", "6", "12", "1"},
+                                RunErrorKind::Conversion,
+                                InputField::TotalCalcium,
+                                0,
+                                false,
+                                {}},
+                    FailureCase{"LowestPhNotANumber",
+                                {"4.7E-9", "0.001", "0.001", "six", "12", "1"},
+                                RunErrorKind::Conversion,
+                                InputField::PhMin,
+                                0,
+                                false,
+                                {}},
+                    FailureCase{"HighestPhNotANumber",
+                                {"4.7E-9", "0.001", "0.001", "6", "12x", "1"},
+                                RunErrorKind::Conversion,
+                                InputField::PhMax,
+                                0,
+                                false,
+                                {}},
+                    FailureCase{"KspNotANumberAtTheFirstRow",
+                                {"4.7E-9?", "0.002", "0.001", "6", "12", "1"},
+                                RunErrorKind::Conversion,
+                                InputField::Ksp,
+                                0,
+                                true,
+                                {}},
+                    FailureCase{"TotalsTooLargeForTheDisplays",
+                                {"4.7E-9", "1e308", "0.001", "6", "12", "1"},
+                                RunErrorKind::Overflow,
+                                {},
+                                0,
+                                false,
+                                {InputField::TotalCarbonate, InputField::TotalCalcium}},
+                    // Walking upward from 300 to 400, where 10^-pH underflows to zero.
+                    FailureCase{"PhTooHigh",
+                                {"4.7E-9", "0.002", "0.001", "400", "300", "-100"},
+                                RunErrorKind::DivisionByZero,
+                                {},
+                                1,
+                                true,
+                                {InputField::PhMin, InputField::PhMax}},
+                    FailureCase{"PhTooLow",
+                                {"4.7E-9", "0.002", "0.001", "-150", "-140", "10"},
+                                RunErrorKind::Overflow,
+                                {},
+                                1,
+                                true,
+                                {InputField::PhMin, InputField::PhMax}},
+                    FailureCase{"PhFarTooLow",
+                                {"4.7E-9", "0.002", "0.001", "-400", "-400", "1"},
+                                RunErrorKind::Overflow,
+                                {},
+                                0,
+                                true,
+                                {InputField::PhMax, InputField::PhMin}},
+                    // Walking down from 400, the highest pH is where the range went too far.
+                    FailureCase{"HighestPhTooHigh",
+                                {"4.7E-9", "0.002", "0.001", "300", "400", "100"},
+                                RunErrorKind::DivisionByZero,
+                                {},
+                                0,
+                                true,
+                                {InputField::PhMax, InputField::PhMin}}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
 TEST_F(CalculateCommandTest, RefusesAZeroStepAndAHugeRunBeforeTheFirstRow) {
@@ -251,24 +297,18 @@ TEST_F(CalculateCommandTest, RefusesAZeroStepAndAHugeRunBeforeTheFirstRow) {
   window.printSelected = true;
   Calculate(kExample);
   const RefusalReason negative = RefusalReason::NegativeInput;
-  for (const Case& c : {Case{{"4.7E-9", "0.001", "0.001", "6", "12", "0"}, RefusalReason::ZeroStep},
-                        Case{{"4.7E-9", "0.001", "0.001", "12", "6", "-0"}, RefusalReason::ZeroStep},
-                        Case{{"4.7E-9", "0.001", "0.001", "6", "12", "0.000001"},
-                             RefusalReason::TooManyRows},
-                        Case{{"4.7E-9", "0.001", "0.001", "6", "12", "1e-300"},
-                             RefusalReason::TooManyRows},
-                        // With unequal totals a negative Ksp used to give rows first.
-                        Case{{"-4.7E-9", "0.002", "0.001", "6", "12", "1"}, negative,
-                             InputField::Ksp},
-                        Case{{"-1e-300", "0.001", "0.001", "6", "12", "1"}, negative,
-                             InputField::Ksp},
-                        Case{{"4.7E-9", "-0.001", "0.001", "6", "12", "1"}, negative,
-                             InputField::TotalCarbonate},
-                        Case{{"4.7E-9", "0.001", "-1e-9", "6", "12", "1"}, negative,
-                             InputField::TotalCalcium},
-                        // The Ksp is the first box: a run with several negatives names it.
-                        Case{{"-4.7E-9", "-0.001", "-0.001", "6", "12", "1"}, negative,
-                             InputField::Ksp}}) {
+  for (const Case& c :
+       {Case{{"4.7E-9", "0.001", "0.001", "6", "12", "0"}, RefusalReason::ZeroStep},
+        Case{{"4.7E-9", "0.001", "0.001", "12", "6", "-0"}, RefusalReason::ZeroStep},
+        Case{{"4.7E-9", "0.001", "0.001", "6", "12", "0.000001"}, RefusalReason::TooManyRows},
+        Case{{"4.7E-9", "0.001", "0.001", "6", "12", "1e-300"}, RefusalReason::TooManyRows},
+        // With unequal totals a negative Ksp used to give rows first.
+        Case{{"-4.7E-9", "0.002", "0.001", "6", "12", "1"}, negative, InputField::Ksp},
+        Case{{"-1e-300", "0.001", "0.001", "6", "12", "1"}, negative, InputField::Ksp},
+        Case{{"4.7E-9", "-0.001", "0.001", "6", "12", "1"}, negative, InputField::TotalCarbonate},
+        Case{{"4.7E-9", "0.001", "-1e-9", "6", "12", "1"}, negative, InputField::TotalCalcium},
+        // The Ksp is the first box: a run with several negatives names it.
+        Case{{"-4.7E-9", "-0.001", "-0.001", "6", "12", "1"}, negative, InputField::Ksp}}) {
     window.problems.clear();
     EXPECT_EQ(Calculate(c.inputs), RunOutcome::Refused);
     ASSERT_EQ(window.problems.size(), 1u);
@@ -357,13 +397,13 @@ TEST_P(CalculateCommandLargePrint, AsksBeforeAnythingIsShown) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CalculateCommandLargePrint,
-    testing::Values(
-        LargePrintCase{"Print", PrintChoice::Print, RunOutcome::Completed, 601, 11 + 601,
-                       "end document"},
-        LargePrintCase{"CalculateWithoutPrinting", PrintChoice::CalculateWithoutPrinting,
-                       RunOutcome::Completed, 601, 0, "end document"},
-        LargePrintCase{"Cancel", PrintChoice::Cancel, RunOutcome::Cancelled, 0, 0,
-                       "abandon document"}),
+    testing::Values(LargePrintCase{"Print", PrintChoice::Print, RunOutcome::Completed, 601,
+                                   11 + 601, "end document"},
+                    LargePrintCase{"CalculateWithoutPrinting",
+                                   PrintChoice::CalculateWithoutPrinting, RunOutcome::Completed,
+                                   601, 0, "end document"},
+                    LargePrintCase{"Cancel", PrintChoice::Cancel, RunOutcome::Cancelled, 0, 0,
+                                   "abandon document"}),
     [](const testing::TestParamInfo<LargePrintCase>& info) { return info.param.name; });
 
 TEST_F(CalculateCommandTest, AsksOnlyAboutMoreThanTwentyPagesOfPrinting) {

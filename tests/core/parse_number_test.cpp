@@ -27,13 +27,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Accepted{"4.7E-9", ".", 4.7e-9}, Accepted{"4,7E-9", ",", 4.7e-9},
                     Accepted{"0.001", ".", 0.001}, Accepted{"12", ".", 12},
                     Accepted{"  6  ", ".", 6}, Accepted{"+1.5", ".", 1.5},
-                    Accepted{"-0.25", ".", -0.25}, Accepted{".5", ".", 0.5},
-                    Accepted{"5.", ".", 5}, Accepted{"1e3", ".", 1000},
-                    Accepted{"1E+3", ".", 1000}, Accepted{"2.5e-1", ".", 0.25},
-                    Accepted{"0.1", ".", 0.1},
+                    Accepted{"-0.25", ".", -0.25}, Accepted{".5", ".", 0.5}, Accepted{"5.", ".", 5},
+                    Accepted{"1e3", ".", 1000}, Accepted{"1E+3", ".", 1000},
+                    Accepted{"2.5e-1", ".", 0.25}, Accepted{"0.1", ".", 0.1},
                     // Correct rounding where a naive digit-by-digit sum would drift.
-                    Accepted{"2.2250738585072014e-308", ".",
-                             std::numeric_limits<double>::min()},
+                    Accepted{"2.2250738585072014e-308", ".", std::numeric_limits<double>::min()},
                     Accepted{"1.7976931348623157e308", ".", std::numeric_limits<double>::max()},
                     Accepted{"4.9e-324", ".", std::numeric_limits<double>::denorm_min()},
                     Accepted{"1e-320", ".", 1e-320},
@@ -59,14 +57,13 @@ TEST_P(ParseNumberRejects, AsConversionError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Grammar, ParseNumberRejects,
-    testing::Values(Rejected{"", "."}, Rejected{"   ", "."}, Rejected{".", "."},
-                    Rejected{"-", "."}, Rejected{"1.2.3", "."}, Rejected{"1,000", "."},
-                    Rejected{"1 000", "."}, Rejected{"0.001", ","}, Rejected{"12x", "."},
-                    Rejected{"inf", "."}, Rejected{"nan", "."}, Rejected{"infinity", "."},
-                    Rejected{"0x1p3", "."}, Rejected{"1e", "."}, Rejected{"1e+", "."},
-                    Rejected{"e5", "."}, Rejected{"+-1", "."}, Rejected{"\t1", "."},
-                    Rejected{"1\n", "."}, Rejected{"\u30001", "."}, Rejected{"１", "."},
-                    Rejected{"1_000", "."}));
+    testing::Values(Rejected{"", "."}, Rejected{"   ", "."}, Rejected{".", "."}, Rejected{"-", "."},
+                    Rejected{"1.2.3", "."}, Rejected{"1,000", "."}, Rejected{"1 000", "."},
+                    Rejected{"0.001", ","}, Rejected{"12x", "."}, Rejected{"inf", "."},
+                    Rejected{"nan", "."}, Rejected{"infinity", "."}, Rejected{"0x1p3", "."},
+                    Rejected{"1e", "."}, Rejected{"1e+", "."}, Rejected{"e5", "."},
+                    Rejected{"+-1", "."}, Rejected{"\t1", "."}, Rejected{"1\n", "."},
+                    Rejected{"\u30001", "."}, Rejected{"１", "."}, Rejected{"1_000", "."}));
 
 TEST(ParseNumber, BeyondTheDoubleRangeIsOverflow) {
   for (const char* text : {"1e309", "-1e309", "1.8e308", "1e999999999999999999999", "100000e304"}) {
@@ -121,9 +118,9 @@ TEST_P(ParseInputSeparatorHint, NamesTheExpectedSeparatorOnlyForASlip) {
 INSTANTIATE_TEST_SUITE_P(
     Slips, ParseInputSeparatorHint,
     testing::Values(SeparatorSlip{"0.001", ",", ","}, SeparatorSlip{"4,7E-9", ".", "."},
-                    SeparatorSlip{"3.25", "\u066B", "\u066B"},
-                    SeparatorSlip{"abc", ",", ""}, SeparatorSlip{"1.000,5", ",", ""},
-                    SeparatorSlip{"1,2,3", ".", ""}, SeparatorSlip{"   ", ".", ""}));
+                    SeparatorSlip{"3.25", "\u066B", "\u066B"}, SeparatorSlip{"abc", ",", ""},
+                    SeparatorSlip{"1.000,5", ",", ""}, SeparatorSlip{"1,2,3", ".", ""},
+                    SeparatorSlip{"   ", ".", ""}));
 
 // Digits and points as a Japanese input method types them by default: the
 // text is refused, with a hint to type half-width ones; texts without them
@@ -134,9 +131,12 @@ TEST(ParseInput, FullWidthDigitsOrPointCarryAHint) {
     bool hint;
   };
   for (const Case& c : {Case{"\uFF10\uFF0E\uFF10\uFF10\uFF11", true},  // ０．００１
-                        Case{"0\uFF0E001", true}, Case{"4.7E-\uFF19", true},
-                        Case{"1\uFF0C5", true}, Case{"abc", false},
-                        Case{"\u3000" "1", false}, Case{"\uFF21", false}}) {
+                        Case{"0\uFF0E001", true}, Case{"4.7E-\uFF19", true}, Case{"1\uFF0C5", true},
+                        Case{"abc", false},
+                        Case{"\u3000"
+                             "1",
+                             false},
+                        Case{"\uFF21", false}}) {
     try {
       ParseInput(c.text, ".", InputField::Ksp);
       FAIL() << "accepted '" << c.text << "'";

@@ -73,7 +73,8 @@ TEST(RunSweep, AFailureStopsAfterTheRowsAlreadyHandedOver) {
 // The pH of the failing row, not of the last row delivered; a failure of the
 // consumer is not a row's and carries none.
 TEST(RunSweep, AFailureOfARowCarriesItsPh) {
-  const auto failure = [](const SweepInputs& inputs, const std::function<void(const SweepRow&)>& onRow) {
+  const auto failure = [](const SweepInputs& inputs,
+                          const std::function<void(const SweepRow&)>& onRow) {
     try {
       RunSweep(inputs, ".", onRow);
     } catch (const RunError& error) {
@@ -85,17 +86,16 @@ TEST(RunSweep, AFailureOfARowCarriesItsPh) {
   EXPECT_EQ(failure(Range(-120, -150, 10), ignore).Ph(), -150.0);
   EXPECT_EQ(failure(Range(300, 400, -100), ignore).Ph(), 400.0);
   EXPECT_EQ(failure(Range(12, 6, 1, "abc"), ignore).Ph(), 12.0);
-  const RunError consumer = failure(Range(12, 6, 1), [](const SweepRow&) {
-    throw RunError(RunErrorKind::Overflow, "consumer");
-  });
+  const RunError consumer = failure(
+      Range(12, 6, 1), [](const SweepRow&) { throw RunError(RunErrorKind::Overflow, "consumer"); });
   EXPECT_EQ(consumer.what(), std::string("consumer"));
   EXPECT_FALSE(consumer.Ph().has_value());
 }
 
 TEST(CountSweepRows, AgreesWithTheSweep) {
-  for (const SweepInputs& inputs : {Range(12, 6, 1), Range(8, 7, 0.1), Range(12, 6, 0.1),
-                                    Range(12, 7, 2), Range(6, 8, -1), Range(6, 12, 1),
-                                    Range(3, 2.5, 0.001)}) {
+  for (const SweepInputs& inputs :
+       {Range(12, 6, 1), Range(8, 7, 0.1), Range(12, 6, 0.1), Range(12, 7, 2), Range(6, 8, -1),
+        Range(6, 12, 1), Range(3, 2.5, 0.001)}) {
     EXPECT_EQ(CountSweepRows(inputs, 1'000'000), PhValues(inputs).size());
   }
 }

@@ -14,7 +14,9 @@ namespace {
 constexpr int kFraction = 2;
 constexpr int kInteger = 3;
 
-WideFixed Integer(std::uint64_t value) { return WideFixed::FromInteger(value, kFraction, kInteger); }
+WideFixed Integer(std::uint64_t value) {
+  return WideFixed::FromInteger(value, kFraction, kInteger);
+}
 
 TEST(WideFixed, RoundedShiftRightRoundsHalfToEven) {
   struct Case {
@@ -22,15 +24,15 @@ TEST(WideFixed, RoundedShiftRightRoundsHalfToEven) {
     int bits;
     std::uint64_t expected;
   };
-  for (const Case c : {Case{5, 1, 2},       // 2.5 -> 2
-                       Case{7, 1, 4},       // 3.5 -> 4
-                       Case{13, 2, 3},      // 3.25 -> 3
-                       Case{11, 1, 6},      // 5.5 -> 6
-                       Case{177, 3, 22},    // 22.125 -> 22
-                       Case{183, 3, 23},    // 22.875 -> 23
-                       Case{180, 3, 22},    // 22.5 -> 22
-                       Case{188, 3, 24},    // 23.5 -> 24
-                       Case{1, 2, 0},       // 0.25 -> 0
+  for (const Case c : {Case{5, 1, 2},     // 2.5 -> 2
+                       Case{7, 1, 4},     // 3.5 -> 4
+                       Case{13, 2, 3},    // 3.25 -> 3
+                       Case{11, 1, 6},    // 5.5 -> 6
+                       Case{177, 3, 22},  // 22.125 -> 22
+                       Case{183, 3, 23},  // 22.875 -> 23
+                       Case{180, 3, 22},  // 22.5 -> 22
+                       Case{188, 3, 24},  // 23.5 -> 24
+                       Case{1, 2, 0},     // 0.25 -> 0
                        Case{9, 0, 9}}) {
     // As integers the value's bits sit above the fraction limbs.
     const WideFixed number = Integer(c.value);

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include <QString>
 #include <gtest/gtest.h>
+#include <QString>
 
 #include "report/plain_text_print_sink.h"
 #include "report/printed_report.h"
@@ -101,11 +101,11 @@ TEST(PlaceLine, MatchesThePlainTextReport) {
   testing_support::RecordingPrintSink report;
   // A Ksp text long enough to need a second byte for its length.
   PrintHeader(report, {"4.7E-9" + std::string(300, '0'), "0.001", "0.001", {"12.00", "40.00"}});
-  PrintResultRow(report, {"12.00", "****6.78356353", "***93.07148819", "****2.77140472",
-                          "****0.81402762"});
+  PrintResultRow(report,
+                 {"12.00", "****6.78356353", "***93.07148819", "****2.77140472", "****0.81402762"});
   // Fields too long for their columns push the next tabs onto new rows.
-  PrintResultRow(report, {"1234567.00", "1234567890.123456789", "****1", "12345678901234567890123",
-                          "*2"});
+  PrintResultRow(report,
+                 {"1234567.00", "1234567890.123456789", "****1", "12345678901234567890123", "*2"});
 
   // Packed as the system-printer sink packs the report, so that what is
   // placed is what comes back out of the packing.
@@ -118,9 +118,8 @@ TEST(PlaceLine, MatchesThePlainTextReport) {
   int lines = 0;
   stored.ForEach([&](const PrintLineItems& line) {
     plain.PrintLine(line);
-    placed += AsText(PlaceLine(line, 1, [](std::string_view text) {
-      return static_cast<qreal>(Utf16Length(text));
-    }));
+    placed += AsText(PlaceLine(
+        line, 1, [](std::string_view text) { return static_cast<qreal>(Utf16Length(text)); }));
     ++lines;
   });
   EXPECT_EQ(lines, 13);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -10,7 +11,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QString>
-#include <gtest/gtest.h>
 
 #include "ui/qt_common/fixed_pitch_font.h"
 
@@ -64,9 +64,11 @@ QImage DrawnRow(const std::vector<std::pair<qreal, std::string>>& texts, bool as
 }
 
 TEST(RowGlyphRun, DrawsTheGlyphsWhereQtDrawsTheTexts) {
-  const std::vector<std::pair<qreal, std::string>> row = {
-      {84.5, "12.00"}, {132.5, "****6.78356353"}, {264.5, "***93.07148819"},
-      {396.5, "6٫78"}, {528.5, "****0.81402762"}};
+  const std::vector<std::pair<qreal, std::string>> row = {{84.5, "12.00"},
+                                                          {132.5, "****6.78356353"},
+                                                          {264.5, "***93.07148819"},
+                                                          {396.5, "6٫78"},
+                                                          {528.5, "****0.81402762"}};
   const QImage byQt = DrawnRow(row, false);
   const QImage asOneRun = DrawnRow(row, true);
   EXPECT_EQ(asOneRun, byQt);

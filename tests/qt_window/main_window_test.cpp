@@ -160,8 +160,8 @@ void MainWindowTest::layout() {
     }
     // The chosen face itself must draw Japanese, not a fallback behind it.
     QVERIFY(QRawFont::fromFont(font, QFontDatabase::Japanese).supportsCharacter(QChar(u'溶')));
-    QVERIFY(QFontDatabase::writingSystems(QFontInfo(font).family())
-                .contains(QFontDatabase::Japanese));
+    QVERIFY(
+        QFontDatabase::writingSystems(QFontInfo(font).family()).contains(QFontDatabase::Japanese));
   }
 }
 
@@ -220,8 +220,8 @@ void MainWindowTest::controlNameMatchingNothingStopsTheBuild() {
 void MainWindowTest::renderedColours() {
   const QImage image = Window().grab().toImage();
   const auto colourAt = [&](QPoint point) { return QColor(image.pixel(point)); };
-  QCOMPARE(colourAt({570, 520}), kGrey);                               // the form
-  QCOMPARE(colourAt(Box(7)->geometry().center()), kGrey);              // an empty display box
+  QCOMPARE(colourAt({570, 520}), kGrey);                   // the form
+  QCOMPARE(colourAt(Box(7)->geometry().center()), kGrey);  // an empty display box
   QCOMPARE(colourAt(Box(1)->geometry().center()), Box(1)->palette().color(QPalette::Base));
 
   const QRect label12 = Find<QLabel>("Label12")->geometry();
@@ -338,15 +338,17 @@ void MainWindowTest::failedRunIsReportedAndKeepsTheLines_data() {
     return inputs;
   };
   QTest::newRow("a total that is not a number")
-      << example(2, "abc") << false << QStringList({"変換エラー", "「全炭酸濃度(mol/L)」"}) << 0 << 2;
+      << example(2, "abc") << false << QStringList({"変換エラー", "「全炭酸濃度(mol/L)」"}) << 0
+      << 2;
   QTest::newRow("a Ksp that is not a number")
       << example(1, "abc") << false << QStringList({"変換エラー", "「溶解度積Ksp(mol/L)2」"}) << 0
       << 1;
   // Amounts no water can have are refused before the first row, the cursor
   // put in their box.
-  QTest::newRow("a negative Ksp")
-      << example(1, "-1") << false
-      << QStringList({"「溶解度積Ksp(mol/L)2」が負の値", "計算は行いませんでした"}) << 0 << 1;
+  QTest::newRow("a negative Ksp") << example(1, "-1") << false
+                                  << QStringList({"「溶解度積Ksp(mol/L)2」が負の値",
+                                                  "計算は行いませんでした"})
+                                  << 0 << 1;
   QTest::newRow("a negative total carbonate")
       << example(2, "-0.001") << true << QStringList({"「全炭酸濃度(mol/L)」が負の値"}) << 0 << 2;
   QTest::newRow("a negative total calcium")
@@ -354,10 +356,10 @@ void MainWindowTest::failedRunIsReportedAndKeepsTheLines_data() {
   // pH 12 and -88 compute; at -188 the carbonate fraction underflows to zero.
   QTest::newRow("a pH far below zero after two rows")
       << QStringList({"4.7E-9", "0.001", "0.001", "-400", "12", "100"}) << false
-      << QStringList({"0 による除算", "pH -188 で", "「pH(計算最小値)」", "「pH(計算最大値)」"}) << 2
-      << 4;
-  QTest::newRow("a zero step")
-      << example(6, "0") << false << QStringList({"「刻みpH」が 0"}) << 0 << 6;
+      << QStringList({"0 による除算", "pH -188 で", "「pH(計算最小値)」", "「pH(計算最大値)」"})
+      << 2 << 4;
+  QTest::newRow("a zero step") << example(6, "0") << false << QStringList({"「刻みpH」が 0"}) << 0
+                               << 6;
   QTest::newRow("a printer that is gone")
       << example(1, kExampleInputs[0]) << true
       << QStringList({QString::fromUtf8(kPrinterGone), "何も印刷されていません"}) << 0 << 0;
@@ -530,8 +532,8 @@ void MainWindowTest::largePrintIsAskedAboutFirst() {
 
 void MainWindowTest::screenReaderNamesEveryBox() {
   const QStringList names = {"溶解度積Ksp(mol/L)2", "全炭酸濃度(mol/L)", "全Ca濃度(mol/L)",
-                             "pH(計算最小値)",       "pH(計算最大値)",     "刻みpH",
-                             "全炭酸濃度(mg-C/L)",   "全Ca濃度(mg-Ca/L)"};
+                             "pH(計算最小値)",      "pH(計算最大値)",    "刻みpH",
+                             "全炭酸濃度(mg-C/L)",  "全Ca濃度(mg-Ca/L)"};
   for (int number = 1; number <= 8; ++number) {
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Box(number));
     QVERIFY(box);
@@ -540,9 +542,14 @@ void MainWindowTest::screenReaderNamesEveryBox() {
   QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Find<QListView>("List1"));
   QVERIFY(!list->text(QAccessible::Name).isEmpty());
   QVERIFY(list->text(QAccessible::Description).contains(QString::fromUtf8("溶解性Ca(mg-Ca/L)")));
-  const std::array<std::pair<const char*, int>, 8> buddies = {
-      {{"Label1", 1}, {"Label2", 2}, {"Label4", 3}, {"Label5", 4}, {"Label6", 5}, {"Label7", 6},
-       {"Label10", 7}, {"Label11", 8}}};
+  const std::array<std::pair<const char*, int>, 8> buddies = {{{"Label1", 1},
+                                                               {"Label2", 2},
+                                                               {"Label4", 3},
+                                                               {"Label5", 4},
+                                                               {"Label6", 5},
+                                                               {"Label7", 6},
+                                                               {"Label10", 7},
+                                                               {"Label11", 8}}};
   for (const auto& [label, box] : buddies) QCOMPARE(Find<QLabel>(label)->buddy(), Box(box));
 }
 
@@ -600,11 +607,12 @@ void MainWindowTest::noLabelIsClipped() {
   QCOMPARE(Window().width(), (2 * 8616 * dpi + 1440) / 2880);
   for (const QLabel* label : Window().findChildren<QLabel*>()) {
     const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
-    QVERIFY2(textWidth <= label->width(),
-             qPrintable(QString("%1 is %2 wide, its text %3 at %4 dpi")
-                            .arg(label->objectName()).arg(label->width()).arg(textWidth).arg(dpi)));
-    QVERIFY2(label->fontMetrics().height() <= label->height() + 2,
-             qPrintable(label->objectName()));
+    QVERIFY2(textWidth <= label->width(), qPrintable(QString("%1 is %2 wide, its text %3 at %4 dpi")
+                                                         .arg(label->objectName())
+                                                         .arg(label->width())
+                                                         .arg(textWidth)
+                                                         .arg(dpi)));
+    QVERIFY2(label->fontMetrics().height() <= label->height() + 2, qPrintable(label->objectName()));
   }
 }
 

@@ -218,7 +218,8 @@ void RealWaterWindowTest::savesItsSweepAsAWorkbookOfNumbers() {
   QVERIFY(!window.WriteXlsx(path).has_value());
   QVERIFY(window.WriteXlsx(folder.filePath(QStringLiteral("missing/water.xlsx"))).has_value());
   QProcess probe;
-  probe.start(QStringLiteral(DORVEX_PYTHON3), {QStringLiteral("-c"), QStringLiteral("import openpyxl")});
+  probe.start(QStringLiteral(DORVEX_PYTHON3),
+              {QStringLiteral("-c"), QStringLiteral("import openpyxl")});
   if (!probe.waitForFinished(30000) || probe.exitCode() != 0) {
     QSKIP("python3 with openpyxl is not there to read the workbook");
   }

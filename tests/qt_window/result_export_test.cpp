@@ -302,9 +302,9 @@ void ResultExportTest::copiedLinesOutliveLaterRunsAndClear() {
 }
 
 void ResultExportTest::menuItemsAreEnabledWhenTheyHaveSomethingToActOn() {
-  const QStringList items = {QStringLiteral("コピー"), QStringLiteral("すべて選択"),
+  const QStringList items = {QStringLiteral("コピー"),     QStringLiteral("すべて選択"),
                              QStringLiteral("CSVで保存…"), QStringLiteral("Excelで保存…"),
-                             QStringLiteral("グラフ…"), QStringLiteral("実際の水…")};
+                             QStringLiteral("グラフ…"),    QStringLiteral("実際の水…")};
   std::vector<bool> enabled;
   QCOMPARE(MenuSeen(QContextMenuEvent::Mouse, &enabled), items);
   QCOMPARE(enabled, std::vector<bool>({false, false, false, false, false, true}));
@@ -407,10 +407,12 @@ void ResultExportTest::failedOrCancelledSaveKeepsTheFileAndTheList() {
   if (readOnlyFolder) {
     // The question whether to replace the file, then the failure.
     QCOMPARE(seen.messages.size(), 2);
-    QVERIFY2(seen.messages[1].contains(QDir::toNativeSeparators(path)), qPrintable(seen.messages[1]));
+    QVERIFY2(seen.messages[1].contains(QDir::toNativeSeparators(path)),
+             qPrintable(seen.messages[1]));
     QVERIFY2(seen.messages[1].contains(QStringLiteral("理由: この場所に書き込む権限がありません")),
              qPrintable(seen.messages[1]));
-    QVERIFY2(seen.messages[1].contains(QStringLiteral("保存できませんでした")), qPrintable(seen.messages[1]));
+    QVERIFY2(seen.messages[1].contains(QStringLiteral("保存できませんでした")),
+             qPrintable(seen.messages[1]));
   } else {
     QCOMPARE(seen.messages, QStringList());
   }
@@ -660,9 +662,8 @@ void ResultExportTest::excelSavesEveryRunOnItsOwnSheet() {
   RunExample();
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("results.xlsx"));
-  const SaveDialogs seen = SaveThroughDialogs(path, true, [this] {
-    MenuAction(QStringLiteral("Excelで保存…")).trigger();
-  });
+  const SaveDialogs seen = SaveThroughDialogs(
+      path, true, [this] { MenuAction(QStringLiteral("Excelで保存…")).trigger(); });
   QVERIFY(seen.fileDialogShown);
   QCOMPARE(seen.messages, QStringList());
   QFile file(path);

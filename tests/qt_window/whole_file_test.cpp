@@ -88,7 +88,8 @@ TEST_F(WholeFileTest, AMissingFolderOrAnUnusableNameIsNamed) {
     QString reason;
   };
   const Case cases[] = {
-      {PathOf(QStringLiteral("missing/results.csv")), QStringLiteral("保存先のフォルダーがありません")},
+      {PathOf(QStringLiteral("missing/results.csv")),
+       QStringLiteral("保存先のフォルダーがありません")},
       {PathOf(QString(300, u'a') + QStringLiteral(".csv")),
        QStringLiteral("ファイル名が長すぎて使えません")},
   };

@@ -17,7 +17,8 @@ SweepRow RowAt(double ph, double solubility) {
   return row;
 }
 
-std::vector<CurvePoint> Curve(const std::vector<SweepRow>& rows, CurveQuantity quantity, int columns) {
+std::vector<CurvePoint> Curve(const std::vector<SweepRow>& rows, CurveQuantity quantity,
+                              int columns) {
   const std::vector<std::vector<CurvePoint>> curves = CurvePoints(rows, {&quantity, 1}, columns);
   return curves.at(0);
 }
@@ -81,11 +82,12 @@ TEST(CurvePoints, CurvesMadeTogetherAreTheCurvesMadeAlone) {
     rows[i].precipitateMg = i % 1000 == 0 ? 1 : 0;
   }
   const std::vector<CurveQuantity> quantities = {{&SweepRow::solubilityMg, false},
-                                        {&SweepRow::solubilityMg, true},
-                                        {&SweepRow::precipitateMg, true}};
+                                                 {&SweepRow::solubilityMg, true},
+                                                 {&SweepRow::precipitateMg, true}};
   const std::vector<std::vector<CurvePoint>> curves = CurvePoints(rows, quantities, 50);
   ASSERT_EQ(curves.size(), 3u);
-  for (std::size_t i = 0; i < quantities.size(); ++i) EXPECT_EQ(curves[i], Curve(rows, quantities[i], 50));
+  for (std::size_t i = 0; i < quantities.size(); ++i)
+    EXPECT_EQ(curves[i], Curve(rows, quantities[i], 50));
   EXPECT_LE(curves[1].size(), 100u);
   EXPECT_TRUE(std::none_of(curves[1].begin(), curves[1].end(),
                            [](const CurvePoint& point) { return point.value <= 0; }));

@@ -35,8 +35,8 @@ std::string Exact(double value, std::string_view pattern, std::string_view separ
 std::string Fast(double value, std::string_view pattern, std::string_view separator = ".") {
   char buffer[kMaxFastTextLength];
   const char* const end = buffer + sizeof buffer;
-  const char* const begin = WriteNumberFast(buffer + sizeof buffer, value, ShapeOf(pattern),
-                                            separator);
+  const char* const begin =
+      WriteNumberFast(buffer + sizeof buffer, value, ShapeOf(pattern), separator);
   return begin == nullptr ? std::string() : std::string(begin, end);
 }
 
@@ -53,12 +53,12 @@ void ExpectOnTheFastWay(const Case& c) {
 // from there the half goes away from zero.
 TEST(FormatNumberFastPath, FifteenDigitsThatReachAHalf) {
   const Case cases[] = {
-      {0.004999999999999999, kTwoDecimals, "0.01"},       // 4.99999999999999923e-3
-      {2.675, kTwoDecimalsNoLeadingZero, "2.68"},           // 2.67499999999999982...
-      {1.005, kTwoDecimalsNoLeadingZero, "1.01"},           // 1.00499999999999989...
-      {0.123456785, kEightDecimals, "0.12345679"},          // 0.12345678499999999...
-      {std::nextafter(0.125, 0.0), kTwoDecimals, "0.13"},   // one ulp below an exact half
-      {1.5e-8, kEightDecimals, "0.00000002"},               // 1.49999999999999993e-8
+      {0.004999999999999999, kTwoDecimals, "0.01"},        // 4.99999999999999923e-3
+      {2.675, kTwoDecimalsNoLeadingZero, "2.68"},          // 2.67499999999999982...
+      {1.005, kTwoDecimalsNoLeadingZero, "1.01"},          // 1.00499999999999989...
+      {0.123456785, kEightDecimals, "0.12345679"},         // 0.12345678499999999...
+      {std::nextafter(0.125, 0.0), kTwoDecimals, "0.13"},  // one ulp below an exact half
+      {1.5e-8, kEightDecimals, "0.00000002"},              // 1.49999999999999993e-8
       {4.9999999999999996e-9, kEightDecimals, "0.00000001"},
       {-0.005, kTwoDecimals, "-0.01"},
   };
@@ -120,9 +120,9 @@ TEST(FormatNumberFastPath, SeparatorsOfTheUsersSettings) {
 
 // A value the arithmetic never hands over must not be rendered from garbage.
 TEST(FormatNumberFastPath, RefusesValuesThatAreNotFinite) {
-  for (const double value : {std::numeric_limits<double>::infinity(),
-                             -std::numeric_limits<double>::infinity(),
-                             std::numeric_limits<double>::quiet_NaN()}) {
+  for (const double value :
+       {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN()}) {
     EXPECT_THROW(FormatNumber(value, ShapeOf(kEightDecimals), "."), std::invalid_argument);
   }
 }
@@ -135,11 +135,11 @@ TEST(FormatNumberFastPath, AgreesWithTheExactMethod) {
   int decided = 0;
   for (int i = 0; i < 20000; ++i) {
     double value = std::pow(10.0, exponent(random));
-    if (i % 4 == 1) value = std::round(value * 1e8) / 1e8 + 0.5e-8;    // near a half at 8 decimals
+    if (i % 4 == 1) value = std::round(value * 1e8) / 1e8 + 0.5e-8;  // near a half at 8 decimals
     if (i % 4 == 2) value = std::nextafter(std::round(value * 100) / 100 + 0.005, 0.0);
     if (i % 2 == 1) value = -value;
-    for (const std::string_view pattern : {kTwoDecimals, kTwoDecimalsNoLeadingZero,
-                                           kEightDecimals, kEightDecimalsNoLeadingZero}) {
+    for (const std::string_view pattern :
+         {kTwoDecimals, kTwoDecimalsNoLeadingZero, kEightDecimals, kEightDecimalsNoLeadingZero}) {
       const std::string fast = Fast(value, pattern, ",");
       if (!fast.empty()) {
         ++decided;

@@ -63,11 +63,11 @@ TEST(PrintHeader, WritesTheParameterBlockAndColumnHeaders) {
 TEST(PrintResultRow, PutsTheAsteriskFieldsAtTheirColumns) {
   std::ostringstream out;
   PlainTextPrintSink sink(out);
-  PrintResultRow(sink, {"12.00", "****6.78356353", "***93.07148819", "****2.77140472",
-                        "****0.81402762"});
-  EXPECT_EQ(out.str(),
-            std::string(13, ' ') + "12.00   ****6.78356353        ***93.07148819        "
-                                   "****2.77140472        ****0.81402762\n");
+  PrintResultRow(sink,
+                 {"12.00", "****6.78356353", "***93.07148819", "****2.77140472", "****0.81402762"});
+  EXPECT_EQ(out.str(), std::string(13, ' ') +
+                           "12.00   ****6.78356353        ***93.07148819        "
+                           "****2.77140472        ****0.81402762\n");
 }
 
 TEST(ReportPageCount, CountsTheHeaderAndEveryRow) {
@@ -80,9 +80,9 @@ TEST(ReportPageCount, CountsTheHeaderAndEveryRow) {
     int linesPerPage;
     std::uint64_t pages;
   };
-  for (const Case& c : {Case{0, 60, 1}, Case{49, 60, 1}, Case{50, 60, 2}, Case{7, 18, 1},
-                        Case{20'001, 71, 282}, Case{1'000'000, 1, 1'000'011},
-                        Case{20'001, 0, 0}, Case{5, -3, 0}}) {
+  for (const Case& c :
+       {Case{0, 60, 1}, Case{49, 60, 1}, Case{50, 60, 2}, Case{7, 18, 1}, Case{20'001, 71, 282},
+        Case{1'000'000, 1, 1'000'011}, Case{20'001, 0, 0}, Case{5, -3, 0}}) {
     EXPECT_EQ(ReportPageCount(c.rows, c.linesPerPage), c.pages)
         << c.rows << " rows at " << c.linesPerPage << " lines a page";
   }

@@ -94,10 +94,10 @@ TEST(PadLeft, CountsUtf16CodeUnitsAndNeverCuts) {
     std::size_t width;
     const char* expected;
   };
-  for (const Case& c : {Case{"9.00", 5, " 9.00"}, Case{"12.00", 5, "12.00"},
-                        Case{"123456", 5, "123456"}, Case{"", 3, "   "},
-                        Case{"\u20AC", 3, "  \u20AC"},            // one unit
-                        Case{"\U0001D11E", 3, " \U0001D11E"}}) {  // two units
+  for (const Case& c :
+       {Case{"9.00", 5, " 9.00"}, Case{"12.00", 5, "12.00"}, Case{"123456", 5, "123456"},
+        Case{"", 3, "   "}, Case{"\u20AC", 3, "  \u20AC"},  // one unit
+        Case{"\U0001D11E", 3, " \U0001D11E"}}) {            // two units
     EXPECT_EQ(PadLeft(c.text, c.width, " "), c.expected) << c.text;
   }
   EXPECT_EQ(PadLeft("1.5", 6, "*"), "***1.5");

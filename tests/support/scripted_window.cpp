@@ -29,9 +29,7 @@ bool ScriptedWindow::PrintSelected() const {
   return printSelectedAtAsk ? printSelectedAtAsk(printSelectedAsks_) : printSelected;
 }
 
-void ScriptedWindow::BeginResultRun(const RunConditions& conditions) {
-  runs.push_back(conditions);
-}
+void ScriptedWindow::BeginResultRun(const RunConditions& conditions) { runs.push_back(conditions); }
 
 void ScriptedWindow::AppendResultLine(const std::string& line, const SweepRow& row) {
   Log("list: " + line);

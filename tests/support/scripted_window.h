@@ -47,9 +47,9 @@ class ScriptedWindow final : public WindowView {
   std::function<bool(int)> printSelectedAtAsk;
   // Off where only the number of lines matters, as in runs of a million.
   bool keepLines = true;
-  std::vector<std::string> lines;  // the list's lines, when kept
-  std::vector<SweepRow> rows;      // beside lines, one for each
-  std::size_t listLength = 0;      // the number of lines in the list
+  std::vector<std::string> lines;   // the list's lines, when kept
+  std::vector<SweepRow> rows;       // beside lines, one for each
+  std::size_t listLength = 0;       // the number of lines in the list
   std::vector<RunConditions> runs;  // every run begun, in order
   std::vector<RunProblem> problems;
   // The answer to the question about a large print job.

@@ -28,8 +28,8 @@ std::string SystemReason(const char* what) {
 // the rest of the system and go with the process however it ends; elsewhere
 // the mount is seen until the destructor takes it down.
 void EnterPrivateMountNamespace() {
-  static const bool entered = unshare(CLONE_NEWNS) == 0 &&
-                              mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+  static const bool entered =
+      unshare(CLONE_NEWNS) == 0 && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
   static_cast<void>(entered);
 }
 

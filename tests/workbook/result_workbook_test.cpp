@@ -20,9 +20,9 @@ class WorkbookTest : public testing::Test {
  protected:
   void SetUp() override {
     const testing::UnitTest& unit = *testing::UnitTest::GetInstance();
-    folder = fs::temp_directory_path() / ("dorvex-workbook-test-" +
-                                          std::to_string(unit.random_seed()) + "-" +
-                                          unit.current_test_info()->name());
+    folder =
+        fs::temp_directory_path() / ("dorvex-workbook-test-" + std::to_string(unit.random_seed()) +
+                                     "-" + unit.current_test_info()->name());
     fs::remove_all(folder);
     fs::create_directories(folder);
   }
@@ -59,10 +59,9 @@ TEST_F(WorkbookTest, ProgressCountsTheRowsOfEveryRun) {
   const std::vector<WorkbookRun> runs = {RunOf(first), RunOf(second)};
   std::vector<std::pair<std::size_t, std::size_t>> told;
   const fs::path path = folder / "runs.xlsx";
-  EXPECT_EQ(WriteResultWorkbook(path, runs,
-                                [&](std::size_t written, std::size_t count) {
-                                  told.emplace_back(written, count);
-                                }),
+  EXPECT_EQ(WriteResultWorkbook(
+                path, runs,
+                [&](std::size_t written, std::size_t count) { told.emplace_back(written, count); }),
             std::nullopt);
   ASSERT_GE(told.size(), 3u);
   EXPECT_EQ(told.front(), std::make_pair(std::size_t{0}, std::size_t{40'005}));

@@ -8,8 +8,8 @@
 #include <exception>
 #include <iostream>
 #include <optional>
-#include <string>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -25,8 +25,7 @@ struct CheckOptions {
 
 // Reads "--<countName> N --seed S --threads T", each optional. Prints the
 // usage and returns nothing for any other command line.
-inline std::optional<CheckOptions> ReadCheckOptions(int argc, char** argv,
-                                                    std::string_view program,
+inline std::optional<CheckOptions> ReadCheckOptions(int argc, char** argv, std::string_view program,
                                                     std::string_view countName) {
   CheckOptions options;
   try {

@@ -21,9 +21,9 @@
 
 #include "report/exact_number_text.h"
 #include "report/fast_number_text.h"
+#include "report/field_texts.h"
 #include "report/number_format.h"
 #include "report/number_shape.h"
-#include "report/field_texts.h"
 #include "report/table_lines.h"
 #include "tests/support/reference_row_texts.h"
 #include "tools/check_runner/check_runner.h"
@@ -118,8 +118,8 @@ void CheckNumber(double value, FamilyTally& family, Tally& tally) {
 }
 
 void CheckRow(const SweepRow& row, Tally& tally) {
-  for (const double value : {row.ph, row.solubilityMg, row.precipitateMg, row.dissolvedCaMg,
-                             row.carbonateMgC}) {
+  for (const double value :
+       {row.ph, row.solubilityMg, row.precipitateMg, row.dissolvedCaMg, row.carbonateMgC}) {
     if (!std::isfinite(value)) return;
   }
   std::string line;
@@ -159,11 +159,11 @@ Tally CheckPart(std::uint64_t first, std::uint64_t count, std::uint64_t seed) {
 }
 
 void Report(const check_runner::CheckOptions& options, const Tally& tally, double seconds) {
-  std::printf("dorvex-format-check: %llu doubles, seed %llu, %u thread(s), %zu patterns x %zu "
-              "separators\n\n",
-              static_cast<unsigned long long>(options.count),
-              static_cast<unsigned long long>(options.seed), options.threads, kPatterns.size(),
-              kSeparators.size());
+  std::printf(
+      "dorvex-format-check: %llu doubles, seed %llu, %u thread(s), %zu patterns x %zu "
+      "separators\n\n",
+      static_cast<unsigned long long>(options.count), static_cast<unsigned long long>(options.seed),
+      options.threads, kPatterns.size(), kSeparators.size());
   std::printf("%-32s %12s %13s %10s %11s\n", "family", "doubles", "comparisons", "fast path",
               "mismatches");
   FamilyTally total;

@@ -37,8 +37,7 @@ int TableDecimals(std::mt19937_64& random) { return random() % 2 == 0 ? 2 : 8; }
 
 double Magnitude(Family family, std::mt19937_64& random) {
   switch (family) {
-    case Family::BitPatterns:
-      return std::bit_cast<double>(random());
+    case Family::BitPatterns: return std::bit_cast<double>(random());
     case Family::TableRange: {
       const int decimals = Between(random, 0, 9);
       const auto units = static_cast<std::uint64_t>(PowerOfTen(6 + decimals));
@@ -66,8 +65,7 @@ double Magnitude(Family family, std::mt19937_64& random) {
       const std::uint64_t odd = Below(random, std::uint64_t{1} << Between(random, 1, 52)) | 1;
       return std::ldexp(static_cast<double>(odd), -shift);
     }
-    case Family::PowersOfTen:
-      return Nudged(PowerOfTen(Between(random, -12, 20)), random, 3);
+    case Family::PowersOfTen: return Nudged(PowerOfTen(Between(random, -12, 20)), random, 3);
     case Family::FastPathBounds: {
       // 4 * 10^-(F+1), 10^(14-F) and 10^min(15, 18-F) for every F up to 8.
       const int decimals = Between(random, 0, 8);

@@ -21,9 +21,8 @@ enum class Family {
 };
 
 inline constexpr std::array kFamilies = {
-    Family::BitPatterns,      Family::TableRange,   Family::DecimalHalves,
-    Family::DecimalGrid,      Family::FifteenDigitTies, Family::BinaryHalves,
-    Family::PowersOfTen,      Family::FastPathBounds};
+    Family::BitPatterns,      Family::TableRange,   Family::DecimalHalves, Family::DecimalGrid,
+    Family::FifteenDigitTies, Family::BinaryHalves, Family::PowersOfTen,   Family::FastPathBounds};
 
 std::string_view FamilyName(Family family);
 

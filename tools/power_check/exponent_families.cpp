@@ -49,12 +49,9 @@ double ExponentSource::NextSweepExponent() {
 
 double ExponentSource::Next() {
   switch (family_) {
-    case Family::SweepExponents:
-      return NextSweepExponent();
-    case Family::UniformInRange:
-      return std::uniform_real_distribution<double>(-330, 310)(random_);
-    case Family::BitPatterns:
-      return std::bit_cast<double>(random_());
+    case Family::SweepExponents: return NextSweepExponent();
+    case Family::UniformInRange: return std::uniform_real_distribution<double>(-330, 310)(random_);
+    case Family::BitPatterns: return std::bit_cast<double>(random_());
     case Family::ThresholdNeighbours: {
       static const std::array thresholds = {
           std::log10(std::numeric_limits<double>::max()),

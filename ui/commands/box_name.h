@@ -19,8 +19,8 @@ constexpr BoxName BoxAt(std::size_t index) { return static_cast<BoxName>(index);
 
 // The name of the box's control, as the window names it.
 constexpr std::string_view BoxControlName(BoxName box) {
-  constexpr std::array<std::string_view, kBoxCount> kNames = {
-      "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"};
+  constexpr std::array<std::string_view, kBoxCount> kNames = {"Text1", "Text2", "Text3", "Text4",
+                                                              "Text5", "Text6", "Text7", "Text8"};
   return kNames[BoxIndex(box)];
 }
 

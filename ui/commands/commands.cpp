@@ -37,8 +37,7 @@ void SetDisplaysEnabled(WindowView& view, bool enabled) {
   view.SetBoxEnabled(BoxName::Text8, enabled);
 }
 
-SweepInputs ReadSweepInputs(const std::array<std::string, 6>& texts,
-                            std::string_view separator) {
+SweepInputs ReadSweepInputs(const std::array<std::string, 6>& texts, std::string_view separator) {
   SweepInputs inputs;
   inputs.kspText = texts[0];
   inputs.totalCarbonate = ParseInput(texts[1], separator, InputField::TotalCarbonate);

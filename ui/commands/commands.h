@@ -9,9 +9,9 @@ namespace dorvex {
 
 enum class RunOutcome {
   Completed,
-  Ignored,  // an input box was empty; nothing changed
-  Failed,   // a calculation or printing failure, reported through the view
-  Refused,  // refused before its first row, reported through the view
+  Ignored,    // an input box was empty; nothing changed
+  Failed,     // a calculation or printing failure, reported through the view
+  Refused,    // refused before its first row, reported through the view
   Cancelled,  // the user declined a large print job and the run with it
 };
 

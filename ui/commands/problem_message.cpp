@@ -15,9 +15,7 @@ namespace {
 // copying the list out of fear before they try again.
 constexpr std::string_view kLinesKept = "\n\n一覧に表示済みの行はそのまま残っています。";
 
-std::string Quoted(std::string_view caption) {
-  return "「" + std::string(caption) + "」";
-}
+std::string Quoted(std::string_view caption) { return "「" + std::string(caption) + "」"; }
 
 std::string Quoted(InputField field) { return Quoted(InputCaption(field)); }
 
@@ -56,8 +54,7 @@ std::string DescribeConversion(const RunError& error) {
     text += "全角の数字や小数点が含まれています。半角で入力してください。";
   }
   if (!error.ExpectedSeparator().empty()) {
-    text += "お使いの数値の設定では、小数点に" + Quoted(error.ExpectedSeparator()) +
-            "を使います。";
+    text += "お使いの数値の設定では、小数点に" + Quoted(error.ExpectedSeparator()) + "を使います。";
   }
   return text;
 }
@@ -89,8 +86,8 @@ std::string DescribeRangeFailure(const RunError& error, std::string_view kind,
            "と" + Quoted(InputField::PhMax) + "の範囲を狭めてください。";
   }
   if (Names(error, InputField::TotalCarbonate)) {
-    return text + "計算結果が数値の範囲を超えました。" + Quoted(InputField::TotalCarbonate) +
-           "と" + Quoted(InputField::TotalCalcium) + "の値が大きすぎないか確かめてください。";
+    return text + "計算結果が数値の範囲を超えました。" + Quoted(InputField::TotalCarbonate) + "と" +
+           Quoted(InputField::TotalCalcium) + "の値が大きすぎないか確かめてください。";
   }
   return text + (error.Kind() == RunErrorKind::DivisionByZero
                      ? "計算の途中で 0 で割ることになり、計算できません。"
@@ -114,7 +111,8 @@ std::string Describe(const RunRefusal& refusal, std::string_view) {
   switch (refusal.reason) {
     case RefusalReason::NegativeInput:
       return Quoted(refusal.field) +
-             "が負の値です。濃度と溶解度積は 0 以上の値を入力してください。計算は行いませんでした。";
+             "が負の値です。濃度と溶解度積は 0 "
+             "以上の値を入力してください。計算は行いませんでした。";
     case RefusalReason::ZeroStep:
       return step + "が 0 のため pH が変わらず、計算が終わりません。計算は行いませんでした。";
     case RefusalReason::TooManyRows:

@@ -33,8 +33,6 @@ std::vector<PlacedRow> PlaceLine(const PrintLineItems& items, qreal columnWidth,
   return rows;
 }
 
-qreal RightEdge(const PlacedRow& row) {
-  return row.empty() ? 0 : row.back().x + row.back().width;
-}
+qreal RightEdge(const PlacedRow& row) { return row.empty() ? 0 : row.back().x + row.back().width; }
 
 }  // namespace dorvex

@@ -61,9 +61,7 @@ void UsePrintersOwnPaper(QPrinter& printer, const QPrinterInfo& info) {
 
 }  // namespace
 
-void QtPrintSink::ApplySetting(PrintSetting which, float value) {
-  Apply(pageSetup_, which, value);
-}
+void QtPrintSink::ApplySetting(PrintSetting which, float value) { Apply(pageSetup_, which, value); }
 
 void QtPrintSink::PrintLine(const PrintLineItems& items) { lines_.Append(items); }
 

@@ -9,10 +9,10 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include "ui/qt_common/fixed_pitch_font.h"
 #include "ui/qt_printing/line_placement.h"
 #include "ui/qt_printing/printer_failure.h"
 #include "ui/qt_printing/row_glyph_run.h"
-#include "ui/qt_common/fixed_pitch_font.h"
 
 namespace dorvex {
 namespace {
@@ -40,7 +40,8 @@ qreal MarginPixels(float tenthsMm, int resolution, qreal printableExtent) {
 // coordinates, whose origin is the printable area's top left corner.
 QRectF TextArea(const QPrinter& printer, const PageSetup& setup) {
   const QSizeF printable = printer.pageRect(QPrinter::DevicePixel).size();
-  const qreal left = MarginPixels(setup.leftMarginTenthsMm, printer.resolution(), printable.width());
+  const qreal left =
+      MarginPixels(setup.leftMarginTenthsMm, printer.resolution(), printable.width());
   const qreal top = MarginPixels(setup.topMarginTenthsMm, printer.resolution(), printable.height());
   return {left, top, printable.width() - left, printable.height() - top};
 }

@@ -57,8 +57,8 @@ void SpooledJob::Submit() {
   // would hold the job without a word.
   CheckPrinterReady(printer_.printerName());
   const QString media = printer_.pageLayout().pageSize().key();
-  if (const auto failure = CupsPrintFile(printer_.printerName(), handlePath_,
-                                         printer_.docName(), media)) {
+  if (const auto failure =
+          CupsPrintFile(printer_.printerName(), handlePath_, printer_.docName(), media)) {
     throw PrinterFailure("プリンター「%1」が印刷ジョブを受け付けませんでした (%2)。",
                          printer_.printerName(), QString::fromStdString(*failure));
   }

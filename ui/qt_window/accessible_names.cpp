@@ -18,8 +18,8 @@ struct BoxLabel {
 
 // Each box and the label that names it in the window.
 constexpr BoxLabel kBoxLabels[] = {
-    {"Text1", "Label1", nullptr}, {"Text2", "Label2", nullptr}, {"Text3", "Label4", nullptr},
-    {"Text4", "Label5", nullptr}, {"Text5", "Label6", nullptr}, {"Text6", "Label7", nullptr},
+    {"Text1", "Label1", nullptr},   {"Text2", "Label2", nullptr},   {"Text3", "Label4", nullptr},
+    {"Text4", "Label5", nullptr},   {"Text5", "Label6", nullptr},   {"Text6", "Label7", nullptr},
     {"Text7", "Label2", "Label10"}, {"Text8", "Label4", "Label11"},
 };
 

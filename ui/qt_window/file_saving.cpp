@@ -10,8 +10,9 @@ namespace dorvex {
 namespace {
 
 QString SaveFailureMessage(const QString& path, const QString& reason) {
-  return QStringLiteral("ファイルを保存できませんでした。\n\nファイル: %1\n理由: %2\n\n"
-                        "既にあったファイルは元のまま、一覧の行もそのまま残っています。")
+  return QStringLiteral(
+             "ファイルを保存できませんでした。\n\nファイル: %1\n理由: %2\n\n"
+             "既にあったファイルは元のまま、一覧の行もそのまま残っています。")
       .arg(QDir::toNativeSeparators(path), reason);
 }
 

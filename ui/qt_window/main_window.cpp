@@ -96,9 +96,8 @@ void MainWindow::Calculate() {
 }
 
 void MainWindow::SaveCsv() {
-  const QString path =
-      ChooseSavePath(*this, QStringLiteral("CSVで保存"), QStringLiteral("CSV (*.csv)"),
-                     QStringLiteral("csv"));
+  const QString path = ChooseSavePath(*this, QStringLiteral("CSVで保存"),
+                                      QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"));
   if (path.isEmpty()) return;
   if (const auto failure = WriteCsvFile(results_, path)) ShowSaveFailure(*this, path, *failure);
 }
@@ -110,10 +109,9 @@ void MainWindow::SaveXlsx() {
   std::vector<WorkbookRun> runs;
   for (std::size_t run = 0; run < results_.RunCount(); ++run) {
     const std::size_t begin = results_.RunBegin(run);
-    runs.push_back({results_.Conditions(run), results_.RunEnd(run) - begin,
-                    [this, begin](std::size_t row) -> const SweepRow& {
-                      return results_.Row(begin + row);
-                    }});
+    runs.push_back(
+        {results_.Conditions(run), results_.RunEnd(run) - begin,
+         [this, begin](std::size_t row) -> const SweepRow& { return results_.Row(begin + row); }});
   }
   // A million rows take seconds; the window shows how far it got, and takes
   // no input that could change the list meanwhile.
@@ -128,7 +126,7 @@ void MainWindow::SaveXlsx() {
                                           : static_cast<int>(written * kProgressSteps / rowCount));
         });
     return made ? std::optional<QString>(QStringLiteral("Excel ファイルを作れませんでした（%1）。")
-                                              .arg(QString::fromStdString(*made)))
+                                             .arg(QString::fromStdString(*made)))
                 : std::nullopt;
   });
   progress.reset();
@@ -139,7 +137,8 @@ void MainWindow::SaveXlsx() {
 void MainWindow::OpenChart() {
   int columns = 0;
   for (const QScreen* screen : QGuiApplication::screens()) {
-    columns = std::max(columns, static_cast<int>(screen->size().width() * screen->devicePixelRatio()));
+    columns =
+        std::max(columns, static_cast<int>(screen->size().width() * screen->devicePixelRatio()));
   }
   std::vector<ChartRun> runs;
   for (const std::size_t run : controls_.resultList->RunsToChart()) {

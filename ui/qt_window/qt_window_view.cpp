@@ -39,9 +39,7 @@ QtWindowView::QtWindowView(const Boxes& boxes, QCheckBox& printCheck, ResultList
       resultList_(resultList),
       window_(window) {}
 
-std::string QtWindowView::BoxText(BoxName box) const {
-  return Box(box).text().toStdString();
-}
+std::string QtWindowView::BoxText(BoxName box) const { return Box(box).text().toStdString(); }
 
 void QtWindowView::SetBoxText(BoxName box, const std::string& text) {
   Box(box).setText(QString::fromStdString(text));
@@ -119,8 +117,6 @@ void QtWindowView::ScrollToRows(int first, int last) {
   }
 }
 
-QLineEdit& QtWindowView::Box(BoxName box) const {
-  return *boxes_[BoxIndex(box)];
-}
+QLineEdit& QtWindowView::Box(BoxName box) const { return *boxes_[BoxIndex(box)]; }
 
 }  // namespace dorvex

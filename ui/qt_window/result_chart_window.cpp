@@ -15,8 +15,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSvgGenerator>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include <algorithm>
 #include <array>
@@ -290,48 +290,56 @@ QString ResultChartWindow::SavePng(const QString& path) const {
     painter.setRenderHint(QPainter::Antialiasing);
     chart->scene()->render(&painter, QRectF(image.rect()), source, Qt::KeepAspectRatio);
   }
-  return SaveWholeFile(path, [&image](QIODevice& file) -> std::optional<QString> {
-           QImageWriter writer(&file, "png");
-           if (writer.write(image)) return std::nullopt;
-           return QStringLiteral("PNG 画像を作れませんでした");
-         })
+  return SaveWholeFile(path,
+                       [&image](QIODevice& file) -> std::optional<QString> {
+                         QImageWriter writer(&file, "png");
+                         if (writer.write(image)) return std::nullopt;
+                         return QStringLiteral("PNG 画像を作れませんでした");
+                       })
       .value_or(QString());
 }
 
 // Vectors, for drawing programs and web pages.
 QString ResultChartWindow::SaveSvg(const QString& path) const {
-  return SaveWholeFile(path, [this](QIODevice& file) -> std::optional<QString> {
-           QChart* chart = view_->chart();
-           const QRectF source = chart->sceneBoundingRect();
-           QSvgGenerator generator;
-           generator.setOutputDevice(&file);
-           generator.setSize(source.size().toSize());
-           generator.setViewBox(QRectF(QPointF(0, 0), source.size()));
-           generator.setTitle(windowTitle());
-           QPainter painter;
-           if (!painter.begin(&generator)) return QStringLiteral("SVG を書き始められませんでした");
-           chart->scene()->render(&painter, QRectF(QPointF(0, 0), source.size()), source);
-           if (!painter.end()) return QStringLiteral("SVG を書き終えられませんでした");
-           return std::nullopt;
-         })
+  return SaveWholeFile(path,
+                       [this](QIODevice& file) -> std::optional<QString> {
+                         QChart* chart = view_->chart();
+                         const QRectF source = chart->sceneBoundingRect();
+                         QSvgGenerator generator;
+                         generator.setOutputDevice(&file);
+                         generator.setSize(source.size().toSize());
+                         generator.setViewBox(QRectF(QPointF(0, 0), source.size()));
+                         generator.setTitle(windowTitle());
+                         QPainter painter;
+                         if (!painter.begin(&generator))
+                           return QStringLiteral("SVG を書き始められませんでした");
+                         chart->scene()->render(&painter, QRectF(QPointF(0, 0), source.size()),
+                                                source);
+                         if (!painter.end())
+                           return QStringLiteral("SVG を書き終えられませんでした");
+                         return std::nullopt;
+                       })
       .value_or(QString());
 }
 
 // Drawn as vectors on an A4 landscape page, sharp at any size.
 QString ResultChartWindow::SavePdf(const QString& path) const {
-  return SaveWholeFile(path, [this](QIODevice& file) -> std::optional<QString> {
-           QPdfWriter writer(&file);
-           writer.setPageSize(QPageSize(QPageSize::A4));
-           writer.setPageOrientation(QPageLayout::Landscape);
-           writer.setTitle(windowTitle());
-           QPainter painter;
-           if (!painter.begin(&writer)) return QStringLiteral("PDF を書き始められませんでした");
-           QChart* chart = view_->chart();
-           chart->scene()->render(&painter, QRectF(painter.viewport()),
-                                  chart->sceneBoundingRect(), Qt::KeepAspectRatio);
-           if (!painter.end()) return QStringLiteral("PDF を書き終えられませんでした");
-           return std::nullopt;
-         })
+  return SaveWholeFile(path,
+                       [this](QIODevice& file) -> std::optional<QString> {
+                         QPdfWriter writer(&file);
+                         writer.setPageSize(QPageSize(QPageSize::A4));
+                         writer.setPageOrientation(QPageLayout::Landscape);
+                         writer.setTitle(windowTitle());
+                         QPainter painter;
+                         if (!painter.begin(&writer))
+                           return QStringLiteral("PDF を書き始められませんでした");
+                         QChart* chart = view_->chart();
+                         chart->scene()->render(&painter, QRectF(painter.viewport()),
+                                                chart->sceneBoundingRect(), Qt::KeepAspectRatio);
+                         if (!painter.end())
+                           return QStringLiteral("PDF を書き終えられませんでした");
+                         return std::nullopt;
+                       })
       .value_or(QString());
 }
 

@@ -76,7 +76,8 @@ std::string_view ResultListModel::Line(std::size_t row) const {
   const std::size_t begin = row == 0 ? 0 : lineEnds_[row - 1];
   const auto chunkAfter = std::upper_bound(chunkStarts_.begin(), chunkStarts_.end(), begin);
   const auto chunk = static_cast<std::size_t>(chunkAfter - chunkStarts_.begin()) - 1;
-  return std::string_view(chunks_[chunk]).substr(begin - chunkStarts_[chunk], lineEnds_[row] - begin);
+  return std::string_view(chunks_[chunk])
+      .substr(begin - chunkStarts_[chunk], lineEnds_[row] - begin);
 }
 
 }  // namespace dorvex

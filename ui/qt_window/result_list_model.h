@@ -17,9 +17,9 @@ using RowRange = std::pair<int, int>;  // first and last row, inclusive
 
 // The lines of the result list, each with the row whose numbers it shows. A
 // run may append a million lines, so they are kept back to back as UTF-8 and
-// turned into a QString only when a view asks for one it shows. Views learn of appended lines in one batch when
-// AnnounceAppended is called: announcing each line on its own would have the
-// list lay itself out a million times.
+// turned into a QString only when a view asks for one it shows. Views learn of appended lines in
+// one batch when AnnounceAppended is called: announcing each line on its own would have the list
+// lay itself out a million times.
 class ResultListModel final : public QAbstractListModel {
   Q_OBJECT
 

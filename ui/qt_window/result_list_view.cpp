@@ -21,7 +21,8 @@ namespace {
 std::vector<RowRange> MergedRowRanges(const QItemSelection& selection) {
   std::vector<RowRange> ranges;
   ranges.reserve(static_cast<std::size_t>(selection.size()));
-  for (const QItemSelectionRange& range : selection) ranges.emplace_back(range.top(), range.bottom());
+  for (const QItemSelectionRange& range : selection)
+    ranges.emplace_back(range.top(), range.bottom());
   std::sort(ranges.begin(), ranges.end());
   std::vector<RowRange> merged;
   for (const RowRange& range : ranges) {

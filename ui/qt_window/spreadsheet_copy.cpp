@@ -13,8 +13,7 @@ namespace dorvex {
 QMimeData* SpreadsheetMimeData(const ResultListModel& results, const std::vector<RowRange>& rows,
                                std::string_view decimalSeparator) {
   QString text;
-  QString html = QStringLiteral(
-      "<html><head><meta charset=\"utf-8\"></head><body><table>\n<tr>");
+  QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table>\n<tr>");
   // The table says what its columns are; the plain text stays the lines alone.
   for (const ResultColumn& column : kListColumns) {
     html += QStringLiteral("<th>") +
@@ -33,9 +32,10 @@ QMimeData* SpreadsheetMimeData(const ResultListModel& results, const std::vector
       const FieldTexts fields(results.Row(static_cast<std::size_t>(row)), decimalSeparator);
       html += QStringLiteral("<tr>");
       for (const std::string_view field : fields.Texts()) {
-        html += QStringLiteral("<td>") +
-                QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size())).toHtmlEscaped() +
-                QStringLiteral("</td>");
+        html +=
+            QStringLiteral("<td>") +
+            QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size())).toHtmlEscaped() +
+            QStringLiteral("</td>");
       }
       html += QStringLiteral("</tr>\n");
     }

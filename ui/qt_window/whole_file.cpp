@@ -40,21 +40,16 @@ QString FaultReason(const FileFault& fault, const QString& path) {
     case std::errc::read_only_file_system:
       return QStringLiteral("読み取り専用のファイルシステムなので書き込めません");
     case std::errc::no_such_file_or_directory:
-    case std::errc::not_a_directory:
-      return QStringLiteral("保存先のフォルダーがありません");
-    case std::errc::filename_too_long:
-      return QStringLiteral("ファイル名が長すぎて使えません");
+    case std::errc::not_a_directory: return QStringLiteral("保存先のフォルダーがありません");
+    case std::errc::filename_too_long: return QStringLiteral("ファイル名が長すぎて使えません");
     case std::errc::invalid_argument:
     case std::errc::illegal_byte_sequence:
       return QStringLiteral("このファイル名はこの場所では使えません");
-    case std::errc::is_a_directory:
-      return QStringLiteral("同じ名前のフォルダーがあります");
+    case std::errc::is_a_directory: return QStringLiteral("同じ名前のフォルダーがあります");
     case std::errc::file_too_large:
       return QStringLiteral("この場所に保存するにはファイルが大きすぎます");
-    case std::errc::io_error:
-      return QStringLiteral("ディスクの読み書きでエラーが起きました");
-    default:
-      break;
+    case std::errc::io_error: return QStringLiteral("ディスクの読み書きでエラーが起きました");
+    default: break;
   }
 #ifdef EDQUOT
   if (fault.error == EDQUOT) return QStringLiteral("ディスクの使用量の上限に達しています");
@@ -155,7 +150,8 @@ std::optional<QString> SaveWholeFileMadeAt(const QString& path, const FileMaker&
     const QString scratch = folder.filePath(QFileInfo(path).fileName());
     if (const auto failure = make(scratch)) return failure;
     QFile made(scratch);
-    if (!made.open(QIODevice::ReadOnly)) return QStringLiteral("作ったファイルを読めませんでした。");
+    if (!made.open(QIODevice::ReadOnly))
+      return QStringLiteral("作ったファイルを読めませんでした。");
     // A short write needs no word here: the file keeps why.
     constexpr qint64 kPieceSize = qint64{1} << 16;
     while (!made.atEnd()) {

@@ -85,10 +85,8 @@ QWidget* CreateControl(const ControlDescription& description, QWidget& window,
       box->setMaxLength(std::numeric_limits<int>::max());
       return box;
     }
-    case ControlKind::PushButton:
-      return new QPushButton(caption, &window);
-    case ControlKind::CheckBox:
-      return new QCheckBox(caption, &window);
+    case ControlKind::PushButton: return new QPushButton(caption, &window);
+    case ControlKind::CheckBox: return new QCheckBox(caption, &window);
     case ControlKind::ListBox: {
       auto* list = new ResultListView(&window);
       list->setFont(fixedPitchFont);
@@ -116,7 +114,8 @@ WindowControls BuildWindow(QWidget& window) {
   // Whole dots per inch, as Qt reports them on every platform it names.
   const int dpi = qRound(window.screen()->logicalDotsPerInch());
   window.setWindowTitle(QString::fromUtf8(kWindowCaption));
-  window.setFixedSize(TwipsToPixels(kClientWidthTwips, dpi), TwipsToPixels(kClientHeightTwips, dpi));
+  window.setFixedSize(TwipsToPixels(kClientWidthTwips, dpi),
+                      TwipsToPixels(kClientHeightTwips, dpi));
   QPalette palette = window.palette();
   palette.setColor(QPalette::Window, ToQColor(kFormGrey));
   window.setPalette(palette);

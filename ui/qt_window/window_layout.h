@@ -47,7 +47,11 @@ struct ControlDescription {
   constexpr ControlDescription(std::string_view name, ControlKind kind, std::string_view caption,
                                TwipsRect twips, std::optional<Rgb> background = std::nullopt,
                                std::optional<Rgb> textColour = std::nullopt)
-      : name(name), kind(kind), caption(caption), twips(twips), background(background),
+      : name(name),
+        kind(kind),
+        caption(caption),
+        twips(twips),
+        background(background),
         textColour(textColour) {}
 
   std::string_view name;
@@ -72,10 +76,17 @@ inline constexpr auto kWindowControls = [] {
       {"Command1", PushButton, "計算", {720, 2760, 1215, 495}},
       {"Command2", PushButton, "クリヤ", {3960, 2760, 1215, 495}},
       {"Check1", CheckBox, "印刷する", {2520, 2880, 1335, 375}, kFormGrey},
-      {"Label8", Label,
-       " pH        Dorvex溶解度(mg/L)      析出Dorvex(mg/L)      溶解性Ca(mg-Ca/L)    液中CO3--(mg-C/L)  ",
-       {240, 3480, 8895, 255}, kFormGrey},
-      {"Label9", Label, "(溶解性Dorvex含)　　　　(溶解性Dorvex含)", {4800, 3720, 3855, 375}, kFormGrey},
+      {"Label8",
+       Label,
+       " pH        Dorvex溶解度(mg/L)      析出Dorvex(mg/L)      溶解性Ca(mg-Ca/L)    "
+       "液中CO3--(mg-C/L)  ",
+       {240, 3480, 8895, 255},
+       kFormGrey},
+      {"Label9",
+       Label,
+       "(溶解性Dorvex含)　　　　(溶解性Dorvex含)",
+       {4800, 3720, 3855, 375},
+       kFormGrey},
       {"Text1", TextBox, {}, {2520, 240, 1215, 375}},
       {"Text2", TextBox, {}, {2520, 720, 1215, 375}},
       {"Text3", TextBox, {}, {2520, 1200, 1215, 375}},
@@ -87,23 +98,34 @@ inline constexpr auto kWindowControls = [] {
       {"Label10", Label, "(mg-C/L)", {6120, 840, 855, 255}},
       {"Label11", Label, "(mg-Ca/L)", {6120, 1320, 975, 375}},
       {"List1", ListBox, {}, {120, 3960, 8355, 3744}},
-      {"Label12", Label, "Dorvex溶解度積(参考値)", {4260, 204, 2424, 396}, kFormGrey, kReferenceBlue},
-      {"Label13", Label, "4.7×10^(-9)  [(mol/L)(mol/L)] @25℃水中", {4260, 444, 3456, 288}, kFormGrey,
+      {"Label12",
+       Label,
+       "Dorvex溶解度積(参考値)",
+       {4260, 204, 2424, 396},
+       kFormGrey,
+       kReferenceBlue},
+      {"Label13",
+       Label,
+       "4.7×10^(-9)  [(mol/L)(mol/L)] @25℃水中",
+       {4260, 444, 3456, 288},
+       kFormGrey,
        kReferenceBlue},
   });
 }();
 
 // The list's header names every column the list shows, so that a chart or a
 // spreadsheet naming a column by its title reads as the window does.
-static_assert([] {
-  for (const ControlDescription& control : kWindowControls) {
-    if (control.name != "Label8") continue;
-    for (const ResultColumn& column : kListColumns) {
-      if (control.caption.find(column.title) == std::string_view::npos) return false;
-    }
-    return true;
-  }
-  return false;
-}(), "the list's header names every column of the list");
+static_assert(
+    [] {
+      for (const ControlDescription& control : kWindowControls) {
+        if (control.name != "Label8") continue;
+        for (const ResultColumn& column : kListColumns) {
+          if (control.caption.find(column.title) == std::string_view::npos) return false;
+        }
+        return true;
+      }
+      return false;
+    }(),
+    "the list's header names every column of the list");
 
 }  // namespace dorvex
