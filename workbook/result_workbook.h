@@ -24,10 +24,10 @@ struct WorkbookRun {
 // run's conditions at the top, then a header row of the columns' titles and
 // one row per pH, every cell a number holding the row's double and shown
 // with the list's decimals. Spreadsheets read such cells as numbers in every
-// locale, which they do not for the numbers of a CSV file. libxlsxwriter
-// writes a number with 16 significant digits, which may leave it a few units
-// in the last place from the double; the CSV is the exact record. The file
-// is replaced whole or not at all. Returns why it failed, or nothing.
+// locale, which they do not for the numbers of a CSV file; each reads back
+// as the very double of the row where libxlsxwriter is built with its own
+// number writer (scripts/build-xlsxwriter), and to 16 significant digits
+// with Debian's build. The file is replaced whole or not at all. Returns why it failed, or nothing.
 // A million rows take seconds: progress, where given, hears how many rows of
 // how many are written, now and then and once all are.
 using WorkbookProgress = std::function<void(std::size_t rowsWritten, std::size_t rowCount)>;

@@ -43,11 +43,9 @@ def main(workbook_path, csv_path, separator, *inputs):
     for row, numbers in zip(cells, expected):
         for cell, number, shown in zip(row, numbers, FORMATS):
             compared += 1
-            # Debian's libxlsxwriter 1.1.4 writes a number as printf's %.16G:
-            # the double rounded to 16 significant digits, a few units in the
-            # last place off where 16 digits do not tell it from its neighbours.
+            # Every cell holds the very double of the CSV, not a rounding of it.
             if (cell.data_type != "n" or isinstance(cell.value, bool)
-                    or cell.value != float("%.16G" % number)):
+                    or cell.value != number):
                 problems.append(f"{cell.coordinate}: {cell.value!r}, not {number!r}")
             if cell.number_format != shown:
                 problems.append(f"{cell.coordinate}: format {cell.number_format}")

@@ -241,8 +241,7 @@ void RealWaterWindowTest::savesItsSweepAsAWorkbookOfNumbers() {
   QVERIFY2(lines[0].contains(QStringLiteral("析出CaCO3 (mol/kgw)")), qPrintable(lines[0]));
   const water::HeldPhRow expected = water::PrecipitateAtHeldPh(
       water::ConstantsAt(25), {.totalCarbonate = 1e-3, .totalCalcium = 1e-3}, 12);
-  // Each number read back is the one written, to the 16 significant digits a
-  // workbook keeps.
+  // Each number read back is the very double written.
   const QStringList first = lines[1].split(QLatin1Char(','));
   const std::vector<double> expectedRow = {12,
                                            expected.saturationIndex,
@@ -253,8 +252,7 @@ void RealWaterWindowTest::savesItsSweepAsAWorkbookOfNumbers() {
   QCOMPARE(first.size(), static_cast<qsizetype>(expectedRow.size()));
   for (std::size_t i = 0; i < expectedRow.size(); ++i) {
     const QString& read = first[static_cast<qsizetype>(i)];
-    QVERIFY2(std::abs(read.toDouble() - expectedRow[i]) <= 1e-15 * std::abs(expectedRow[i]),
-             qPrintable(read));
+    QVERIFY2(read.toDouble() == expectedRow[i], qPrintable(read));
   }
 }
 
