@@ -1,5 +1,6 @@
 #include "ui/qt_window/result_chart_window.h"
 
+#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -290,11 +291,18 @@ QString ResultChartWindow::SavePng(const QString& path) const {
     painter.setRenderHint(QPainter::Antialiasing);
     chart->scene()->render(&painter, QRectF(image.rect()), source, Qt::KeepAspectRatio);
   }
+  // Encoded in memory first: Qt's PNG writer loses an image's copy when the
+  // device fails under it, as a full disk makes it, and the file's bytes
+  // are then written, and checked, like any other file's.
+  QBuffer encoded;
+  encoded.open(QIODevice::WriteOnly);
+  if (!QImageWriter(&encoded, "png").write(image)) {
+    return QStringLiteral("PNG 画像を作れませんでした");
+  }
   return SaveWholeFile(path,
-                       [&image](QIODevice& file) -> std::optional<QString> {
-                         QImageWriter writer(&file, "png");
-                         if (writer.write(image)) return std::nullopt;
-                         return QStringLiteral("PNG 画像を作れませんでした");
+                       [&encoded](QIODevice& file) -> std::optional<QString> {
+                         file.write(encoded.data());
+                         return std::nullopt;
                        })
       .value_or(QString());
 }
