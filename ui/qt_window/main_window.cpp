@@ -13,7 +13,9 @@
 #include "ui/commands/commands.h"
 #include "ui/qt_window/csv_export.h"
 #include "ui/qt_window/file_saving.h"
+#if DORVEX_WITH_CHART
 #include "ui/qt_window/result_chart_window.h"
+#endif
 #include "ui/qt_window/result_list_model.h"
 #include "ui/qt_window/result_list_view.h"
 
@@ -33,7 +35,11 @@ MainWindow::MainWindow(PrintSink& printSink, QWidget* parent)
   saveCsv.setShortcutContext(Qt::WindowShortcut);
   addAction(&saveCsv);
   connect(&saveCsv, &QAction::triggered, this, &MainWindow::SaveCsv);
+#if DORVEX_WITH_CHART
   connect(&controls_.resultList->ChartAction(), &QAction::triggered, this, &MainWindow::OpenChart);
+#else
+  controls_.resultList->ChartAction().setVisible(false);
+#endif
 }
 
 void MainWindow::Start() {
@@ -94,6 +100,7 @@ void MainWindow::SaveCsv() {
   if (const auto failure = WriteCsvFile(results_, path)) ShowSaveFailure(*this, path, *failure);
 }
 
+#if DORVEX_WITH_CHART
 // A chart never needs more points than a screen has pixel columns.
 void MainWindow::OpenChart() {
   int columns = 0;
@@ -103,5 +110,6 @@ void MainWindow::OpenChart() {
   auto* chart = new ResultChartWindow(controls_.resultList->RowsToChart(), columns, this);
   chart->show();
 }
+#endif
 
 }  // namespace dorvex
