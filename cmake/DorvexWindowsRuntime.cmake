@@ -26,12 +26,13 @@ add_custom_command(OUTPUT ${DORVEX_WINDOWS_ICON}
 add_custom_target(dorvex_windows_icon DEPENDS ${DORVEX_WINDOWS_ICON})
 
 enable_language(RC)
-foreach(program description IN ZIP_LISTS
-        "dorvex;dorvex-table"
-        "Dorvex, calcium carbonate precipitation over a pH sweep;Dorvex in the terminal")
+set(programs dorvex dorvex-table)
+set(descriptions "Dorvex, calcium carbonate precipitation over a pH sweep" "Dorvex in the terminal")
+foreach(program description IN ZIP_LISTS programs descriptions)
   set(rc ${dorvex_windows_generated}/${program}.rc)
   configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/version.rc.in ${rc} @ONLY)
-  set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${DORVEX_WINDOWS_ICON})
+  set_source_files_properties(${rc} TARGET_DIRECTORY ${program}
+                              PROPERTIES OBJECT_DEPENDS ${DORVEX_WINDOWS_ICON})
   target_sources(${program} PRIVATE ${rc})
   add_dependencies(${program} dorvex_windows_icon)
 endforeach()
@@ -60,17 +61,24 @@ install(FILES ${dorvex_mingw_dlls} DESTINATION ${CMAKE_INSTALL_BINDIR})
 foreach(plugin IN LISTS dorvex_qt_plugins)
   cmake_path(GET plugin PARENT_PATH folder)
   cmake_path(GET plugin FILENAME target)
-  install(IMPORTED_RUNTIME_ARTIFACTS Qt6::${target} LIBRARY DESTINATION ${CMAKE_INSTALL_BINDIR}/${folder})
+  install(IMPORTED_RUNTIME_ARTIFACTS Qt6::${target}
+          RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}/${folder}
+          LIBRARY DESTINATION ${CMAKE_INSTALL_BINDIR}/${folder})
 endforeach()
 
 # The build folder gets the same, and for the tests Qt Test and the offscreen
 # platform, on which they run headless.
+set(dorvex_build_dlls ${dorvex_qt_dlls})
+if(DORVEX_BUILD_TESTS)
+  find_package(Qt6 REQUIRED COMPONENTS Test)
+  list(APPEND dorvex_build_dlls Qt6::Test)
+endif()
 set(bin ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 set(copy_commands)
 foreach(file IN LISTS dorvex_mingw_dlls)
   list(APPEND copy_commands COMMAND ${CMAKE_COMMAND} -E copy_if_different ${file} ${bin})
 endforeach()
-foreach(dll IN LISTS dorvex_qt_dlls ITEMS Qt6::Test)
+foreach(dll IN LISTS dorvex_build_dlls)
   list(APPEND copy_commands COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${dll}> ${bin})
 endforeach()
 foreach(plugin IN LISTS dorvex_qt_plugins ITEMS platforms/QOffscreenIntegrationPlugin)
