@@ -5,10 +5,12 @@
 #include "app/user_platform.h"
 
 #ifdef _WIN32
+// windows.h first: shellapi.h needs what it defines.
+#include <windows.h>
+
 #include <fcntl.h>
 #include <io.h>
 #include <shellapi.h>
-#include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>

@@ -21,6 +21,10 @@ namespace {
 // into the file system.
 constexpr qsizetype kPieceBytes = qsizetype{1} << 16;
 
+// The longest file name the common file systems take (NTFS, ext4, APFS), in
+// UTF-16 code units or bytes.
+constexpr qsizetype kLongestName = 255;
+
 // A failed call into the file, as the system and Qt told it at that moment;
 // error is an errno value, 0 where the system gave none.
 struct FileFault {
@@ -40,7 +44,15 @@ QString FaultReason(const FileFault& fault, const QString& path) {
     case std::errc::read_only_file_system:
       return QStringLiteral("読み取り専用のファイルシステムなので書き込めません");
     case std::errc::no_such_file_or_directory:
-    case std::errc::not_a_directory: return QStringLiteral("保存先のフォルダーがありません");
+    case std::errc::not_a_directory:
+      // Windows says the path was not found for a name too long as well: an
+      // existing folder tells that the name is at fault.
+      if (!QFileInfo(path).absoluteDir().exists()) {
+        return QStringLiteral("保存先のフォルダーがありません");
+      }
+      return QFileInfo(path).fileName().size() > kLongestName
+                 ? QStringLiteral("ファイル名が長すぎて使えません")
+                 : QStringLiteral("このファイル名はこの場所では使えません");
     case std::errc::filename_too_long: return QStringLiteral("ファイル名が長すぎて使えません");
     case std::errc::invalid_argument:
     case std::errc::illegal_byte_sequence:
