@@ -42,6 +42,10 @@ if(DORVEX_BUILD_WINDOW)
           BUNDLE DESTINATION .)
 endif()
 
+if(WIN32 AND DORVEX_BUILD_WINDOW)
+  include(DorvexWindowsRuntime)
+endif()
+
 if(NOT UNIX OR APPLE)
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${DORVEX_DOC_DIR})
   return()

@@ -1,5 +1,6 @@
 # `cpack -G DEB` in a configured build makes the Debian package of what
-# `cmake --install` lays out, under /usr; for Windows, `cpack` makes a ZIP.
+# `cmake --install` lays out, under /usr; for Windows, `cpack` makes a ZIP, and
+# with the window also an installer.
 set(CPACK_PACKAGE_NAME dorvex)
 set(CPACK_PACKAGE_VENDOR "Dorvex developers")
 set(CPACK_PACKAGE_CONTACT "Dorvex developers <dorvex@example.org>")
@@ -15,7 +16,9 @@ string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-if(WIN32)
+if(WIN32 AND DORVEX_BUILD_WINDOW)
+  include(DorvexWindowsInstaller)
+elseif(WIN32)
   set(CPACK_GENERATOR ZIP)
 else()
   set(CPACK_GENERATOR DEB)

@@ -63,55 +63,8 @@ export LC_ALL=C.UTF-8
 unset PRINTER LPDEST
 mkdir -p "$work"/{etc,spool,tmp,cache,state,log,home} && mkdir -m 700 "$work/runtime"
 
-start_scheduler() {
-  local cupsd
-  cupsd=$(PATH=$PATH:/usr/sbin:/sbin command -v cupsd) ||
-    fail "cupsd is not installed (Debian package cups-daemon)"
-  cat >"$work/etc/cups-files.conf" <<EOF
-ServerRoot $work/etc
-RequestRoot $work/spool
-TempDir $work/tmp
-CacheDir $work/cache
-StateDir $work/state
-ErrorLog $work/log/error_log
-AccessLog $work/log/access_log
-PageLog $work/log/page_log
-Printcap $work/printcap
-SystemGroup root
-FileDevice Yes
-EOF
-  cat >"$work/etc/cupsd.conf" <<EOF
-Listen $CUPS_SERVER
-Browsing No
-WebInterface No
-DefaultAuthType None
-LogLevel info
-PreserveJobFiles Yes
-PreserveJobHistory Yes
-MaxJobsPerPrinter ${1:-0}
-<Policy default>
-  <Limit All>
-    Order deny,allow
-  </Limit>
-</Policy>
-EOF
-  # A raw queue takes the document as it comes, so the job file is exactly
-  # what the printer was sent.
-  printf 'application/octet-stream\n' >"$work/etc/raw.types"
-  printf 'application/octet-stream application/vnd.cups-raw 0 -\n' >"$work/etc/raw.convs"
-
-  "$cupsd" -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" \
-    >"$work/log/cupsd.out" 2>&1 &
-  cupsd_pid=$!
-  for _ in $(seq 100); do
-    # lpstat -r exits with 0 either way; only its words tell.
-    [[ $(lpstat -r 2>/dev/null) == "scheduler is running" ]] && return 0
-    kill -0 "$cupsd_pid" 2>/dev/null ||
-      fail "the private cupsd could not start: $(cat "$work/log/cupsd.out")"
-    sleep 0.1
-  done
-  fail "the private cupsd did not answer within 10 seconds"
-}
+# start_scheduler and normalise, shared with the test of the Windows program.
+source "$(dirname "${BASH_SOURCE[0]}")/private_cups.sh"
 
 add_queue() {
   quietly lpadmin -p "$queue" -E -v file:/dev/null -m raw
@@ -191,13 +144,6 @@ expect_completed_jobs() {
   completed=$(lpstat -W completed -o | wc -l)
   ((completed == $1)) || fail "expected $1 completed job(s), CUPS lists $completed"
   expect_job_count "$1"
-}
-
-# What pdftotext cannot keep: the exact runs of blank space (an ideographic
-# space U+3000 comes back as blank space too), empty lines and page breaks.
-normalise() {
-  LC_ALL=C sed -e 's/\xe3\x80\x80/ /g' -e 's/\f//g' -e 's/[[:space:]][[:space:]]*/ /g' \
-    -e 's/^ //' -e 's/ $//' | { LC_ALL=C grep -v '^$' || true; }
 }
 
 # The job CUPS received must read as the text report of the same inputs,

@@ -14,20 +14,20 @@
 #include "ui/commands/commands.h"
 #include "ui/qt_window/csv_export.h"
 #include "ui/qt_window/file_saving.h"
+#if DORVEX_WITH_REAL_WATER
 #include "ui/qt_window/real_water_window.h"
+#endif
+#if DORVEX_WITH_CHART
 #include "ui/qt_window/result_chart_window.h"
+#endif
 #include "ui/qt_window/result_list_model.h"
 #include "ui/qt_window/result_list_view.h"
 #include "ui/qt_window/whole_file.h"
+#if DORVEX_WITH_WORKBOOK
 #include "workbook/result_workbook.h"
+#endif
 
 namespace dorvex {
-namespace {
-
-constexpr int kProgressSteps = 100;
-constexpr int kProgressDelayMs = 500;
-
-}  // namespace
 
 MainWindow::MainWindow(PrintSink& printSink, QWidget* parent)
     : QWidget(parent),
@@ -43,13 +43,25 @@ MainWindow::MainWindow(PrintSink& printSink, QWidget* parent)
   saveCsv.setShortcutContext(Qt::WindowShortcut);
   addAction(&saveCsv);
   connect(&saveCsv, &QAction::triggered, this, &MainWindow::SaveCsv);
+#if DORVEX_WITH_WORKBOOK
   connect(&controls_.resultList->SaveXlsxAction(), &QAction::triggered, this,
           &MainWindow::SaveXlsx);
+#else
+  controls_.resultList->SaveXlsxAction().setVisible(false);
+#endif
+#if DORVEX_WITH_CHART
   connect(&controls_.resultList->ChartAction(), &QAction::triggered, this, &MainWindow::OpenChart);
+#else
+  controls_.resultList->ChartAction().setVisible(false);
+#endif
   QAction& realWater = controls_.resultList->RealWaterAction();
+#if DORVEX_WITH_REAL_WATER
   realWater.setShortcutContext(Qt::WindowShortcut);
   addAction(&realWater);
   connect(&realWater, &QAction::triggered, this, &MainWindow::OpenRealWater);
+#else
+  realWater.setVisible(false);
+#endif
 }
 
 void MainWindow::Start() {
@@ -102,6 +114,14 @@ void MainWindow::SaveCsv() {
   if (const auto failure = WriteCsvFile(results_, path)) ShowSaveFailure(*this, path, *failure);
 }
 
+#if DORVEX_WITH_WORKBOOK
+namespace {
+
+constexpr int kProgressSteps = 100;
+constexpr int kProgressDelayMs = 500;
+
+}  // namespace
+
 void MainWindow::SaveXlsx() {
   const QString path = ChooseSavePath(*this, QStringLiteral("Excelで保存"),
                                       QStringLiteral("Excel (*.xlsx)"), QStringLiteral("xlsx"));
@@ -132,7 +152,9 @@ void MainWindow::SaveXlsx() {
   progress.reset();
   if (failure) ShowSaveFailure(*this, path, *failure);
 }
+#endif
 
+#if DORVEX_WITH_CHART
 // A chart never needs more points than a screen has pixel columns.
 void MainWindow::OpenChart() {
   int columns = 0;
@@ -152,7 +174,9 @@ void MainWindow::OpenChart() {
   auto* chart = new ResultChartWindow(runs, columns, this);
   chart->show();
 }
+#endif
 
+#if DORVEX_WITH_REAL_WATER
 // Prefilled from the boxes as typed, so that the window reads them in the
 // same number settings.
 void MainWindow::OpenRealWater() {
@@ -166,5 +190,6 @@ void MainWindow::OpenRealWater() {
                                      this);
   window->show();
 }
+#endif
 
 }  // namespace dorvex
