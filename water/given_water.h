@@ -1,7 +1,7 @@
 #pragma once
 
 #include "water/newton.h"
-#include "water/speciation.h"
+#include "water/solution_composition.h"
 #include "water/water_constants.h"
 
 namespace dorvex::water {

@@ -1,4 +1,4 @@
-#include "water/speciation.h"
+#include "water/solution_composition.h"
 
 #include <cmath>
 #include <numbers>
