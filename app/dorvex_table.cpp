@@ -18,6 +18,8 @@
 #include "app/water_table.h"
 #include "report/csv_table.h"
 #include "report/plain_text_print_sink.h"
+#include "run/input_table.h"
+#include "run/read_inputs.h"
 #include "ui/commands/commands.h"
 #if defined(DORVEX_HAS_WORKBOOK)
 #include <filesystem>
@@ -29,9 +31,7 @@ namespace {
 
 using namespace dorvex;
 
-constexpr std::string_view kUsage =
-    "Usage: dorvex-table [--report | --csv | --xlsx FILE]"
-    " KSP TOTAL_CARBONATE TOTAL_CALCIUM PH_MIN PH_MAX PH_STEP\n"
+constexpr std::string_view kUsageAfterFirstLine =
     "       dorvex-table --water [--temperature T] [--nacl M] [--csv]\n"
     "                    TOTAL_CARBONATE TOTAL_CALCIUM PH_MIN PH_MAX PH_STEP\n"
     "       dorvex-table --ccpp [--temperature T] [--nacl M] [--csv] PH CALCIUM ALKALINITY\n"
@@ -75,18 +75,37 @@ constexpr std::string_view kUsage =
     "Exit status: 0 done, 1 the calculation failed, 2 misuse or a refused run,\n"
     "3 standard output or the --xlsx file could not be written.\n";
 
+// The operands of the default model, as kInputs names them.
+std::string DefaultOperands() {
+  std::string operands;
+  for (const InputDescription& input : kInputs) {
+    if (!operands.empty()) operands += ' ';
+    operands += input.operand;
+  }
+  return operands;
+}
+
+std::string Usage() {
+  return "Usage: dorvex-table [--report | --csv | --xlsx FILE] " + DefaultOperands() + "\n" +
+         std::string(kUsageAfterFirstLine);
+}
+
 constexpr int kOutputFailureStatus = 3;
 
-constexpr std::array<std::string_view, 6> kArgumentNames = {
-    "KSP", "TOTAL_CARBONATE", "TOTAL_CALCIUM", "PH_MIN", "PH_MAX", "PH_STEP"};
-constexpr std::array<std::string_view, 6> kArgumentMeanings = {
-    "solubility product", "total carbonate", "total calcium", "lowest pH", "highest pH", "pH step"};
+// An input's argument as a message names it: "TOTAL_CARBONATE (argument 2)",
+// with what more there is to say of it inside the parentheses.
+std::string ArgumentName(InputField field, std::string_view aside = {}) {
+  std::string name =
+      std::string(InputOf(field).operand) + " (argument " + std::to_string(InputIndex(field) + 1);
+  if (!aside.empty()) name += ", " + std::string(aside);
+  return name + ")";
+}
 
 // The window view of a terminal: the arguments are the boxes, standard output
 // is the list, and problems wait for the exit status.
 class TerminalView final : public WindowView {
  public:
-  TerminalView(const std::array<std::string, 6>& arguments, TableOutput output, std::ostream& out)
+  TerminalView(const InputTexts& arguments, TableOutput output, std::ostream& out)
       : arguments_(arguments), output_(output), out_(out) {}
 
   std::string BoxText(BoxName box) const override { return arguments_[BoxIndex(box)]; }
@@ -126,7 +145,7 @@ class TerminalView final : public WindowView {
   }
 
  private:
-  std::array<std::string, 6> arguments_;
+  InputTexts arguments_;
   TableOutput output_;
   std::ostream& out_;
   std::optional<RunProblem> problem_;
@@ -139,19 +158,14 @@ class TerminalView final : public WindowView {
 std::string Describe(const RunProblem& problem) {
   if (const auto* error = std::get_if<RunError>(&problem)) {
     std::string argument;
-    if (const auto field = error->Field()) {
-      const auto index = static_cast<std::size_t>(*field);
-      argument =
-          std::string(kArgumentNames[index]) + " (argument " + std::to_string(index + 1) + ")";
-    }
+    if (const auto field = error->Field()) argument = ArgumentName(*field);
     return DescribeRunError(*error, argument);
   }
   if (const auto* refusal = std::get_if<RunRefusal>(&problem)) {
     if (refusal->reason == RefusalReason::NegativeInput) {
-      const auto index = static_cast<std::size_t>(refusal->field);
-      return "refused: " + std::string(kArgumentNames[index]) + " (argument " +
-             std::to_string(index + 1) + ", the " + std::string(kArgumentMeanings[index]) +
-             ") is negative; concentrations and the Ksp cannot be below zero";
+      return "refused: " +
+             ArgumentName(refusal->field, "the " + std::string(InputOf(refusal->field).meaning)) +
+             " is negative; concentrations and the Ksp cannot be below zero";
     }
     return DescribeRefusal(refusal->reason);
   }
@@ -217,7 +231,7 @@ int main(int argc, char** argv) {
   if (const auto* misuse = std::get_if<ArgumentMisuse>(&parsed)) return Misuse(misuse->problem);
   const TableArguments& arguments = std::get<TableArguments>(parsed);
   if (arguments.help) {
-    out << kUsage;
+    out << Usage();
     return FinishOutput(out, outBuffer, 0);
   }
   if (arguments.version) {
@@ -236,16 +250,17 @@ int main(int argc, char** argv) {
     if (!outcome.problem.empty()) std::cerr << "dorvex-table: " << outcome.problem << "\n";
     return status;
   }
-  if (arguments.operands.size() != 6) {
+  if (arguments.operands.size() != kInputCount) {
     return Misuse("expected six arguments, got " + std::to_string(arguments.operands.size()));
   }
-  std::array<std::string, 6> boxes;
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    if (arguments.operands[i].empty()) {
-      return Misuse("argument " + std::to_string(i + 1) + " (" + std::string(kArgumentNames[i]) +
+  InputTexts boxes;
+  for (const InputDescription& input : kInputs) {
+    const std::size_t index = InputIndex(input.field);
+    if (arguments.operands[index].empty()) {
+      return Misuse("argument " + std::to_string(index + 1) + " (" + std::string(input.operand) +
                     ") is empty");
     }
-    boxes[i] = arguments.operands[i];
+    boxes[index] = arguments.operands[index];
   }
 
   TerminalView view(boxes, arguments.output, out);

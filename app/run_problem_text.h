@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/run_error.h"
-#include "ui/commands/run_refusal.h"
+#include "run/run_refusal.h"
 
 namespace dorvex {
 

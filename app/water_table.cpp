@@ -7,8 +7,7 @@
 #include "app/run_problem_text.h"
 #include "core/parse_number.h"
 #include "core/run_error.h"
-#include "core/sweep.h"
-#include "ui/commands/run_refusal.h"
+#include "run/run_refusal.h"
 #include "water/ccpp.h"
 #include "water/held_ph.h"
 #include "water/water_constants.h"
@@ -118,10 +117,10 @@ WaterTableOutcome WriteSweep(const TableArguments& arguments, std::string_view s
       .phStep = phStep,
       .celsius = ReadOption(arguments.temperature, "--temperature", 25, separator)};
   // The same pH walk, and the same limit, as the default model's sweep.
-  if (phStep == 0) return {kRefusedStatus, DescribeRefusal(RefusalReason::ZeroStep)};
-  const SweepInputs range{.kspText = {}, .phMin = phMin, .phMax = phMax, .phStep = phStep};
-  if (CountSweepRows(range, kMaxRunRows) > kMaxRunRows) {
-    return {kRefusedStatus, DescribeRefusal(RefusalReason::TooManyRows)};
+  try {
+    RefuseEndlessOrHugeRuns(phMax, phMin, phStep);
+  } catch (const RunRefusal& refusal) {
+    return {kRefusedStatus, DescribeRefusal(refusal.reason)};
   }
   const bool csv = arguments.output == TableOutput::Csv;
   std::string pending(csv ? water::kSweepCsvHeader : kSweepTextHeader);

@@ -25,8 +25,8 @@ namespace {
 constexpr std::size_t kSampleRows = 1024;
 
 struct Samples {
-  SweepInputs inputs = ReadInputs(ReferenceBoxTexts(1'000'000));
-  double ksp = ParseNumber(inputs.kspText, ".");
+  SweepInputs inputs = ReadSweepInputs(ReferenceBoxTexts(1'000'000), ".");
+  double ksp = std::get<double>(inputs.ksp);
   std::vector<SweepRow> rows = SampleRows(kSampleRows);
   DiscardingBuffer buffer;
 

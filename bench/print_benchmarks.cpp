@@ -29,12 +29,12 @@ namespace {
 
 void PrintFigure(benchmark::State& state) {
   const auto rows = static_cast<std::uint64_t>(state.range(0));
-  const SweepInputs inputs = ReadInputs(ReferenceBoxTexts(rows));
+  const SweepInputs inputs = ReadSweepInputs(ReferenceBoxTexts(rows), ".");
   // The lines a printed run hands its sink, to be handed again as often as
   // the figure is timed.
   testing_support::RecordingPrintSink report;
   PrintHeader(report, {"4.7E-9", "0.001", "0.001", {"12.00", "40.00"}});
-  RunSweep(inputs, ".",
+  RunSweep(inputs,
            [&](const SweepRow& row) { PrintResultRow(report, PrintTexts(FieldTexts(row, "."))); });
   QTemporaryDir directory;
   const QString file = directory.filePath(QStringLiteral("report.pdf"));

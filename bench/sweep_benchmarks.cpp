@@ -22,9 +22,9 @@ namespace {
 
 void SweepFigure(benchmark::State& state) {
   const auto rows = static_cast<std::uint64_t>(state.range(0));
-  const std::array<std::string, 6> boxes = ReferenceBoxTexts(rows);
-  const SweepInputs inputs = ReadInputs(boxes);
-  if (CountSweepRows(inputs, rows) != rows) {
+  const InputTexts boxes = ReferenceBoxTexts(rows);
+  const SweepInputs inputs = ReadSweepInputs(boxes, ".");
+  if (CountPhSteps(inputs.phMax, inputs.phMin, inputs.phStep, rows) != rows) {
     state.SkipWithError("the reference sweep does not have the expected number of rows");
     return;
   }

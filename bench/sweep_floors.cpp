@@ -7,14 +7,14 @@
 namespace dorvex::bench {
 
 void ArithmeticFloor(const SweepInputs& inputs) {
-  RunSweep(inputs, ".", [](const SweepRow& row) {
+  RunSweep(inputs, [](const SweepRow& row) {
     SweepRow computed = row;
     benchmark::DoNotOptimize(computed);
   });
 }
 
 void ToCharsFloor(const SweepInputs& inputs, DiscardingBuffer& buffer) {
-  RunSweep(inputs, ".", [&](const SweepRow& row) { WriteToCharsFloor(row, buffer); });
+  RunSweep(inputs, [&](const SweepRow& row) { WriteToCharsFloor(row, buffer); });
   benchmark::DoNotOptimize(buffer);
 }
 

@@ -18,12 +18,12 @@ int main(int argc, char** argv) {
                  "PH_STEP\n";
     return 2;
   }
-  std::array<std::string, 6> boxes;
+  InputTexts boxes;
   for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i] = argv[i + 1];
   try {
     bench::DiscardingBuffer buffer;
     std::uint64_t rows = 0;
-    RunSweep(bench::ReadInputs(boxes), ".", [&](const SweepRow& row) {
+    RunSweep(ReadSweepInputs(boxes, "."), [&](const SweepRow& row) {
       bench::WriteToCharsFloor(row, buffer);
       ++rows;
     });

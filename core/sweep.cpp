@@ -1,30 +1,28 @@
 #include "core/sweep.h"
 
-#include <optional>
-
 #include "core/parse_number.h"
-#include "core/run_error.h"
 
 namespace dorvex {
 
-void RunSweep(const SweepInputs& inputs, std::string_view decimalSeparator,
-              const std::function<void(const SweepRow&)>& onRow) {
-  // A Ksp that is not a number is reported at the first pH, after that pH's
-  // own arithmetic, whose failure comes first: the order in which a row has
-  // always met its errors.
-  std::optional<double> ksp;
-  std::optional<RunError> kspError;
+KspInput ReadKsp(std::string_view text, std::string_view decimalSeparator) {
   try {
-    ksp = ParseInput(inputs.kspText, decimalSeparator, InputField::Ksp);
+    return ParseInput(text, decimalSeparator, InputField::Ksp);
   } catch (const RunError& error) {
-    kspError = error;
+    return error;
   }
+}
+
+void RunSweep(const SweepInputs& inputs, const std::function<void(const SweepRow&)>& onRow) {
+  const double* ksp = std::get_if<double>(&inputs.ksp);
   WalkPh(inputs.phMax, inputs.phMin, inputs.phStep, [&](double ph) {
     SweepRow row;
     try {
-      if (!ksp) {
+      // A Ksp that is not a number is reported at the first pH, after that
+      // pH's own arithmetic, whose failure comes first: the order in which a
+      // row has always met its errors.
+      if (ksp == nullptr) {
         CarbonateFraction(ph);
-        throw *kspError;
+        throw std::get<RunError>(inputs.ksp);
       }
       row = ComputePoint(*ksp, inputs.totalCarbonate, inputs.totalCalcium, ph);
     } catch (RunError& error) {
@@ -36,9 +34,9 @@ void RunSweep(const SweepInputs& inputs, std::string_view decimalSeparator,
   });
 }
 
-std::uint64_t CountSweepRows(const SweepInputs& inputs, std::uint64_t limit) {
+std::uint64_t CountPhSteps(double phMax, double phMin, double phStep, std::uint64_t limit) {
   std::uint64_t rows = 0;
-  WalkPh(inputs.phMax, inputs.phMin, inputs.phStep, [&](double) { return ++rows <= limit; });
+  WalkPh(phMax, phMin, phStep, [&](double) { return ++rows <= limit; });
   return rows;
 }
 

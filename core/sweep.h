@@ -2,18 +2,26 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <string_view>
+#include <variant>
 
 #include "core/equilibrium.h"
+#include "core/run_error.h"
 
 namespace dorvex {
 
-// The six inputs of a run. The Ksp stays text until the sweep reads it, so
-// that a Ksp that is not a number fails at the first pH, as the arithmetic
-// of a row does, and a range without rows never fails on it.
+// The Ksp as a run read it: its value, or the error its text gave. The error
+// waits for the sweep, which raises it at the first pH, as the arithmetic of
+// a row fails, so that a range without rows never fails on it.
+using KspInput = std::variant<double, RunError>;
+
+// Reads the Ksp's text in the user's number settings, keeping a failure for
+// the sweep to raise.
+KspInput ReadKsp(std::string_view text, std::string_view decimalSeparator);
+
+// The six inputs of a run, read once when the run starts.
 struct SweepInputs {
-  std::string kspText;
+  KspInput ksp = 0.0;
   double totalCarbonate = 0;  // mol/L
   double totalCalcium = 0;    // mol/L
   double phMin = 0;
@@ -35,15 +43,14 @@ void WalkPh(double phMax, double phMin, double phStep, Visit&& visit) {
 }
 
 // Computes every row of a run, highest pH first, and hands each to onRow
-// before the next is computed. The Ksp text is converted once, before the
-// first row, in the user's number settings. A RunError from ComputePoint or from onRow
-// ends the sweep at once, after the rows already handed over; one from
-// ComputePoint carries the pH of the row that failed.
-void RunSweep(const SweepInputs& inputs, std::string_view decimalSeparator,
-              const std::function<void(const SweepRow&)>& onRow);
+// before the next is computed. A Ksp that is not a number fails at the first
+// row. A RunError from ComputePoint or from onRow ends the sweep at once,
+// after the rows already handed over; one from ComputePoint carries the pH of
+// the row that failed.
+void RunSweep(const SweepInputs& inputs, const std::function<void(const SweepRow&)>& onRow);
 
-// The number of rows RunSweep would produce, counted without computing them,
-// or limit + 1 when there would be more than limit (or no end at all).
-std::uint64_t CountSweepRows(const SweepInputs& inputs, std::uint64_t limit);
+// The number of values WalkPh would visit, counted without computing rows, or
+// limit + 1 when there would be more than limit (or no end at all).
+std::uint64_t CountPhSteps(double phMax, double phMin, double phStep, std::uint64_t limit);
 
 }  // namespace dorvex

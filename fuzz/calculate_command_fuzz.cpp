@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/parse_number.h"
 #include "core/sweep.h"
+#include "run/read_inputs.h"
 #include "tests/support/event_log.h"
 #include "tests/support/recording_print_sink.h"
 #include "tests/support/scripted_window.h"
@@ -35,17 +35,16 @@ void Require(bool condition) {
 constexpr std::uint64_t kMaxFuzzedRows = 2000;
 
 // Counted as the run will count them, from the texts as the run reads them.
-bool LongerThanFuzzed(const std::array<std::string, 6>& texts, std::string_view separator) {
+bool LongerThanFuzzed(const InputTexts& texts, std::string_view separator) {
   SweepInputs inputs;
   try {
-    inputs.phMin = ParseNumber(texts[3], separator);
-    inputs.phMax = ParseNumber(texts[4], separator);
-    inputs.phStep = ParseNumber(texts[5], separator);
+    inputs = ReadSweepInputs(texts, separator);
   } catch (const RunError&) {
     return false;  // the run stops at the text
   }
   // A zero step is refused before its first row, so it costs nothing.
-  return inputs.phStep != 0 && CountSweepRows(inputs, kMaxFuzzedRows) > kMaxFuzzedRows;
+  return inputs.phStep != 0 &&
+         CountPhSteps(inputs.phMax, inputs.phMin, inputs.phStep, kMaxFuzzedRows) > kMaxFuzzedRows;
 }
 
 struct DisplayBox {
@@ -98,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool printSelected = data[0] & 1;
   const std::string separator = (data[0] & 2) ? "," : ".";
   // Six texts separated by newlines; missing ones stay empty.
-  std::array<std::string, 6> texts;
+  InputTexts texts;
   std::size_t box = 0;
   for (std::size_t i = 1; i < size && box < 6; ++i) {
     if (data[i] == '\n') {

@@ -7,10 +7,8 @@
 #include <random>
 #include <system_error>
 
-#include "core/parse_number.h"
-#include "core/run_error.h"
 #include "report/result_columns.h"
-#include "ui/commands/input_caption.h"
+#include "run/input_table.h"
 #include "workbook/c_numeric_locale.h"
 
 namespace dorvex {
@@ -21,10 +19,6 @@ constexpr lxw_row_t kConditionRows = 8;
 constexpr lxw_row_t kHeaderRow = kConditionRows + 1;
 constexpr double kColumnWidth = 20;
 constexpr std::size_t kRowsBetweenProgress = std::size_t{1} << 14;
-
-constexpr std::array kInputs = {InputField::Ksp,          InputField::TotalCarbonate,
-                                InputField::TotalCalcium, InputField::PhMin,
-                                InputField::PhMax,        InputField::PhStep};
 
 // The list shows a column with as many decimals whatever the value's size;
 // a spreadsheet format shows them the same way in any locale.
@@ -115,23 +109,22 @@ Formats AddFormats(lxw_workbook* workbook, Writing& writing) {
 
 std::string Text(std::string_view view) { return std::string(view); }
 
-// The conditions as the run read them: each input as a number where its text
-// is one (a Ksp that is not a number stays text), the separator and the time.
+// The conditions as the run read them: each input as the number the run read
+// (a Ksp that is not a number stays text), the separator and the time.
 void WriteConditions(lxw_worksheet* sheet, const RunConditions& conditions, const Formats& formats,
                      Writing& writing) {
   writing.Check(worksheet_write_string(sheet, 0, 0, "計算日時", formats.bold));
   lxw_datetime started = LocalDateTime(conditions.startedAt);
   writing.Check(worksheet_write_datetime(sheet, 0, 1, &started, formats.dateTime));
-  for (std::size_t i = 0; i < kInputs.size(); ++i) {
-    const auto row = static_cast<lxw_row_t>(i + 1);
-    const std::string& text = conditions.inputTexts[i];
-    writing.Check(worksheet_write_string(sheet, row, 0, Text(InputCaption(kInputs[i])).c_str(),
-                                         formats.bold));
-    try {
-      const double value = ParseNumber(text, conditions.decimalSeparator);
-      writing.Check(worksheet_write_number(sheet, row, 1, value, nullptr));
-    } catch (const RunError&) {
-      writing.Check(worksheet_write_string(sheet, row, 1, text.c_str(), nullptr));
+  for (const InputDescription& input : kInputs) {
+    const std::size_t index = InputIndex(input.field);
+    const auto row = static_cast<lxw_row_t>(index + 1);
+    writing.Check(worksheet_write_string(sheet, row, 0, Text(input.caption).c_str(), formats.bold));
+    if (const auto value = InputValue(conditions.inputs, input.field)) {
+      writing.Check(worksheet_write_number(sheet, row, 1, *value, nullptr));
+    } else {
+      writing.Check(
+          worksheet_write_string(sheet, row, 1, conditions.inputTexts[index].c_str(), nullptr));
     }
   }
   writing.Check(worksheet_write_string(sheet, kConditionRows - 1, 0, "小数点", formats.bold));

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/equilibrium.h"
-#include "ui/commands/run_conditions.h"
+#include "run/run_conditions.h"
 
 namespace dorvex {
 

@@ -26,9 +26,9 @@
 #include <vector>
 
 #include "core/sweep.h"
+#include "run/run_refusal.h"
 #include "tests/support/recording_print_sink.h"
 #include "tests/support/resident_memory.h"
-#include "ui/commands/run_refusal.h"
 #include "ui/qt_window/main_window.h"
 #include "ui/qt_window/result_chart_window.h"
 #include "ui/qt_window/result_list_view.h"
@@ -192,9 +192,7 @@ void Report(const char* name, const char* phMin, std::uint64_t rows, int repetit
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-  const auto rowsFor = [](double phMin) {
-    return CountSweepRows({"", 0, 0, phMin, 12, 0.00001}, kMaxRunRows);
-  };
+  const auto rowsFor = [](double phMin) { return CountPhSteps(12, phMin, 0.00001, kMaxRunRows); };
   // Half a step below the last value, so that the drift of the additions
   // cannot decide the count.
   Report("10^4", "11.900005", rowsFor(11.900005), repetitions);

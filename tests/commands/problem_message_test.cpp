@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/commands/input_caption.h"
+#include "run/input_table.h"
 
 namespace dorvex {
 namespace {
@@ -31,7 +31,7 @@ TEST(ProblemMessage, ConversionNamesOnlyTheBoxThatFailed) {
         ProblemMessage(RunError(RunErrorKind::Conversion, "the text is not a number", field), true);
     EXPECT_THAT(message, HasSubstr("変換エラー"));
     for (const InputField other : kAllFields) {
-      const bool named = message.find(InputCaption(other)) != std::string::npos;
+      const bool named = message.find(InputOf(other).caption) != std::string::npos;
       EXPECT_EQ(named, other == field) << message;
     }
   }

@@ -16,7 +16,7 @@ namespace {
 SweepRow Compute(const char* ksp, double carbonate, double calcium, double ph,
                  std::string_view separator = ".") {
   std::optional<SweepRow> computed;
-  RunSweep({ksp, carbonate, calcium, ph, ph, 1}, separator,
+  RunSweep({ReadKsp(ksp, separator), carbonate, calcium, ph, ph, 1},
            [&](const SweepRow& row) { computed = row; });
   return computed.value();
 }

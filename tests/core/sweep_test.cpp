@@ -1,5 +1,6 @@
 #include "core/sweep.h"
 
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -13,12 +14,12 @@ namespace dorvex {
 namespace {
 
 SweepInputs Range(double phMax, double phMin, double phStep, const char* ksp = "4.7E-9") {
-  return {ksp, 0.001, 0.001, phMin, phMax, phStep};
+  return {ReadKsp(ksp, "."), 0.001, 0.001, phMin, phMax, phStep};
 }
 
 std::vector<double> PhValues(const SweepInputs& inputs) {
   std::vector<double> values;
-  RunSweep(inputs, ".", [&](const SweepRow& row) { values.push_back(row.ph); });
+  RunSweep(inputs, [&](const SweepRow& row) { values.push_back(row.ph); });
   return values;
 }
 
@@ -55,13 +56,13 @@ TEST(RunSweep, ABadKspFailsAtTheFirstRowOnly) {
 
 TEST(RunSweep, AFailureStopsAfterTheRowsAlreadyHandedOver) {
   std::vector<double> delivered;
-  EXPECT_THROW(RunSweep(Range(-120, -150, 10), ".",
-                        [&](const SweepRow& row) { delivered.push_back(row.ph); }),
-               RunError);
+  EXPECT_THROW(
+      RunSweep(Range(-120, -150, 10), [&](const SweepRow& row) { delivered.push_back(row.ph); }),
+      RunError);
   EXPECT_EQ(delivered, (std::vector<double>{-120, -130, -140}));
 
   delivered.clear();
-  EXPECT_THROW(RunSweep(Range(12, 6, 1), ".",
+  EXPECT_THROW(RunSweep(Range(12, 6, 1),
                         [&](const SweepRow& row) {
                           delivered.push_back(row.ph);
                           if (row.ph == 10) throw RunError(RunErrorKind::Overflow, "consumer");
@@ -76,7 +77,7 @@ TEST(RunSweep, AFailureOfARowCarriesItsPh) {
   const auto failure = [](const SweepInputs& inputs,
                           const std::function<void(const SweepRow&)>& onRow) {
     try {
-      RunSweep(inputs, ".", onRow);
+      RunSweep(inputs, onRow);
     } catch (const RunError& error) {
       return error;
     }
@@ -92,21 +93,25 @@ TEST(RunSweep, AFailureOfARowCarriesItsPh) {
   EXPECT_FALSE(consumer.Ph().has_value());
 }
 
-TEST(CountSweepRows, AgreesWithTheSweep) {
+std::uint64_t CountRows(const SweepInputs& inputs, std::uint64_t limit) {
+  return CountPhSteps(inputs.phMax, inputs.phMin, inputs.phStep, limit);
+}
+
+TEST(CountPhSteps, AgreesWithTheSweep) {
   for (const SweepInputs& inputs :
        {Range(12, 6, 1), Range(8, 7, 0.1), Range(12, 6, 0.1), Range(12, 7, 2), Range(6, 8, -1),
         Range(6, 12, 1), Range(3, 2.5, 0.001)}) {
-    EXPECT_EQ(CountSweepRows(inputs, 1'000'000), PhValues(inputs).size());
+    EXPECT_EQ(CountRows(inputs, 1'000'000), PhValues(inputs).size());
   }
 }
 
-TEST(CountSweepRows, StopsJustPastTheLimit) {
-  EXPECT_EQ(CountSweepRows(Range(9, 0, 1), 10), 10u);
-  EXPECT_EQ(CountSweepRows(Range(10, 0, 1), 10), 11u);
+TEST(CountPhSteps, StopsJustPastTheLimit) {
+  EXPECT_EQ(CountRows(Range(9, 0, 1), 10), 10u);
+  EXPECT_EQ(CountRows(Range(10, 0, 1), 10), 11u);
   // Steps too small to move the pH, or no step at all, never end on their own.
-  EXPECT_EQ(CountSweepRows(Range(12, 6, 1e-20), 1000), 1001u);
-  EXPECT_EQ(CountSweepRows(Range(6, 6, 0), 1000), 1001u);
-  EXPECT_EQ(CountSweepRows(Range(12, 6, 1e-6), 1'000'000), 1'000'001u);
+  EXPECT_EQ(CountRows(Range(12, 6, 1e-20), 1000), 1001u);
+  EXPECT_EQ(CountRows(Range(6, 6, 0), 1000), 1001u);
+  EXPECT_EQ(CountRows(Range(12, 6, 1e-6), 1'000'000), 1'000'001u);
 }
 
 }  // namespace

@@ -96,9 +96,9 @@ void ResultListModelTest::clearDropsAnnouncedAndPendingLines() {
 // without lines (one that failed at its first row) is still a run.
 void ResultListModelTest::eachLineKnowsItsRun() {
   ResultListModel model;
-  RunConditions first{{"4.7E-9", "0.001", "0.001", "6", "12", "1"}, ".", {}};
-  RunConditions empty{{"abc", "0.001", "0.001", "6", "12", "1"}, ".", {}};
-  RunConditions second{{"1e-8", "0,002", "0,001", "7", "8", "0,5"}, ",", {}};
+  RunConditions first{{"4.7E-9", "0.001", "0.001", "6", "12", "1"}, {}, ".", {}};
+  RunConditions empty{{"abc", "0.001", "0.001", "6", "12", "1"}, {}, ".", {}};
+  RunConditions second{{"1e-8", "0,002", "0,001", "7", "8", "0,5"}, {}, ",", {}};
   model.BeginRun(first);
   model.Append("a", {});
   model.Append("b", {});

@@ -98,7 +98,7 @@ TEST(CsvTable, EveryDoubleReadsBackBitForBit) {
 // nothing in them.
 TEST(CsvTable, ExampleRunReadsBackUnderADecimalCommaLocale) {
   std::vector<SweepRow> rows;
-  RunSweep({"4,7E-9", 0.001, 0.001, 6, 12, 0.25}, ",",
+  RunSweep({ReadKsp("4,7E-9", ","), 0.001, 0.001, 6, 12, 0.25},
            [&](const SweepRow& row) { rows.push_back(row); });
   ASSERT_EQ(rows.size(), 25u);
   const char* previous = std::setlocale(LC_ALL, nullptr);

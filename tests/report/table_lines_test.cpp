@@ -28,7 +28,7 @@ constexpr std::size_t kCarbonateIon = ListColumnOf(&SweepRow::carbonateMgC);
 
 std::vector<FormattedRow> ExampleRows(std::string_view separator, const char* ksp) {
   std::vector<FormattedRow> rows;
-  RunSweep({ksp, 0.001, 0.001, 6, 12, 1}, separator,
+  RunSweep({ReadKsp(ksp, separator), 0.001, 0.001, 6, 12, 1},
            [&](const SweepRow& row) { rows.push_back(FormatRow(row, separator)); });
   return rows;
 }
@@ -117,7 +117,7 @@ TEST(PrintRow, PlacesTheFieldsAtTheirColumns) {
 // field texts; they are what the plain composition gives.
 TEST(AssignListLine, AndPrintTextsMatchThePlainComposition) {
   std::string line = "left over from an earlier row";
-  RunSweep({"4.7E-9", 0.001, 0.001, 6, 12, 1}, ".", [&](const SweepRow& row) {
+  RunSweep({4.7E-9, 0.001, 0.001, 6, 12, 1}, [&](const SweepRow& row) {
     const FieldTexts texts(row, ".");
     AssignListLine(line, texts);
     const FormattedRow plain = FormatRow(row, ".");

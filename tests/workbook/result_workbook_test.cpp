@@ -42,7 +42,8 @@ std::vector<SweepRow> Rows(std::size_t count) {
 }
 
 WorkbookRun RunOf(const std::vector<SweepRow>& rows) {
-  return {{{"4.7E-9", "0.001", "0.001", "6", "12", "1"}, ".", {}},
+  const InputTexts texts = {"4.7E-9", "0.001", "0.001", "6", "12", "1"};
+  return {{texts, ReadSweepInputs(texts, "."), ".", {}},
           rows.size(),
           [&rows](std::size_t index) -> const SweepRow& { return rows[index]; }};
 }

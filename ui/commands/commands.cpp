@@ -1,23 +1,19 @@
 #include "ui/commands/commands.h"
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cmath>
 #include <optional>
 #include <string>
 
-#include "core/parse_number.h"
 #include "core/sweep.h"
 #include "report/field_texts.h"
 #include "report/printed_report.h"
 #include "report/table_lines.h"
+#include "run/read_inputs.h"
 
 namespace dorvex {
 namespace {
-
-constexpr std::array kInputBoxes = {BoxName::Text1, BoxName::Text2, BoxName::Text3,
-                                    BoxName::Text4, BoxName::Text5, BoxName::Text6};
 
 // Totals this close leave almost nothing of the discriminant but the Ksp term,
 // so a Ksp that is merely small can make it negative.
@@ -37,27 +33,13 @@ void SetDisplaysEnabled(WindowView& view, bool enabled) {
   view.SetBoxEnabled(BoxName::Text8, enabled);
 }
 
-SweepInputs ReadSweepInputs(const std::array<std::string, 6>& texts, std::string_view separator) {
-  SweepInputs inputs;
-  inputs.kspText = texts[0];
-  inputs.totalCarbonate = ParseInput(texts[1], separator, InputField::TotalCarbonate);
-  inputs.totalCalcium = ParseInput(texts[2], separator, InputField::TotalCalcium);
-  inputs.phMin = ParseInput(texts[3], separator, InputField::PhMin);
-  inputs.phMax = ParseInput(texts[4], separator, InputField::PhMax);
-  inputs.phStep = ParseInput(texts[5], separator, InputField::PhStep);
-  return inputs;
-}
-
 // Negative amounts of calcium, carbonate or a negative solubility product
 // are not water: the model would still give rows, and they would look like
 // results. A Ksp that is not a number is left to the first row, where a run
 // without rows never meets it.
-void RefuseNegativeAmounts(const SweepInputs& inputs, std::string_view separator) {
-  try {
-    if (ParseInput(inputs.kspText, separator, InputField::Ksp) < 0) {
-      throw RunRefusal{RefusalReason::NegativeInput, InputField::Ksp};
-    }
-  } catch (const RunError&) {
+void RefuseNegativeAmounts(const SweepInputs& inputs) {
+  if (const double* ksp = std::get_if<double>(&inputs.ksp); ksp && *ksp < 0) {
+    throw RunRefusal{RefusalReason::NegativeInput, InputField::Ksp};
   }
   if (inputs.totalCarbonate < 0) {
     throw RunRefusal{RefusalReason::NegativeInput, InputField::TotalCarbonate};
@@ -65,16 +47,6 @@ void RefuseNegativeAmounts(const SweepInputs& inputs, std::string_view separator
   if (inputs.totalCalcium < 0) {
     throw RunRefusal{RefusalReason::NegativeInput, InputField::TotalCalcium};
   }
-}
-
-// A zero step never moves the pH, and a step too fine for the range gives
-// more rows than anyone can read; both are refused before the first row.
-// Returns the number of rows the run will have.
-std::uint64_t RefuseEndlessOrHugeRuns(const SweepInputs& inputs) {
-  if (inputs.phStep == 0) throw RunRefusal{RefusalReason::ZeroStep};
-  const std::uint64_t rows = CountSweepRows(inputs, kMaxRunRows);
-  if (rows > kMaxRunRows) throw RunRefusal{RefusalReason::TooManyRows};
-  return rows;
 }
 
 // What a run prints: the header when printing is selected at its start, and
@@ -144,23 +116,27 @@ DerivedDisplays ShowDerivedDisplays(WindowView& view, const SweepInputs& inputs,
 }
 
 void Run(WindowView& view, PrintSink& printSink, std::string_view separator,
-         const std::array<std::string, 6>& texts, PrintProgress& progress) {
+         const InputTexts& texts, PrintProgress& progress) {
   const auto startedAt = std::chrono::system_clock::now();
   BeginRun(printSink);
   SetDisplaysEnabled(view, true);
   const SweepInputs inputs = ReadSweepInputs(texts, separator);
-  RefuseNegativeAmounts(inputs, separator);
-  const std::uint64_t rows = RefuseEndlessOrHugeRuns(inputs);
+  RefuseNegativeAmounts(inputs);
+  const std::uint64_t rows = RefuseEndlessOrHugeRuns(inputs.phMax, inputs.phMin, inputs.phStep);
   const PrintPlan plan = PlanPrinting(view, printSink, rows);
   const DerivedDisplays derived = ShowDerivedDisplays(view, inputs, separator);
-  if (plan.header) PrintHeader(printSink, {texts[0], texts[1], texts[2], derived});
-  view.BeginResultRun({texts, std::string(separator), startedAt});
+  const auto text = [&](InputField field) { return texts[InputIndex(field)]; };
+  if (plan.header) {
+    PrintHeader(printSink, {text(InputField::Ksp), text(InputField::TotalCarbonate),
+                            text(InputField::TotalCalcium), derived});
+  }
+  view.BeginResultRun({texts, inputs, std::string(separator), startedAt});
   // A sweep may have a million rows: each row's numbers are rendered once,
   // the list line is composed from them into storage kept from row to row,
   // and the printer's variant is made only for a row that is printed.
   std::string line;
   try {
-    RunSweep(inputs, separator, [&](const SweepRow& row) {
+    RunSweep(inputs, [&](const SweepRow& row) {
       const FieldTexts texts(row, separator);
       AssignListLine(line, texts);
       view.AppendResultLine(line, row);
@@ -181,10 +157,11 @@ void Run(WindowView& view, PrintSink& printSink, std::string_view separator,
 
 RunOutcome CalculateCommand(WindowView& view, PrintSink& printSink,
                             std::string_view decimalSeparator) {
-  std::array<std::string, 6> texts;
-  for (std::size_t i = 0; i < kInputBoxes.size(); ++i) {
-    texts[i] = view.BoxText(kInputBoxes[i]);
-    if (texts[i].empty()) return RunOutcome::Ignored;
+  InputTexts texts;
+  for (const InputDescription& input : kInputs) {
+    std::string& text = texts[InputIndex(input.field)];
+    text = view.BoxText(input.box);
+    if (text.empty()) return RunOutcome::Ignored;
   }
 
   std::optional<RunProblem> problem;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <variant>
 
-#include "ui/commands/input_caption.h"
+#include "run/input_table.h"
 
 namespace dorvex {
 namespace {
@@ -17,7 +17,7 @@ constexpr std::string_view kLinesKept = "\n\n一覧に表示済みの行はそ�
 
 std::string Quoted(std::string_view caption) { return "「" + std::string(caption) + "」"; }
 
-std::string Quoted(InputField field) { return Quoted(InputCaption(field)); }
+std::string Quoted(InputField field) { return Quoted(InputOf(field).caption); }
 
 // 1000000 as 1,000,000: a limit of that size is read at a glance only grouped.
 std::string GroupedDigits(std::uint64_t value) {

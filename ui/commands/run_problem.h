@@ -4,7 +4,7 @@
 
 #include "core/run_error.h"
 #include "report/print_sink.h"
-#include "ui/commands/run_refusal.h"
+#include "run/run_refusal.h"
 
 namespace dorvex {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/equilibrium.h"
-#include "ui/commands/box_name.h"
+#include "run/box_name.h"
+#include "run/run_conditions.h"
 #include "ui/commands/print_choice.h"
-#include "ui/commands/run_conditions.h"
 #include "ui/commands/run_problem.h"
 
 namespace dorvex {

@@ -5,22 +5,22 @@
 #include <QListView>
 #include <QString>
 
+#include "run/input_table.h"
 #include "ui/qt_window/find_control.h"
 
 namespace dorvex {
 namespace {
 
-struct BoxLabel {
-  const char* box;
-  const char* label;
-  const char* unitLabel;  // the label with the unit of a display box, else null
+// A display box, the input whose quantity it shows and the label of its unit.
+struct DisplayLabel {
+  BoxName box;
+  InputField input;
+  const char* unitLabel;
 };
 
-// Each box and the label that names it in the window.
-constexpr BoxLabel kBoxLabels[] = {
-    {"Text1", "Label1", nullptr},   {"Text2", "Label2", nullptr},   {"Text3", "Label4", nullptr},
-    {"Text4", "Label5", nullptr},   {"Text5", "Label6", nullptr},   {"Text6", "Label7", nullptr},
-    {"Text7", "Label2", "Label10"}, {"Text8", "Label4", "Label11"},
+constexpr DisplayLabel kDisplayLabels[] = {
+    {BoxName::Text7, InputField::TotalCarbonate, "Label10"},
+    {BoxName::Text8, InputField::TotalCalcium, "Label11"},
 };
 
 // "全炭酸濃度(mol/L)" with the unit "(mg-C/L)" names the display box
@@ -32,17 +32,19 @@ QString DisplayName(const QString& inputCaption, const QString& unit) {
 }  // namespace
 
 void NameForAssistiveTechnologies(QWidget& window) {
-  for (const BoxLabel& pair : kBoxLabels) {
-    auto& box = FindControl<QLineEdit>(window, pair.box);
-    const QString caption = FindControl<QLabel>(window, pair.label).text();
-    if (pair.unitLabel) {
-      auto& unit = FindControl<QLabel>(window, pair.unitLabel);
-      box.setAccessibleName(DisplayName(caption, unit.text()));
-      unit.setBuddy(&box);
-    } else {
-      box.setAccessibleName(caption);
-      FindControl<QLabel>(window, pair.label).setBuddy(&box);
-    }
+  const auto label = [&](InputField field) -> QLabel& {
+    return FindControl<QLabel>(window, InputOf(field).label);
+  };
+  for (const InputDescription& input : kInputs) {
+    auto& box = FindControl<QLineEdit>(window, BoxControlName(input.box));
+    box.setAccessibleName(label(input.field).text());
+    label(input.field).setBuddy(&box);
+  }
+  for (const DisplayLabel& display : kDisplayLabels) {
+    auto& box = FindControl<QLineEdit>(window, BoxControlName(display.box));
+    auto& unit = FindControl<QLabel>(window, display.unitLabel);
+    box.setAccessibleName(DisplayName(label(display.input).text(), unit.text()));
+    unit.setBuddy(&box);
   }
   auto& list = FindControl<QListView>(window, "List1");
   list.setAccessibleName(QStringLiteral("計算結果"));

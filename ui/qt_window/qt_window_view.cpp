@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QString>
 
+#include "run/input_table.h"
 #include "ui/commands/problem_message.h"
 #include "ui/qt_window/result_list_model.h"
 #include "ui/qt_window/window_layout.h"
@@ -25,9 +26,6 @@ class NormalCursor {
   NormalCursor(const NormalCursor&) = delete;
   NormalCursor& operator=(const NormalCursor&) = delete;
 };
-
-// The boxes of the six inputs, in the order of InputField.
-BoxName BoxOf(InputField field) { return static_cast<BoxName>(static_cast<int>(field)); }
 
 }  // namespace
 
@@ -73,7 +71,7 @@ void QtWindowView::ReportProblem(const RunProblem& problem) {
   if (const auto field = InputToMend(problem)) {
     // The window takes the keyboard back from the closed message at once.
     window_.activateWindow();
-    QLineEdit& box = Box(BoxOf(*field));
+    QLineEdit& box = Box(InputOf(*field).box);
     box.setFocus(Qt::OtherFocusReason);
     box.selectAll();
   }

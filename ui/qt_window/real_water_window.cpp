@@ -29,7 +29,7 @@
 #include "core/run_error.h"
 #include "core/sweep.h"
 #include "report/chart_curve.h"
-#include "ui/commands/run_refusal.h"
+#include "run/run_refusal.h"
 #include "ui/qt_window/file_saving.h"
 #include "ui/qt_window/real_water_rows_model.h"
 #include "ui/qt_window/real_water_xlsx.h"
@@ -252,20 +252,24 @@ void RealWaterWindow::Calculate() {
         .phStep = ReadBox(*phStep_, QStringLiteral("pH 刻み")),
         .celsius = ReadBox(*temperature_, QStringLiteral("水温"))};
     // The walk and the limit of the default model's sweep.
-    if (inputs.phStep == 0) throw InputProblem{QStringLiteral("pH 刻みが 0 です。")};
-    const SweepInputs range{.kspText = ksp_.toStdString(),
-                            .totalCarbonate = inputs.water.totalCarbonate,
-                            .totalCalcium = inputs.water.totalCalcium,
-                            .phMin = inputs.phMin,
-                            .phMax = inputs.phMax,
-                            .phStep = inputs.phStep};
-    const std::uint64_t count = CountSweepRows(range, kMaxRunRows);
-    if (count > kMaxRunRows) {
+    std::uint64_t count = 0;
+    try {
+      count = RefuseEndlessOrHugeRuns(inputs.phMax, inputs.phMin, inputs.phStep);
+    } catch (const RunRefusal& refusal) {
+      if (refusal.reason == RefusalReason::ZeroStep) {
+        throw InputProblem{QStringLiteral("pH 刻みが 0 です。")};
+      }
       throw InputProblem{
           QStringLiteral("結果が %1 行を超えます。pH 刻みを大きくするか範囲を"
                          "狭めてください。")
               .arg(QLocale::system().toString(static_cast<qulonglong>(kMaxRunRows)))};
     }
+    const SweepInputs range{.ksp = ReadKsp(ksp_.toStdString(), DecimalSeparator()),
+                            .totalCarbonate = inputs.water.totalCarbonate,
+                            .totalCalcium = inputs.water.totalCalcium,
+                            .phMin = inputs.phMin,
+                            .phMax = inputs.phMax,
+                            .phStep = inputs.phStep};
     std::vector<water::HeldPhRow> rows;
     rows.reserve(static_cast<std::size_t>(count));
     QProgressDialog progress(QStringLiteral("実際の水を計算しています…"), QStringLiteral("中止"), 0,
@@ -376,7 +380,7 @@ void RealWaterWindow::AddCurves(const std::vector<water::HeldPhRow>& rows, doubl
   }
   std::vector<SweepRow> ideal;
   try {
-    RunSweep(range, DecimalSeparator(), [&](const SweepRow& row) { ideal.push_back(row); });
+    RunSweep(range, [&](const SweepRow& row) { ideal.push_back(row); });
   } catch (const RunError&) {
     problem_->setText(problem_->text() +
                       QStringLiteral(" 既定のモデルの曲線は Ksp「%1」では描けません。").arg(ksp_));

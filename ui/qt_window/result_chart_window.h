@@ -7,7 +7,7 @@
 
 #include "core/equilibrium.h"
 #include "report/chart_curve.h"
-#include "ui/commands/run_conditions.h"
+#include "run/run_conditions.h"
 
 class QChart;
 class QChartView;

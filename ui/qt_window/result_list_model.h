@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/equilibrium.h"
-#include "ui/commands/run_conditions.h"
+#include "run/run_conditions.h"
 
 namespace dorvex {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "report/result_columns.h"
-#include "ui/commands/input_caption.h"
+#include "run/input_table.h"
 
 namespace dorvex {
 
@@ -62,17 +62,26 @@ struct ControlDescription {
   std::optional<Rgb> textColour;
 };
 
+// An input's label and box, named and worded as the table of inputs has them.
+constexpr ControlDescription InputLabel(InputField field, TwipsRect twips) {
+  return {InputOf(field).label, ControlKind::Label, InputOf(field).caption, twips};
+}
+constexpr ControlDescription InputBox(InputField field, TwipsRect twips) {
+  return {BoxControlName(InputOf(field).box), ControlKind::TextBox, {}, twips};
+}
+
 // Every control of the window, in keyboard tab order.
 inline constexpr auto kWindowControls = [] {
   using enum ControlKind;
+  using enum InputField;
   return std::to_array<ControlDescription>({
-      {"Label1", Label, InputCaption(InputField::Ksp), {480, 360, 1815, 375}},
-      {"Label2", Label, InputCaption(InputField::TotalCarbonate), {480, 720, 2295, 255}},
+      InputLabel(Ksp, {480, 360, 1815, 375}),
+      InputLabel(TotalCarbonate, {480, 720, 2295, 255}),
       {"Label3", Label, "(CO3--+HCO3-+H2CO3)", {480, 960, 2295, 375}},
-      {"Label4", Label, InputCaption(InputField::TotalCalcium), {480, 1320, 1695, 255}},
-      {"Label5", Label, InputCaption(InputField::PhMin), {600, 1800, 1575, 375}},
-      {"Label6", Label, InputCaption(InputField::PhMax), {2160, 1800, 1455, 255}},
-      {"Label7", Label, InputCaption(InputField::PhStep), {3960, 1800, 735, 255}},
+      InputLabel(TotalCalcium, {480, 1320, 1695, 255}),
+      InputLabel(PhMin, {600, 1800, 1575, 375}),
+      InputLabel(PhMax, {2160, 1800, 1455, 255}),
+      InputLabel(PhStep, {3960, 1800, 735, 255}),
       {"Command1", PushButton, "計算", {720, 2760, 1215, 495}},
       {"Command2", PushButton, "クリヤ", {3960, 2760, 1215, 495}},
       {"Check1", CheckBox, "印刷する", {2520, 2880, 1335, 375}, kFormGrey},
@@ -87,12 +96,12 @@ inline constexpr auto kWindowControls = [] {
        "(溶解性Dorvex含)　　　　(溶解性Dorvex含)",
        {4800, 3720, 3855, 375},
        kFormGrey},
-      {"Text1", TextBox, {}, {2520, 240, 1215, 375}},
-      {"Text2", TextBox, {}, {2520, 720, 1215, 375}},
-      {"Text3", TextBox, {}, {2520, 1200, 1215, 375}},
-      {"Text4", TextBox, {}, {840, 2160, 615, 375}},
-      {"Text5", TextBox, {}, {2400, 2160, 615, 375}},
-      {"Text6", TextBox, {}, {3960, 2160, 615, 375}},
+      InputBox(Ksp, {2520, 240, 1215, 375}),
+      InputBox(TotalCarbonate, {2520, 720, 1215, 375}),
+      InputBox(TotalCalcium, {2520, 1200, 1215, 375}),
+      InputBox(PhMin, {840, 2160, 615, 375}),
+      InputBox(PhMax, {2400, 2160, 615, 375}),
+      InputBox(PhStep, {3960, 2160, 615, 375}),
       {"Text7", TextBox, {}, {4800, 720, 1215, 375}, kFormGrey},
       {"Text8", TextBox, {}, {4800, 1200, 1215, 375}, kFormGrey},
       {"Label10", Label, "(mg-C/L)", {6120, 840, 855, 255}},

@@ -1,4 +1,4 @@
-#include "ui/commands/run_conditions.h"
+#include "run/run_conditions.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,7 +10,9 @@ namespace {
 
 using testing::ElementsAre;
 
-RunConditions Typed(std::array<std::string, 6> texts) { return {std::move(texts), ".", {}}; }
+RunConditions Typed(const InputTexts& texts) {
+  return {texts, ReadSweepInputs(texts, "."), ".", {}};
+}
 
 TEST(RunConditions, SummaryNamesEveryInput) {
   EXPECT_EQ(RunConditionsSummary(Typed({"4.7E-9", "0.001", "0.002", "6", "12", "1"})),

@@ -1,19 +1,23 @@
 #pragma once
 
-#include <array>
 #include <chrono>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "core/sweep.h"
+#include "run/read_inputs.h"
+
 namespace dorvex {
 
-// What a run was asked: the six input texts as typed (Ksp, total carbonate,
-// total calcium, lowest pH, highest pH, pH step), the decimal separator they
-// were read with and when the run started. The lines of runs pile up in the
-// list, and without these a line cannot say where it came from.
+// What a run was asked: the six inputs as typed and as the run read them, the
+// decimal separator they were read with and when the run started. The lines
+// of runs pile up in the list, and without these a line cannot say where it
+// came from; a file that names the run's inputs takes the numbers read here,
+// so that it never reads a text again.
 struct RunConditions {
-  std::array<std::string, 6> inputTexts;
+  InputTexts inputTexts;
+  SweepInputs inputs;
   std::string decimalSeparator;
   std::chrono::system_clock::time_point startedAt;
 };

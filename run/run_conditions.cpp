@@ -1,5 +1,6 @@
-#include "ui/commands/run_conditions.h"
+#include "run/run_conditions.h"
 
+#include <array>
 #include <cstddef>
 
 namespace dorvex {
@@ -7,11 +8,22 @@ namespace {
 
 constexpr std::size_t kPartCount = 5;
 
-// Ksp, the two totals, the pH range and the step, each readable alone.
+// An input as typed, by its short name and with its unit.
+std::string Named(const RunConditions& conditions, InputField field) {
+  const InputDescription& input = InputOf(field);
+  std::string part = std::string(input.shortName) + " " + conditions.inputTexts[InputIndex(field)];
+  if (!input.unit.empty()) part += " " + std::string(input.unit);
+  return part;
+}
+
+// Ksp, the two totals, the pH range and the step, each readable alone; the
+// range reads from where the sweep starts to where it ends.
 std::array<std::string, kPartCount> Parts(const RunConditions& conditions) {
-  const auto& t = conditions.inputTexts;
-  return {"Ksp " + t[0], "全炭酸 " + t[1] + " mol/L", "全Ca " + t[2] + " mol/L",
-          "pH " + t[4] + "→" + t[3], "刻み " + t[5]};
+  return {Named(conditions, InputField::Ksp), Named(conditions, InputField::TotalCarbonate),
+          Named(conditions, InputField::TotalCalcium),
+          Named(conditions, InputField::PhMax) + "→" +
+              conditions.inputTexts[InputIndex(InputField::PhMin)],
+          Named(conditions, InputField::PhStep)};
 }
 
 void AppendPart(std::string& text, const std::string& part) {
