@@ -2,7 +2,7 @@
 # what dorvex.exe loads at run time (the Qt DLLs and plugins, the MinGW
 # runtime DLLs), laid out beside the programs both in the build folder, so that
 # the tests run there as they would installed, and in the installed folder, as
-# windeployqt would. No Qt translations: the program's texts are its own.
+# windeployqt would, with Qt's own Japanese texts for its dialogs.
 set(dorvex_windows_generated ${PROJECT_BINARY_DIR}/packaging/windows)
 
 # The icon, drawn from the one SVG at the sizes Windows asks for.
