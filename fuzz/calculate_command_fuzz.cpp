@@ -3,7 +3,6 @@
 // grows, and print calls that always form whole documents, ended or
 // abandoned. The run goes through the tests' scripted window and recording
 // printer; the checks read what they recorded.
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -20,9 +19,7 @@
 namespace {
 
 using namespace dorvex;
-using testing_support::EventLog;
-using testing_support::EventsStartingWith;
-using testing_support::IsPrintedRow;
+using namespace dorvex::testing_support;
 
 void Require(bool condition) {
   if (!condition) std::abort();
@@ -47,44 +44,50 @@ bool LongerThanFuzzed(const InputTexts& texts, std::string_view separator) {
          CountPhSteps(inputs.phMax, inputs.phMin, inputs.phStep, kMaxFuzzedRows) > kMaxFuzzedRows;
 }
 
-struct DisplayBox {
-  bool enabled = false;
-};
+// Whether the display box (Text7, Text8) is enabled, as the run left it; an
+// input box is never touched.
+bool& DisplayEnabled(std::array<bool, 2>& displays, BoxName box) {
+  Require(box == BoxName::Text7 || box == BoxName::Text8);
+  return displays[box == BoxName::Text7 ? 0 : 1];
+}
 
 // The order of what the run did: settings, lines and the end or abandoning of
 // the print document only inside a document that the A setting (always 12)
 // began; the question about a large job asked before anything is shown; the
-// display boxes written only while enabled; no input box touched; no empty
-// line and no clearing of the list. Returns whether a document is still open.
+// display boxes written only while enabled; the run begun once, inside the
+// document, before its first line; no empty line and no clearing of the list.
+// Returns whether a document is still open.
 bool CheckEvents(const EventLog& log) {
   bool documentOpen = false;
-  bool shown = false;                  // a display box written or a line appended
-  std::array<DisplayBox, 2> displays;  // Text7, Text8
-  for (const std::string& event : log) {
-    if (event.starts_with("setting A=")) {
-      Require(event == "setting A=12" && !documentOpen);
+  bool shown = false;  // a display box written or a line appended
+  bool runBegun = false;
+  std::array<bool, 2> displays = {false, false};
+  for (const Event& event : log) {
+    if (const auto* setting = std::get_if<SettingApplied>(&event)) {
+      const bool begins = setting->which == PrintSetting::A;
+      Require(begins ? setting->value == 12 && !documentOpen : documentOpen);
       documentOpen = true;
-    } else if (event.starts_with("setting ") || event.starts_with("print: ")) {
+    } else if (std::holds_alternative<LinePrinted>(event)) {
       Require(documentOpen);
-    } else if (event == "end document" || event == "abandon document") {
+    } else if (std::holds_alternative<DocumentEnded>(event) ||
+               std::holds_alternative<DocumentAbandoned>(event)) {
       Require(documentOpen);
       documentOpen = false;
-    } else if (event.starts_with("question: ")) {
+    } else if (std::holds_alternative<LargePrintAsked>(event)) {
       Require(documentOpen && !shown);
-    } else if (event.starts_with("list: ")) {
-      Require(event.size() > std::string_view("list: ").size());
+    } else if (std::holds_alternative<RunBegun>(event)) {
+      Require(documentOpen && !runBegun);
+      runBegun = true;
+    } else if (const auto* appended = std::get_if<ResultLineAppended>(&event)) {
+      Require(runBegun && !appended->line.empty());
       shown = true;
-    } else if (event.starts_with("Text7") || event.starts_with("Text8")) {
-      DisplayBox& box = displays[event[4] == '7' ? 0 : 1];
-      const std::string_view change = std::string_view(event).substr(5);
-      if (change == " enabled" || change == " disabled") {
-        box.enabled = change == " enabled";
-      } else {
-        Require(change.starts_with("=") && box.enabled);
-        shown = true;
-      }
+    } else if (const auto* enabling = std::get_if<BoxEnabledSet>(&event)) {
+      DisplayEnabled(displays, enabling->box) = enabling->enabled;
+    } else if (const auto* written = std::get_if<BoxTextSet>(&event)) {
+      Require(DisplayEnabled(displays, written->box));
+      shown = true;
     } else {
-      Require(event == "problem");  // anything else, "clear" among them, is wrong
+      Require(std::holds_alternative<ProblemReported>(event));  // a clearing is wrong
     }
   }
   return documentOpen;
@@ -109,25 +112,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (LongerThanFuzzed(texts, separator)) return 0;
 
   EventLog log;
-  testing_support::ScriptedWindow view(log);
+  ScriptedWindow view(log);
   view.Type(texts);
   view.printSelected = printSelected;
   view.keepLines = false;
   // Every answer in turn, so that each path of the question is run.
   view.largePrintAnswer = static_cast<PrintChoice>((data[0] >> 2) % 3);
-  testing_support::RecordingPrintSink sink(log);
+  RecordingPrintSink sink(log);
   sink.linesPerPage = (data[0] & 32) ? 60 : 0;
   const RunOutcome outcome = CalculateCommand(view, sink, separator);
 
   Require(!CheckEvents(log));
   Require(!view.Enabled(BoxName::Text7) && !view.Enabled(BoxName::Text8));
   Require(view.Reads(BoxName::Text7) == 0 && view.Reads(BoxName::Text8) == 0);
-  const auto questions = EventsStartingWith(log, "question: ").size();
+  const std::size_t questions = EventsOf<LargePrintAsked>(log).size();
   Require(questions <= 1);
   if (questions == 1) Require(printSelected);
   for (const PrintLineItems& items : sink.lines) Require(!items.empty());
-  const auto printedRows =
-      static_cast<std::size_t>(std::count_if(log.begin(), log.end(), IsPrintedRow));
+  const std::size_t printedRows = PrintedRows(log).size();
   const bool printingDeclined =
       questions == 1 && view.largePrintAnswer == PrintChoice::CalculateWithoutPrinting;
   if (printSelected) Require(printedRows == (printingDeclined ? 0 : view.listLength));

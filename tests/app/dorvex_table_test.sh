@@ -28,6 +28,27 @@ skip() {  # skip NAME REASON
   echo "SKIPPED: $1: $2"
 }
 
+# A check that needs what the machine lacks proves nothing without it: it is
+# skipped, saying so, or under CI=true (as scripts/test runs, after
+# scripts/setup installed everything) it fails.
+missing() {  # missing NAME WHAT REMEDY
+  if [[ ${CI:-} == true ]]; then
+    failures=$((failures + 1))
+    echo "FAILED: $1: $2 is missing ($3); CI=true makes that a failure"
+  else
+    skip "$1" "$2 is missing ($3)"
+  fi
+}
+
+# The checks in a decimal-comma locale need the C library to have it; true
+# when it does.
+comma_locale=de_DE.UTF-8
+has_comma_locale() {  # has_comma_locale NAME
+  locale -a 2>/dev/null | grep -qix "${comma_locale%.*}\.utf-\?8" && return 0
+  missing "$1" "the locale $comma_locale" "scripts/setup makes it"
+  return 1
+}
+
 run() {  # run ARGS...: leaves the output in $out and $err, the status in $status
   "${table[@]}" "$@" >"$out" 2>"$err"
   status=$?
@@ -64,18 +85,18 @@ check "a negative step walks upward" test "$(cat "$out")" = "$(echo "$example" |
 if [[ ${table[-1]} == *.exe && ${#table[@]} = 1 ]]; then
   skip "decimal comma locale" "on Windows LC_ALL does not change the Region settings"
   skip "dot input in a comma locale" "on Windows LC_ALL does not change the Region settings"
-else
-  LC_ALL=de_DE.UTF-8 run 4,7E-9 0,001 0,001 6 12 1
+elif has_comma_locale "decimal comma locale"; then
+  LC_ALL=$comma_locale run 4,7E-9 0,001 0,001 6 12 1
   check "decimal comma locale" test "$status" = 0 -a "$(cat "$out")" = "$(echo "$example" | tr . ,)"
-  LC_ALL=de_DE.UTF-8 run 4.7E-9 0.001 0.001 6 12 1
+  LC_ALL=$comma_locale run 4.7E-9 0.001 0.001 6 12 1
   check "dot input in a comma locale is a conversion error" \
     test "$status" = 1 -a ! -s "$out" -a "$(grep -c 'conversion error in TOTAL_CARBONATE (argument 2)' "$err")" = 1
 fi
 if [[ ${table[-1]} == *.exe ]]; then
   skip "LC_NUMERIC alone decides the separator" \
     "on Windows the Region settings decide, and neither Wine nor Windows derives them from LC_NUMERIC"
-else
-  LC_ALL= LC_NUMERIC=de_DE.UTF-8 LANG=C.UTF-8 run 4,7E-9 0,001 0,001 6 12 1
+elif has_comma_locale "LC_NUMERIC alone decides the separator"; then
+  LC_ALL= LC_NUMERIC=$comma_locale LANG=C.UTF-8 run 4,7E-9 0,001 0,001 6 12 1
   check "LC_NUMERIC alone decides the separator" test "$status" = 0 -a "$(cat "$out")" = "$(echo "$example" | tr . ,)"
 fi
 
@@ -153,9 +174,11 @@ run -- 4.7E-9 0.001 0.001 -1 -1 1
 check "-- ends the options" test "$status" = 0 -a "$(cut -c1-5 "$out")" = "-1.00"
 failing "an unknown option" 2 "unknown option --tsv" --tsv 4.7E-9 0.001 0.001 6 12 1
 failing "--csv with --report" 2 "exclude each other" --csv 4.7E-9 0.001 0.001 6 12 1 --report
-LC_ALL=de_DE.UTF-8 run 4,7E-9 0.001 0,001 6 12 1
-check "a number with the other separator names the one expected" test "$status" = 1 -a \
-  "$(grep -c 'TOTAL_CARBONATE (argument 2).*expect "," as the decimal separator' "$err")" = 1
+if has_comma_locale "a number with the other separator names the one expected"; then
+  LC_ALL=$comma_locale run 4,7E-9 0.001 0,001 6 12 1
+  check "a number with the other separator names the one expected" test "$status" = 1 -a \
+    "$(grep -c 'TOTAL_CARBONATE (argument 2).*expect "," as the decimal separator' "$err")" = 1
+fi
 LC_ALL=C.UTF-8 run 4.7E-9 0,001 0.001 6 12 1
 check "and a comma in a point locale names the point" test "$status" = 1 -a \
   "$(grep -c 'expect "\." as the decimal separator' "$err")" = 1
@@ -180,9 +203,11 @@ check "csv: the numbers behind the list's columns" test "$(echo "$csv" | tail -n
   sed -E 's/ +/ /g')" = "$(echo "$example" | sed -E 's/ +/ /g')"
 check "csv: no number wider than a double needs" test \
   "$(echo "$csv" | tail -n +2 | tr ',' '\n' | awk 'length($0) > 24' | wc -l)" = 0
-LC_ALL=de_DE.UTF-8 run --csv 4,7E-9 0,001 0,001 6 12 1
-check "csv: a decimal-comma locale reads the arguments, the CSV keeps its points" \
-  test "$status" = 0 -a "$(tr -d '\r' <"$out")" = "$csv"
+if has_comma_locale "csv: a decimal-comma locale reads the arguments"; then
+  LC_ALL=$comma_locale run --csv 4,7E-9 0,001 0,001 6 12 1
+  check "csv: a decimal-comma locale reads the arguments, the CSV keeps its points" \
+    test "$status" = 0 -a "$(tr -d '\r' <"$out")" = "$csv"
+fi
 LC_ALL=C.UTF-8 run 4.7E-9 --csv 0.001 0.001 6 12 1
 check "csv: the option among the arguments" test "$status" = 0 -a "$(tr -d '\r' <"$out")" = "$csv"
 run --csv -- 4.7E-9 0.002 0.001 -150 -140 10
@@ -203,11 +228,14 @@ if [[ ${table[-1]} == *.exe ]]; then
   check "xlsx: a build without libxlsxwriter says so" test "$status" = 3 -a \
     "$(grep -c 'built without libxlsxwriter' "$err")" = 1 -a ! -e "$workbooks/w.xlsx"
 elif [[ -z $python ]]; then
-  skip "xlsx" "no Python with openpyxl (scripts/setup installs python3-openpyxl)"
+  missing "xlsx" "python3 with the module openpyxl" "scripts/setup installs python3-openpyxl"
 else
-  for locale in C.UTF-8 de_DE.UTF-8; do
+  for locale in C.UTF-8 $comma_locale; do
     sep=.
-    [[ $locale == de_DE* ]] && sep=,
+    if [[ $locale == "$comma_locale" ]]; then
+      has_comma_locale "xlsx ($locale)" || continue
+      sep=,
+    fi
     args=("4${sep}7E-9" "0${sep}001" "0${sep}001" 6 12 "0${sep}5")
     LC_ALL=$locale run --csv "${args[@]}"
     cp "$out" "$workbooks/w.csv"
@@ -302,8 +330,8 @@ check "water text: the numbers of the csv, rounded" test "$(echo "$watertext" | 
   "$(echo "$watercsv" | tail -n +2 | awk -F, '{ printf "%.2f %.4f %.5e %.5e %.5e %.5e\n", $1, $2, $3, $4, $5, $6 }')"
 if [[ ${table[-1]} == *.exe ]]; then
   skip "water: decimal comma locale" "on Windows LC_ALL does not change the Region settings"
-else
-  LC_ALL=de_DE.UTF-8 run --water --nacl 0,02 0,001 0,001 6 12 1
+elif has_comma_locale "water: decimal comma locale"; then
+  LC_ALL=$comma_locale run --water --nacl 0,02 0,001 0,001 6 12 1
   check "water: decimal comma locale" test "$status" = 0 -a "$(cat "$out")" = "$(echo "$watertext" | tr . ,)"
 fi
 

@@ -21,17 +21,51 @@ namespace dorvex {
 namespace {
 
 using testing::ElementsAre;
+using testing_support::BoxEnabledSet;
+using testing_support::BoxTextSet;
+using testing_support::DocumentAbandoned;
+using testing_support::DocumentEnded;
+using testing_support::Event;
 using testing_support::EventLog;
 using testing_support::EventsAfter;
 using testing_support::EventsBefore;
-using testing_support::EventsStartingWith;
-using testing_support::IsColumnHeader;
-using testing_support::IsPrintedRow;
+using testing_support::EventsOf;
+using testing_support::LargePrintAsked;
+using testing_support::LinePrinted;
+using testing_support::PrintedColumnHeaders;
+using testing_support::PrintedRows;
+using testing_support::ProblemReported;
 using testing_support::RecordingPrintSink;
+using testing_support::ResultLineAppended;
+using testing_support::RunBegun;
 using testing_support::ScriptedWindow;
+using testing_support::SettingApplied;
 
 const std::array<std::string, 6>& kExample = testing_support::kExampleInputs;
 using testing_support::kExampleLines;
+
+const Event kRunBegins = SettingApplied{PrintSetting::A, 12};
+const Event kDisplaysEnabled[] = {BoxEnabledSet{BoxName::Text7, true},
+                                  BoxEnabledSet{BoxName::Text8, true}};
+const Event kDisplaysDisabled[] = {BoxEnabledSet{BoxName::Text7, false},
+                                   BoxEnabledSet{BoxName::Text8, false}};
+
+// A result row as the printer gets it: each field after the tab to its
+// column.
+LinePrinted PrintedRow(const RowTexts& fields) {
+  constexpr std::array<int, 5> kTabs = {14, 22, 44, 66, 88};
+  PrintLineItems items;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    items.insert(items.end(), {PrintTab{kTabs[i]}, fields[i]});
+  }
+  return {items};
+}
+
+LinePrinted PrintedParameter(const std::string& label, const std::string& value) {
+  return {{PrintTab{40}, label, value}};
+}
+
+const LinePrinted kEmptyPrintedLine = {{std::string()}};
 
 class CalculateCommandTest : public testing::Test {
  protected:
@@ -41,9 +75,9 @@ class CalculateCommandTest : public testing::Test {
     return CalculateCommand(window, sink, separator);
   }
 
-  EventLog EventsOf(std::string_view prefix) const { return EventsStartingWith(log, prefix); }
-  std::size_t Count(bool (*is)(std::string_view)) const {
-    return static_cast<std::size_t>(std::count_if(log.begin(), log.end(), is));
+  template <class Kind>
+  std::size_t Count() const {
+    return EventsOf<Kind>(log).size();
   }
 
   EventLog log;
@@ -53,10 +87,14 @@ class CalculateCommandTest : public testing::Test {
 
 TEST_F(CalculateCommandTest, WithoutPrintingAppendsTheLinesBetweenSetupAndEnd) {
   EXPECT_EQ(Calculate(kExample), RunOutcome::Completed);
-  std::vector<std::string> expected = {"setting A=12", "Text7 enabled", "Text8 enabled",
-                                       "Text7=12.00", "Text8=40.00"};
-  for (const std::string& line : kExampleLines) expected.push_back("list: " + line);
-  expected.insert(expected.end(), {"end document", "Text7 disabled", "Text8 disabled"});
+  EventLog expected = {kRunBegins,
+                       kDisplaysEnabled[0],
+                       kDisplaysEnabled[1],
+                       BoxTextSet{BoxName::Text7, "12.00"},
+                       BoxTextSet{BoxName::Text8, "40.00"},
+                       RunBegun{}};
+  for (const std::string& line : kExampleLines) expected.push_back(ResultLineAppended{line});
+  expected.insert(expected.end(), {DocumentEnded{}, kDisplaysDisabled[0], kDisplaysDisabled[1]});
   EXPECT_EQ(log, expected);
   EXPECT_TRUE(window.problems.empty());
 }
@@ -79,38 +117,43 @@ TEST_F(CalculateCommandTest, EachLineComesWithTheRowItShows) {
 TEST_F(CalculateCommandTest, WithPrintingPrintsTheHeaderAndEachRowAfterItsLine) {
   window.printSelected = true;
   EXPECT_EQ(Calculate(kExample), RunOutcome::Completed);
-  const std::string firstLine = "list: " + kExampleLines.front();
-  const std::string lastLine = "list: " + kExampleLines.back();
-  const std::string p39 = "print: [40]";
-  EXPECT_THAT(
-      EventsBefore(log, firstLine),
-      ElementsAre("setting A=12", "Text7 enabled", "Text8 enabled", "Text7=12.00", "Text8=40.00",
-                  "setting B=100", "setting C=50",
-                  "print: ", "print: ", "print: ", p39 + "溶解度積Ksp(mol/L)2 = 4.7E-9",
-                  p39 + "全炭酸濃度(mol/L)     = 0.001", p39 + "全炭酸濃度(mg-C/L)  = 12.00",
-                  p39 + "全Ca濃度(mol/L)        = 0.001", p39 + "全Ca濃度(mg-Ca/L)   = 40.00",
-                  "print: ", testing::StartsWith("print: [14] pH "),
-                  testing::StartsWith("print: [63](溶解性")));
+  const Event firstLine = ResultLineAppended{kExampleLines.front()};
+  const Event lastLine = ResultLineAppended{kExampleLines.back()};
+  const LinePrinted columnHeader = {
+      {PrintTab{14},
+       " pH     Dorvex溶解度(mg/l)   Dorvex↓(mg/l)     \u3000溶解性Ca(mg/l)      "
+       "\u3000液中CO3--(mg-C/l) "}};
+  const LinePrinted columnSubHeader = {{PrintTab{63}, "(溶解性Dorvex含む)    (溶解性Dorvex含む) "}};
+  EXPECT_THAT(EventsBefore(log, firstLine),
+              ElementsAre(kRunBegins, kDisplaysEnabled[0], kDisplaysEnabled[1],
+                          BoxTextSet{BoxName::Text7, "12.00"}, BoxTextSet{BoxName::Text8, "40.00"},
+                          SettingApplied{PrintSetting::B, 100}, SettingApplied{PrintSetting::C, 50},
+                          kEmptyPrintedLine, kEmptyPrintedLine, kEmptyPrintedLine,
+                          PrintedParameter("溶解度積Ksp(mol/L)2 = ", "4.7E-9"),
+                          PrintedParameter("全炭酸濃度(mol/L)     = ", "0.001"),
+                          PrintedParameter("全炭酸濃度(mg-C/L)  = ", "12.00"),
+                          PrintedParameter("全Ca濃度(mol/L)        = ", "0.001"),
+                          PrintedParameter("全Ca濃度(mg-Ca/L)   = ", "40.00"), kEmptyPrintedLine,
+                          columnHeader, columnSubHeader, RunBegun{}));
   // Each row goes to the printer right after its line to the list.
   const EventLog afterFirstLine = EventsAfter(log, firstLine);
   ASSERT_FALSE(afterFirstLine.empty());
-  EXPECT_EQ(afterFirstLine.front(),
-            "print: [14]12.00[22]****6.78356353[44]***93.07148819[66]****2.77140472"
-            "[88]****0.81402762");
+  EXPECT_EQ(afterFirstLine.front(), Event(PrintedRow({"12.00", "****6.78356353", "***93.07148819",
+                                                      "****2.77140472", "****0.81402762"})));
   EXPECT_THAT(EventsAfter(log, lastLine),
-              ElementsAre("print: [14]*6.00[22]****0.00140725[44]****0.00000000"
-                          "[66]***40.00000000[88]****0.00016887",
-                          "end document", "Text7 disabled", "Text8 disabled"));
-  EXPECT_EQ(Count(IsColumnHeader), 2u);
-  EXPECT_EQ(Count(IsPrintedRow), kExampleLines.size());
+              ElementsAre(PrintedRow({"*6.00", "****0.00140725", "****0.00000000", "***40.00000000",
+                                      "****0.00016887"}),
+                          DocumentEnded{}, kDisplaysDisabled[0], kDisplaysDisabled[1]));
+  EXPECT_EQ(PrintedColumnHeaders(log), std::vector<LinePrinted>({columnHeader, columnSubHeader}));
+  EXPECT_EQ(PrintedRows(log).size(), kExampleLines.size());
 }
 
 TEST_F(CalculateCommandTest, AsksForPrintingAgainAtEveryRow) {
   // Ticked for the header and the first two rows, then unticked.
   window.printSelectedAtAsk = [](int ask) { return ask <= 3; };
   Calculate(kExample);
-  EXPECT_EQ(Count(IsColumnHeader), 2u);
-  EXPECT_EQ(Count(IsPrintedRow), 2u);
+  EXPECT_EQ(PrintedColumnHeaders(log).size(), 2u);
+  EXPECT_EQ(PrintedRows(log).size(), 2u);
   EXPECT_EQ(window.lines.size(), kExampleLines.size());
 }
 
@@ -153,8 +196,8 @@ TEST_F(CalculateCommandTest, AnEmptyRangeUpdatesTheDisplaysOnly) {
   EXPECT_EQ(Calculate({"not a number", "0.001", "0.001", "12", "6", "1"}), RunOutcome::Completed);
   EXPECT_TRUE(window.lines.empty());
   EXPECT_EQ(window.Text(BoxName::Text7), "12.00");
-  EXPECT_EQ(EventsOf("print: ").size(), 11u);  // the header block, no rows
-  EXPECT_EQ(Count(IsPrintedRow), 0u);
+  EXPECT_EQ(Count<LinePrinted>(), 11u);  // the header block, no rows
+  EXPECT_EQ(PrintedRows(log).size(), 0u);
   EXPECT_EQ(sink.documentsEnded, 1);
 }
 
@@ -194,17 +237,20 @@ TEST_P(CalculateCommandFailure, StopsThereKeepsTheLinesAndClosesTheDocument) {
   EXPECT_EQ(error.InputsToCheck(), c.inputsToCheck);
   EXPECT_EQ(window.lines.size(), kExampleLines.size() + c.linesBeforeFailure);
   EXPECT_TRUE(std::equal(kExampleLines.begin(), kExampleLines.end(), window.lines.begin()));
-  EXPECT_EQ(!EventsOf("Text7=").empty(), c.displaysWritten);
+  const std::vector<BoxTextSet> displaysWritten = EventsOf<BoxTextSet>(log);
+  EXPECT_EQ(std::ranges::any_of(displaysWritten,
+                                [](const BoxTextSet& set) { return set.box == BoxName::Text7; }),
+            c.displaysWritten);
   // The paper holds what the list holds, and no document is left open: one
   // with rows on it is ended, one without is thrown away, header and all.
-  EXPECT_EQ(Count(IsColumnHeader), c.displaysWritten ? 2u : 0u);
-  EXPECT_EQ(Count(IsPrintedRow), c.linesBeforeFailure);
+  EXPECT_EQ(PrintedColumnHeaders(log).size(), c.displaysWritten ? 2u : 0u);
+  EXPECT_EQ(PrintedRows(log).size(), c.linesBeforeFailure);
   const bool rowOnPaper = c.linesBeforeFailure > 0;
-  EXPECT_EQ(EventsOf("end document").size(), rowOnPaper ? 1u : 0u);
-  EXPECT_EQ(EventsOf("abandon document").size(), rowOnPaper ? 0u : 1u);
+  EXPECT_EQ(Count<DocumentEnded>(), rowOnPaper ? 1u : 0u);
+  EXPECT_EQ(Count<DocumentAbandoned>(), rowOnPaper ? 0u : 1u);
   EXPECT_FALSE(window.Enabled(BoxName::Text7));
   EXPECT_FALSE(window.Enabled(BoxName::Text8));
-  EXPECT_EQ(log.back(), "problem");
+  EXPECT_EQ(log.back(), Event(ProblemReported{}));
 
   // The window goes on: the next run works as usual.
   window.problems.clear();
@@ -315,9 +361,9 @@ TEST_F(CalculateCommandTest, RefusesAZeroStepAndAHugeRunBeforeTheFirstRow) {
     EXPECT_EQ(std::get<RunRefusal>(window.problems[0]).reason, c.reason);
     EXPECT_EQ(InputToMend(window.problems[0]), c.field);
     EXPECT_EQ(window.lines.size(), kExampleLines.size());
-    EXPECT_TRUE(EventsOf("print: ").empty());
-    EXPECT_TRUE(EventsOf("end document").empty());
-    EXPECT_EQ(EventsOf("abandon document").size(), 1u);
+    EXPECT_EQ(Count<LinePrinted>(), 0u);
+    EXPECT_EQ(Count<DocumentEnded>(), 0u);
+    EXPECT_EQ(Count<DocumentAbandoned>(), 1u);
     EXPECT_FALSE(window.Enabled(BoxName::Text7));
   }
 }
@@ -366,7 +412,7 @@ struct LargePrintCase {
   RunOutcome outcome;
   std::size_t linesAppended;
   std::size_t linesPrinted;
-  const char* documentClosing;
+  Event documentClosing;  // DocumentEnded or DocumentAbandoned
 };
 
 class CalculateCommandLargePrint : public CalculateCommandTest,
@@ -382,13 +428,13 @@ TEST_P(CalculateCommandLargePrint, AsksBeforeAnythingIsShown) {
   window.largePrintAnswer = c.answer;
   EXPECT_EQ(Calculate(kLargeRun), c.outcome);
 
-  EXPECT_EQ(EventsOf("question: ").size(), 1u);
-  EXPECT_THAT(EventsBefore(log, "question: 62 pages"),
-              ElementsAre("setting A=12", "Text7 enabled", "Text8 enabled"));
+  EXPECT_EQ(Count<LargePrintAsked>(), 1u);
+  EXPECT_THAT(EventsBefore(log, LargePrintAsked{62}),
+              ElementsAre(kRunBegins, kDisplaysEnabled[0], kDisplaysEnabled[1]));
   EXPECT_EQ(window.lines.size(), kExampleLines.size() + c.linesAppended);
-  EXPECT_EQ(EventsOf("print: ").size(), c.linesPrinted);
-  EXPECT_EQ(EventsOf(c.documentClosing).size(), 1u);
-  EXPECT_EQ(EventsOf("end document").size() + EventsOf("abandon document").size(), 1u);
+  EXPECT_EQ(Count<LinePrinted>(), c.linesPrinted);
+  EXPECT_EQ(std::count(log.begin(), log.end(), c.documentClosing), 1);
+  EXPECT_EQ(Count<DocumentEnded>() + Count<DocumentAbandoned>(), 1u);
   EXPECT_EQ(window.Text(BoxName::Text7), "12.00");
   EXPECT_FALSE(window.Enabled(BoxName::Text7));
   EXPECT_FALSE(window.Enabled(BoxName::Text8));
@@ -398,12 +444,12 @@ TEST_P(CalculateCommandLargePrint, AsksBeforeAnythingIsShown) {
 INSTANTIATE_TEST_SUITE_P(
     Table, CalculateCommandLargePrint,
     testing::Values(LargePrintCase{"Print", PrintChoice::Print, RunOutcome::Completed, 601,
-                                   11 + 601, "end document"},
+                                   11 + 601, DocumentEnded{}},
                     LargePrintCase{"CalculateWithoutPrinting",
                                    PrintChoice::CalculateWithoutPrinting, RunOutcome::Completed,
-                                   601, 0, "end document"},
+                                   601, 0, DocumentEnded{}},
                     LargePrintCase{"Cancel", PrintChoice::Cancel, RunOutcome::Cancelled, 0, 0,
-                                   "abandon document"}),
+                                   DocumentAbandoned{}}),
     [](const testing::TestParamInfo<LargePrintCase>& info) { return info.param.name; });
 
 TEST_F(CalculateCommandTest, AsksOnlyAboutMoreThanTwentyPagesOfPrinting) {
@@ -422,7 +468,7 @@ TEST_F(CalculateCommandTest, AsksOnlyAboutMoreThanTwentyPagesOfPrinting) {
     window.printSelected = c.printing;
     sink.linesPerPage = c.linesPerPage;
     EXPECT_EQ(Calculate(c.inputs), RunOutcome::Completed);
-    EXPECT_EQ(EventsOf("question: ").size(), c.questions)
+    EXPECT_EQ(Count<LargePrintAsked>(), c.questions)
         << c.inputs[3] << ".." << c.inputs[4] << " at " << c.linesPerPage << " lines a page";
   }
 }

@@ -96,8 +96,8 @@ int main(int argc, char** argv) {
     log.clear();
     user.run = run;
     const RunOutcome outcome = CalculateCommand(window, printSink, ".");
-    for (const std::string& question : testing_support::EventsStartingWith(log, "question: ")) {
-      std::cout << "run " << run << ": " << question << '\n';
+    for (const auto& question : testing_support::EventsOf<testing_support::LargePrintAsked>(log)) {
+      std::cout << "run " << run << ": question: " << question.pages << " pages\n";
     }
     std::optional<RunProblem> problem;
     if (!window.problems.empty()) problem = window.problems.back();

@@ -20,7 +20,6 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <array>
 #include <cstddef>
@@ -39,6 +38,8 @@
 namespace dorvex {
 namespace {
 
+using testing_support::Answer;
+using testing_support::AnswerDialogsDuring;
 using testing_support::Localised;
 using testing_support::SeenMessageBox;
 
@@ -385,14 +386,14 @@ void MainWindowTest::failedRunIsReportedAndKeepsTheLines() {
     Printer().printLineFailure = kPrinterGone;
   }
 
-  const std::optional<SeenMessageBox> seen = CloseMessageBoxDuring([&] { Click("Command1"); });
-  QVERIFY(seen);
-  QCOMPARE(seen->title, QString("Dorvex"));
-  QCOMPARE(seen->icon, QMessageBox::Warning);
-  for (const QString& words : saying) QVERIFY2(seen->text.contains(words), qPrintable(seen->text));
-  QVERIFY(seen->text.endsWith(QString::fromUtf8("一覧に表示済みの行はそのまま残っています。")));
+  SeenMessageBox seen;
+  DORVEX_VERIFY_NO_PROBLEM(AnswerDialogsDuring([&] { Click("Command1"); }, {ReadAndPressOk(seen)}));
+  QCOMPARE(seen.title, QString("Dorvex"));
+  QCOMPARE(seen.icon, QMessageBox::Warning);
+  for (const QString& words : saying) QVERIFY2(seen.text.contains(words), qPrintable(seen.text));
+  QVERIFY(seen.text.endsWith(QString::fromUtf8("一覧に表示済みの行はそのまま残っています。")));
   const int linesBefore = static_cast<int>(kExampleLines.size());
-  QCOMPARE(seen->linesShown, linesBefore + linesOfTheFailedRun);
+  QCOMPARE(seen.linesShown, linesBefore + linesOfTheFailedRun);
   QCOMPARE(ListLines().size(), linesBefore + linesOfTheFailedRun);
   QCOMPARE(ListLines().mid(0, linesBefore), Localised(kExampleLines));
   // The cursor waits in the box to mend, its text selected for retyping.
@@ -404,7 +405,7 @@ void MainWindowTest::failedRunIsReportedAndKeepsTheLines() {
   // The window goes on working: the example again, with nothing in the way.
   Printer().printLineFailure.reset();
   retypeChangedBoxes(inputs, example);
-  QVERIFY(!CloseMessageBoxDuring([&] { Click("Command1"); }));
+  DORVEX_VERIFY_NO_PROBLEM(AnswerDialogsDuring([&] { Click("Command1"); }, {}));
   QCOMPARE(ListLines().mid(linesBefore + linesOfTheFailedRun), Localised(kExampleLines));
 }
 
@@ -414,14 +415,14 @@ void MainWindowTest::fixingTheBoxAfterTheMessage() {
   QStringList inputs(kExampleInputs.begin(), kExampleInputs.end());
   inputs[3] = "abc";
   TypeInputs(inputs);
-  const std::optional<SeenMessageBox> seen = CloseMessageBoxDuring([&] { Click("Command1"); });
-  QVERIFY(seen);
-  QVERIFY(seen->text.contains(QString::fromUtf8("「pH(計算最小値)」")));
-  QVERIFY(!seen->text.contains(QString::fromUtf8("一覧")));
+  SeenMessageBox seen;
+  DORVEX_VERIFY_NO_PROBLEM(AnswerDialogsDuring([&] { Click("Command1"); }, {ReadAndPressOk(seen)}));
+  QVERIFY(seen.text.contains(QString::fromUtf8("「pH(計算最小値)」")));
+  QVERIFY(!seen.text.contains(QString::fromUtf8("一覧")));
   QTRY_COMPARE(QApplication::focusWidget(), Box(4));
   QTest::keyClicks(QApplication::focusWidget(), "6");
   QCOMPARE(Box(4)->text(), QString("6"));
-  QVERIFY(!CloseMessageBoxDuring([&] { Click("Command1"); }));
+  DORVEX_VERIFY_NO_PROBLEM(AnswerDialogsDuring([&] { Click("Command1"); }, {}));
   QCOMPARE(ListLines(), Localised(kExampleLines));
 }
 
@@ -455,10 +456,10 @@ void MainWindowTest::pastedMegabyteIsReadWhole() {
   const QString megabyteOfDigits(1 << 20, QLatin1Char('7'));
   Box(2)->setText(megabyteOfDigits);
   QCOMPARE(Box(2)->text().size(), megabyteOfDigits.size());
-  const std::optional<SeenMessageBox> seen = CloseMessageBoxDuring([&] { Click("Command1"); });
-  QVERIFY(seen);
-  QVERIFY(seen->text.contains(QString::fromUtf8("オーバーフロー")));
-  QVERIFY(seen->text.contains(QString::fromUtf8("「全炭酸濃度(mol/L)」")));
+  SeenMessageBox seen;
+  DORVEX_VERIFY_NO_PROBLEM(AnswerDialogsDuring([&] { Click("Command1"); }, {ReadAndPressOk(seen)}));
+  QVERIFY(seen.text.contains(QString::fromUtf8("オーバーフロー")));
+  QVERIFY(seen.text.contains(QString::fromUtf8("「全炭酸濃度(mol/L)」")));
   QTRY_COMPARE(QApplication::focusWidget(), Box(2));
   QCOMPARE(ListLines(), Localised(kExampleLines));
 }
@@ -511,17 +512,12 @@ void MainWindowTest::largePrintIsAskedAboutFirst() {
   Printer().linesPerPage = 10;
   Retype(6, "0.01");  // 601 rows: 62 pages at 10 lines a page
   QString question;
-  QTimer timer;
-  timer.setInterval(10);
-  connect(&timer, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !question.isEmpty()) return;
-    question = box->text();
-    QTest::keyClick(box, Qt::Key_Escape);
-  });
-  timer.start();
-  Click("Command1");
-  timer.stop();
+  const auto readAndEscape = [&](QMessageBox& box) {
+    question = box.text();
+    QTest::keyClick(&box, Qt::Key_Escape);
+  };
+  DORVEX_VERIFY_NO_PROBLEM(AnswerDialogsDuring(
+      [&] { Click("Command1"); }, {Answer<QMessageBox>(readAndEscape, QStringLiteral("Dorvex"))}));
   QVERIFY2(question.contains(QString::fromUtf8("62 ページ")), qPrintable(question));
   QCOMPARE(ListLines(), Localised(kExampleLines));
   QVERIFY(Printer().lines.empty());

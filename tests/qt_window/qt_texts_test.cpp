@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
+#include "tests/qt_window/window_fixture.h"
 #include "ui/qt_window/file_saving.h"
 #include "ui/qt_window/no_kept_settings.h"
 #include "ui/qt_window/qt_japanese_texts.h"
@@ -48,19 +48,21 @@ void QtTextsTest::initTestCase() {
 void QtTextsTest::saveDialogSpeaksJapanese() {
   QWidget parent;
   QStringList buttons;
-  QTimer::singleShot(0, [&] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr) return;
-    auto* box = dialog->findChild<QDialogButtonBox*>();
-    if (box != nullptr) {
+  const auto readButtonsAndCancel = [&](QFileDialog& dialog) {
+    if (auto* box = dialog.findChild<QDialogButtonBox*>()) {
       for (const auto role : {QDialogButtonBox::Save, QDialogButtonBox::Cancel}) {
         buttons.append(box->button(role) != nullptr ? box->button(role)->text() : QString());
       }
     }
-    dialog->reject();
-  });
-  const QString path = ChooseSavePath(parent, QStringLiteral("CSVで保存"),
-                                      QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"));
+    dialog.reject();
+  };
+  QString path;
+  const QString title = QStringLiteral("CSVで保存");
+  DORVEX_VERIFY_NO_PROBLEM(testing_support::AnswerDialogsDuring(
+      [&] {
+        path = ChooseSavePath(parent, title, QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"));
+      },
+      {testing_support::Answer<QFileDialog>(readButtonsAndCancel, title)}));
   QVERIFY(path.isEmpty());
   QCOMPARE(buttons.size(), 2);
   QVERIFY2(buttons[0].contains(QStringLiteral("保存")), qPrintable(buttons[0]));

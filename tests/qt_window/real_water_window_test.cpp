@@ -3,7 +3,6 @@
 // salt, its refusals and its CSV.
 #include "ui/qt_window/real_water_window.h"
 
-#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -13,17 +12,13 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QProcess>
-#include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cmath>
-#include <memory>
 #include <vector>
 
-#include "tests/support/example_run.h"
-#include "tests/support/recording_print_sink.h"
-#include "ui/qt_window/main_window.h"
+#include "tests/qt_window/window_fixture.h"
+#include "tests/support/missing_prerequisite.h"
 #include "ui/qt_window/result_list_view.h"
 #include "water/ccpp.h"
 #include "water/held_ph.h"
@@ -39,40 +34,19 @@ QString Number(double value, char format, int precision) {
 // The example's box texts in the user's number settings, as the main window
 // would hand them over.
 RealWaterPrefill ExamplePrefill() {
-  const auto in = [](std::size_t box) {
-    return QString::fromStdString(testing_support::kExampleInputs[box])
-        .replace(QLatin1Char('.'), QLocale::system().decimalPoint());
-  };
-  return {in(0), in(1), in(2), in(3), in(4), in(5)};
-}
-
-void Type(QWidget& window, const char* box, const QString& text) {
-  auto* edit = window.findChild<QLineEdit*>(QString::fromLatin1(box));
-  QVERIFY(edit != nullptr);
-  edit->setText(text);
-}
-
-void Click(QWidget& window, const char* button) {
-  auto* push = window.findChild<QPushButton*>(QString::fromLatin1(button));
-  QVERIFY(push != nullptr);
-  QTest::mouseClick(push, Qt::LeftButton);
-}
-
-QString Cell(QWidget& window, int row, int column) {
-  const auto* table = window.findChild<QTableView*>(QStringLiteral("rows"));
-  return table->model()->index(row, column).data().toString();
-}
-
-QString Problem(QWidget& window) {
-  return window.findChild<QLabel*>(QStringLiteral("problem"))->text();
+  const QStringList in = testing_support::Localised(testing_support::kExampleInputTexts);
+  return {in[0], in[1], in[2], in[3], in[4], in[5]};
 }
 
 }  // namespace
 
-class RealWaterWindowTest : public QObject {
+class RealWaterWindowTest : public QObject, public testing_support::WindowFixture {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
+  void cleanup();
+
   void opensFromTheListMenuAndItsShortcutPrefilled();
   void sweepsAt25And90DegreesBesideTheDefaultModel();
   void computesTheCcppWithItsIndices();
@@ -80,47 +54,54 @@ class RealWaterWindowTest : public QObject {
   void refusesAHotWaterAndSaysWhy();
   void savesItsSweepAsCsv();
   void savesItsSweepAsAWorkbookOfNumbers();
+
+ private:
+  static int Rows(const QWidget& window) {
+    return Find<QTableView>(window, "rows")->model()->rowCount();
+  }
+  static QString Cell(const QWidget& window, int row, int column) {
+    return Find<QTableView>(window, "rows")->model()->index(row, column).data().toString();
+  }
+  static QString Problem(const QWidget& window) { return Find<QLabel>(window, "problem")->text(); }
+  static QString BoxText(const QWidget& window, const char* name) {
+    return Find<QLineEdit>(window, name)->text();
+  }
 };
 
-void RealWaterWindowTest::opensFromTheListMenuAndItsShortcutPrefilled() {
-  testing_support::RecordingPrintSink printSink;
-  MainWindow main(printSink);
-  main.Start();
-  QVERIFY(QTest::qWaitForWindowActive(&main));
-  const auto& in = testing_support::kExampleInputs;
-  const char* boxes[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
-  for (int i = 0; i < 6; ++i) Type(main, boxes[i], QString::fromStdString(in[i]));
-  auto* list = main.findChild<ResultListView*>();
-  QVERIFY(list != nullptr);
-  QCOMPARE(list->RealWaterAction().text(), QStringLiteral("実際の水…"));
-  QVERIFY(list->RealWaterAction().isEnabled());
+void RealWaterWindowTest::initTestCase() { testing_support::CheckExpectedDecimalPoint(); }
 
-  QTest::keyClick(&main, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
-  const auto windows = main.findChildren<RealWaterWindow*>();
+void RealWaterWindowTest::cleanup() { CloseWindow(); }
+
+void RealWaterWindowTest::opensFromTheListMenuAndItsShortcutPrefilled() {
+  QVERIFY(OpenWindow());
+  SetInputs(testing_support::kExampleInputTexts);
+  const ResultListView& list = *Find<ResultListView>("List1");
+  QCOMPARE(list.RealWaterAction().text(), QStringLiteral("実際の水…"));
+  QVERIFY(list.RealWaterAction().isEnabled());
+
+  QTest::keyClick(&Window(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+  const auto windows = Window().findChildren<RealWaterWindow*>();
   QCOMPARE(windows.size(), 1);
   RealWaterWindow& water = *windows.front();
   QVERIFY(water.isWindow());
-  QCOMPARE(water.findChild<QLineEdit*>(QStringLiteral("totalCarbonate"))->text(),
-           QStringLiteral("0.001"));
-  QCOMPARE(water.findChild<QLineEdit*>(QStringLiteral("phMax"))->text(), QStringLiteral("12"));
-  QCOMPARE(water.findChild<QLineEdit*>(QStringLiteral("ccppCalcium"))->text(),
-           QStringLiteral("0.001"));
+  QCOMPARE(BoxText(water, "totalCarbonate"), testing_support::Localised("0.001"));
+  QCOMPARE(BoxText(water, "phMax"), QStringLiteral("12"));
+  QCOMPARE(BoxText(water, "ccppCalcium"), testing_support::Localised("0.001"));
 }
 
 void RealWaterWindowTest::sweepsAt25And90DegreesBesideTheDefaultModel() {
   RealWaterWindow window(ExamplePrefill());
   for (const double celsius : {25.0, 90.0}) {
-    Type(window, "temperature", Number(celsius, 'g', 6));
+    Retype(window, "temperature", Number(celsius, 'g', 6));
     Click(window, "calculate");
     QVERIFY2(Problem(window).isEmpty(), qPrintable(Problem(window)));
-    const auto* table = window.findChild<QTableView*>(QStringLiteral("rows"));
-    QCOMPARE(table->model()->rowCount(), 7);
+    QCOMPARE(Rows(window), 7);
     const water::HeldPhRow expected = water::PrecipitateAtHeldPh(
         water::ConstantsAt(celsius), {.totalCarbonate = 1e-3, .totalCalcium = 1e-3}, 9);
     QCOMPARE(Cell(window, 3, 0), Number(9, 'f', 2));
     QCOMPARE(Cell(window, 3, 2), Number(expected.precipitated, 'e', 5));
   }
-  const QChart* chart = window.findChild<QChartView*>(QStringLiteral("chart"))->chart();
+  const QChart* chart = Find<QChartView>(window, "chart")->chart();
   QStringList names;
   for (const QAbstractSeries* series : chart->series()) names << series->name();
   QCOMPARE(names.size(), 3);
@@ -143,15 +124,15 @@ void RealWaterWindowTest::sweepsAt25And90DegreesBesideTheDefaultModel() {
 
 void RealWaterWindowTest::computesTheCcppWithItsIndices() {
   RealWaterWindow window(ExamplePrefill());
-  Type(window, "temperature", QStringLiteral("60"));
-  Type(window, "ccppPh", QStringLiteral("8"));
-  Type(window, "ccppCalcium", Number(2e-3, 'g', 6));
-  Type(window, "ccppAlkalinity", Number(3e-3, 'g', 6));
+  Retype(window, "temperature", QStringLiteral("60"));
+  Retype(window, "ccppPh", QStringLiteral("8"));
+  Retype(window, "ccppCalcium", Number(2e-3, 'g', 6));
+  Retype(window, "ccppAlkalinity", Number(3e-3, 'g', 6));
   Click(window, "calculateCcpp");
   QVERIFY2(Problem(window).isEmpty(), qPrintable(Problem(window)));
   const water::CcppResult expected =
       water::ComputeCcpp(water::ConstantsAt(60), {.ph = 8, .calcium = 2e-3, .alkalinity = 3e-3});
-  const QString text = window.findChild<QLabel*>(QStringLiteral("ccppResult"))->text();
+  const QString text = Find<QLabel>(window, "ccppResult")->text();
   QVERIFY2(text.contains(Number(expected.ccpp * water::kCalciumCarbonateMgPerMol, 'f', 3) +
                          QStringLiteral(" mg/L as CaCO3")),
            qPrintable(text));
@@ -165,30 +146,29 @@ void RealWaterWindowTest::computesTheCcppWithItsIndices() {
 
 void RealWaterWindowTest::showsTheNaClATdsStandsFor() {
   RealWaterWindow window(ExamplePrefill());
-  window.findChild<QComboBox*>(QStringLiteral("backgroundMeasure"))->setCurrentIndex(1);
-  Type(window, "backgroundValue", QStringLiteral("1000"));
-  const QString shown =
-      window.findChild<QLabel*>(QStringLiteral("backgroundSodiumChloride"))->text();
+  Find<QComboBox>(window, "backgroundMeasure")->setCurrentIndex(1);
+  Retype(window, "backgroundValue", QStringLiteral("1000"));
+  const QString shown = Find<QLabel>(window, "backgroundSodiumChloride")->text();
   QVERIFY2(shown.contains(Number(0.025, 'g', 6) + QStringLiteral(" mol/kgw")), qPrintable(shown));
   QVERIFY(shown.contains(QStringLiteral("TDS")));
 }
 
 void RealWaterWindowTest::refusesAHotWaterAndSaysWhy() {
   RealWaterWindow window(ExamplePrefill());
-  Type(window, "temperature", QStringLiteral("120"));
+  Retype(window, "temperature", QStringLiteral("120"));
   Click(window, "calculate");
   QVERIFY(Problem(window).contains(QStringLiteral("0〜100 ℃")));
-  QCOMPARE(window.findChild<QTableView*>(QStringLiteral("rows"))->model()->rowCount(), 0);
+  QCOMPARE(Rows(window), 0);
   // A refusal keeps the table of the run before it.
-  Type(window, "temperature", QStringLiteral("25"));
+  Retype(window, "temperature", QStringLiteral("25"));
   Click(window, "calculate");
-  Type(window, "temperature", QStringLiteral("101"));
+  Retype(window, "temperature", QStringLiteral("101"));
   Click(window, "calculate");
   QVERIFY(Problem(window).contains(QStringLiteral("0〜100 ℃")));
-  QCOMPARE(window.findChild<QTableView*>(QStringLiteral("rows"))->model()->rowCount(), 7);
-  Type(window, "temperature", QStringLiteral("100"));
-  Type(window, "phMin", QStringLiteral("11"));
-  Type(window, "phMax", QStringLiteral("13"));
+  QCOMPARE(Rows(window), 7);
+  Retype(window, "temperature", QStringLiteral("100"));
+  Retype(window, "phMin", QStringLiteral("11"));
+  Retype(window, "phMax", QStringLiteral("13"));
   Click(window, "calculate");
   QVERIFY2(Problem(window).contains(QStringLiteral("pH ") + Number(13, 'f', 2)),
            qPrintable(Problem(window)));
@@ -221,7 +201,8 @@ void RealWaterWindowTest::savesItsSweepAsAWorkbookOfNumbers() {
   probe.start(QStringLiteral(DORVEX_PYTHON3),
               {QStringLiteral("-c"), QStringLiteral("import openpyxl")});
   if (!probe.waitForFinished(30000) || probe.exitCode() != 0) {
-    QSKIP("python3 with openpyxl is not there to read the workbook");
+    DORVEX_QTEST_MISSING(testing_support::Missing("python3 with the module openpyxl",
+                                                  "scripts/setup installs python3-openpyxl"));
   }
   // From here a workbook openpyxl cannot read is the program's fault.
   QProcess python;

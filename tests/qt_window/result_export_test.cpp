@@ -24,13 +24,11 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QValueAxis>
 
 #include <bit>
@@ -91,11 +89,58 @@ class FolderPermissionsEnforced {
 };
 #endif
 
-// What the user met in the dialogs and message boxes while saving.
-struct SaveDialogs {
-  bool fileDialogShown = false;
-  QStringList messages;
+// The list's menu as it was while it was up.
+struct MenuItems {
+  QStringList texts;
+  std::vector<bool> enabled;
 };
+
+using testing_support::Answer;
+using testing_support::AnswerDialogsDuring;
+using testing_support::DialogAnswer;
+
+// The user's answer to the save dialog: path typed into its name box and
+// Save pressed.
+DialogAnswer SaveAs(const QString& path) {
+  return Answer<QFileDialog>([path](QFileDialog& dialog) {
+    // Typed into the name box, as a user would type it: a selection made
+    // through the dialog's list may be overtaken by the dialog's own while it
+    // reads the folder in the background, and is then typed again.
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    const auto chosen = [&] {
+      if (dialog.selectedFiles().value(0) == path) return true;
+      if (name != nullptr) {
+        name->setText(path);
+      } else {
+        dialog.selectFile(path);
+      }
+      return dialog.selectedFiles().value(0) == path;
+    };
+    if (!QTest::qWaitFor(chosen, testing_support::kDialogTimeoutMs)) {
+      qWarning("the save dialog kept %s instead of %s", qPrintable(dialog.selectedFiles().value(0)),
+               qPrintable(path));
+      dialog.reject();
+      return;
+    }
+    // Queued, so that the question whether to replace a file runs in the
+    // dialog's loop rather than inside this answer.
+    QMetaObject::invokeMethod(&dialog, "accept", Qt::QueuedConnection);
+  });
+}
+
+DialogAnswer CancelSaving() {
+  return Answer<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+}
+
+// The user's answer to a message box: its text read into messages, and Yes
+// pressed where it asks (whether to replace a file), OK otherwise.
+DialogAnswer ReadAndAgree(QStringList& messages) {
+  return Answer<QMessageBox>([&messages](QMessageBox& box) {
+    messages.append(box.text());
+    QAbstractButton* yes = box.button(QMessageBox::Yes);
+    (yes != nullptr ? yes : box.button(QMessageBox::Ok))->click();
+  });
+}
 
 }  // namespace
 
@@ -127,10 +172,8 @@ class ResultExportTest : public QObject, public testing_support::WindowFixture {
   void RunExample();
   void SelectRows(const std::vector<int>& rows);
   QAction& MenuAction(const QString& text) const;
-  QStringList MenuSeen(QContextMenuEvent::Reason reason, std::vector<bool>* enabled);
-  SaveDialogs SaveWithCtrlS(const QString& path, bool acceptDialog);
-  SaveDialogs SaveThroughDialogs(const QString& path, bool acceptDialog,
-                                 const std::function<void()>& start);
+  QString ReadMenu(QContextMenuEvent::Reason reason, MenuItems& items);
+  void PressCtrlS();
   ResultChartWindow& OpenChart();
 };
 
@@ -164,79 +207,27 @@ QAction& ResultExportTest::MenuAction(const QString& text) const {
 }
 
 // Opens the list's menu as the right button or the menu key does, and reads
-// its items while it is up.
-QStringList ResultExportTest::MenuSeen(QContextMenuEvent::Reason reason,
-                                       std::vector<bool>* enabled) {
-  QStringList texts;
-  QTimer timer;
-  timer.setInterval(10);
-  connect(&timer, &QTimer::timeout, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu || !texts.isEmpty()) return;
-    for (const QAction* action : menu->actions()) {
+// its items while it is up; what went wrong with it, if anything.
+QString ResultExportTest::ReadMenu(QContextMenuEvent::Reason reason, MenuItems& items) {
+  const auto read = [&items](QMenu& menu) {
+    for (const QAction* action : menu.actions()) {
       if (action->isSeparator()) continue;
-      texts.append(action->text());
-      enabled->push_back(action->isEnabled());
+      items.texts.append(action->text());
+      items.enabled.push_back(action->isEnabled());
     }
-    menu->close();
-  });
-  timer.start();
+    menu.close();
+  };
   const QPoint position = List().viewport()->rect().center();
   QContextMenuEvent event(reason, position, List().viewport()->mapToGlobal(position));
-  QApplication::sendEvent(List().viewport(), &event);
-  return texts;
+  return AnswerDialogsDuring([&] { QApplication::sendEvent(List().viewport(), &event); },
+                             {Answer<QMenu>(read)});
 }
 
-// Ctrl+S pressed in the Ksp box, through the dialogs below.
-SaveDialogs ResultExportTest::SaveWithCtrlS(const QString& path, bool acceptDialog) {
-  return SaveThroughDialogs(path, acceptDialog, [this] {
-    QLineEdit* ksp = Box(1);
-    ksp->setFocus();
-    QTest::keyClick(ksp, Qt::Key_S, Qt::ControlModifier);
-  });
-}
-
-// A save begun by start: the file dialog is given path (or cancelled), a
-// question whether to replace a file is answered yes, and every message is
-// read and closed.
-SaveDialogs ResultExportTest::SaveThroughDialogs(const QString& path, bool acceptDialog,
-                                                 const std::function<void()>& start) {
-  SaveDialogs seen;
-  QList<QPointer<QWidget>> handled;
-  QTimer timer;
-  timer.setInterval(10);
-  connect(&timer, &QTimer::timeout, [&] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || handled.contains(modal)) return;
-    if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-      seen.fileDialogShown = true;
-      // The path is typed into the dialog's name box, as a user would type
-      // it: a selection made through the dialog's list may be overtaken by
-      // the dialog's own while it reads the folder in the background.
-      if (acceptDialog && dialog->selectedFiles().value(0) != path) {
-        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
-          name->setText(path);
-        } else {
-          dialog->selectFile(path);
-        }
-        return;
-      }
-      handled.append(modal);
-      // Queued, so that a question the dialog asks runs in the test's loop.
-      QMetaObject::invokeMethod(dialog, acceptDialog ? "accept" : "reject", Qt::QueuedConnection);
-    } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-      handled.append(modal);
-      seen.messages.append(box->text());
-      if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
-        yes->click();
-      } else {
-        box->button(QMessageBox::Ok)->click();
-      }
-    }
-  });
-  timer.start();
-  start();
-  return seen;
+// Ctrl+S pressed in the Ksp box.
+void ResultExportTest::PressCtrlS() {
+  QLineEdit* ksp = Box(1);
+  ksp->setFocus();
+  QTest::keyClick(ksp, Qt::Key_S, Qt::ControlModifier);
 }
 
 ResultChartWindow& ResultExportTest::OpenChart() {
@@ -305,31 +296,32 @@ void ResultExportTest::menuItemsAreEnabledWhenTheyHaveSomethingToActOn() {
   const QStringList items = {QStringLiteral("コピー"),     QStringLiteral("すべて選択"),
                              QStringLiteral("CSVで保存…"), QStringLiteral("Excelで保存…"),
                              QStringLiteral("グラフ…"),    QStringLiteral("実際の水…")};
-  std::vector<bool> enabled;
-  QCOMPARE(MenuSeen(QContextMenuEvent::Mouse, &enabled), items);
-  QCOMPARE(enabled, std::vector<bool>({false, false, false, false, false, true}));
+  MenuItems empty;
+  DORVEX_VERIFY_NO_PROBLEM(ReadMenu(QContextMenuEvent::Mouse, empty));
+  QCOMPARE(empty.texts, items);
+  QCOMPARE(empty.enabled, std::vector<bool>({false, false, false, false, false, true}));
 
   RunExample();
-  enabled.clear();
-  QCOMPARE(MenuSeen(QContextMenuEvent::Keyboard, &enabled), items);
-  QCOMPARE(enabled, std::vector<bool>({false, true, true, true, true, true}));
+  MenuItems afterRun;
+  DORVEX_VERIFY_NO_PROBLEM(ReadMenu(QContextMenuEvent::Keyboard, afterRun));
+  QCOMPARE(afterRun.texts, items);
+  QCOMPARE(afterRun.enabled, std::vector<bool>({false, true, true, true, true, true}));
 
   MenuAction(items[1]).trigger();
   QCOMPARE(List().selectionModel()->selectedRows().size(), 7);
-  enabled.clear();
-  MenuSeen(QContextMenuEvent::Mouse, &enabled);
-  QCOMPARE(enabled, std::vector<bool>({true, true, true, true, true, true}));
+  MenuItems selected;
+  DORVEX_VERIFY_NO_PROBLEM(ReadMenu(QContextMenuEvent::Mouse, selected));
+  QCOMPARE(selected.enabled, std::vector<bool>({true, true, true, true, true, true}));
 
   // A run that stops before its first row leaves no last run to chart.
   Box(1)->setText(QStringLiteral("abc"));
-  QTimer::singleShot(50, [] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
-  });
-  Click("Command1");
+  testing_support::SeenMessageBox failure;
+  DORVEX_VERIFY_NO_PROBLEM(
+      AnswerDialogsDuring([&] { Click("Command1"); }, {ReadAndPressOk(failure)}));
   List().clearSelection();
-  enabled.clear();
-  MenuSeen(QContextMenuEvent::Mouse, &enabled);
-  QCOMPARE(enabled, std::vector<bool>({false, true, true, true, false, true}));
+  MenuItems afterFailure;
+  DORVEX_VERIFY_NO_PROBLEM(ReadMenu(QContextMenuEvent::Mouse, afterFailure));
+  QCOMPARE(afterFailure.enabled, std::vector<bool>({false, true, true, true, false, true}));
 }
 
 // Two runs, so that the file holds every line of the list, not only the last run's.
@@ -338,9 +330,7 @@ void ResultExportTest::ctrlSSavesEveryLineAsCsv() {
   RunExample();
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("example.csv"));
-  const SaveDialogs seen = SaveWithCtrlS(path, true);
-  QVERIFY(seen.fileDialogShown);
-  QCOMPARE(seen.messages, QStringList());
+  DORVEX_VERIFY_NO_PROBLEM(AnswerDialogsDuring([this] { PressCtrlS(); }, {SaveAs(path)}));
 
   QFile file(path);
   QVERIFY(file.open(QIODevice::ReadOnly));
@@ -394,27 +384,26 @@ void ResultExportTest::failedOrCancelledSaveKeepsTheFileAndTheList() {
   const QStringList linesBefore = ListLines();
   const QFile::Permissions writable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
   if (readOnlyFolder) QVERIFY(QFile::setPermissions(folder.path(), writable & ~QFile::WriteOwner));
-  SaveDialogs seen;
+  // The question whether to replace the file, then the failure.
+  QStringList messages;
+  std::vector<DialogAnswer> answers = {acceptDialog ? SaveAs(path) : CancelSaving()};
+  if (readOnlyFolder)
+    answers.insert(answers.end(), {ReadAndAgree(messages), ReadAndAgree(messages)});
+  QString problems;
   {
 #if defined(__linux__)
     FolderPermissionsEnforced enforced;
 #endif
-    seen = SaveWithCtrlS(path, acceptDialog);
+    problems = AnswerDialogsDuring([this] { PressCtrlS(); }, answers);
   }
   QVERIFY(QFile::setPermissions(folder.path(), writable));
 
-  QVERIFY(seen.fileDialogShown);
+  DORVEX_VERIFY_NO_PROBLEM(problems);
   if (readOnlyFolder) {
-    // The question whether to replace the file, then the failure.
-    QCOMPARE(seen.messages.size(), 2);
-    QVERIFY2(seen.messages[1].contains(QDir::toNativeSeparators(path)),
-             qPrintable(seen.messages[1]));
-    QVERIFY2(seen.messages[1].contains(QStringLiteral("理由: この場所に書き込む権限がありません")),
-             qPrintable(seen.messages[1]));
-    QVERIFY2(seen.messages[1].contains(QStringLiteral("保存できませんでした")),
-             qPrintable(seen.messages[1]));
-  } else {
-    QCOMPARE(seen.messages, QStringList());
+    QVERIFY2(messages[1].contains(QDir::toNativeSeparators(path)), qPrintable(messages[1]));
+    QVERIFY2(messages[1].contains(QStringLiteral("理由: この場所に書き込む権限がありません")),
+             qPrintable(messages[1]));
+    QVERIFY2(messages[1].contains(QStringLiteral("保存できませんでした")), qPrintable(messages[1]));
   }
   QFile file(path);
   QVERIFY(file.open(QIODevice::ReadOnly));
@@ -452,25 +441,25 @@ void ResultExportTest::saveOnAFullDiskKeepsTheFile() {
   QVERIFY(disk.FillLeaving(4096));
   const QStringList linesBefore = ListLines();
 
-  SaveDialogs seen;
-  if (button.isEmpty()) {
-    seen = SaveWithCtrlS(path, true);
-  } else {
+  std::function<void()> save = [this] { PressCtrlS(); };
+  if (!button.isEmpty()) {
     ResultChartWindow& chartWindow = OpenChart();
     QVERIFY(QTest::qWaitForWindowExposed(&chartWindow));
-    QPushButton* save = nullptr;
+    QPushButton* saveButton = nullptr;
     for (QPushButton* candidate : chartWindow.findChildren<QPushButton*>()) {
-      if (candidate->text() == button) save = candidate;
+      if (candidate->text() == button) saveButton = candidate;
     }
-    QVERIFY(save);
-    seen = SaveThroughDialogs(path, true, [save] { save->click(); });
+    QVERIFY(saveButton);
+    save = [saveButton] { saveButton->click(); };
   }
 
-  QVERIFY(seen.fileDialogShown);
-  QCOMPARE(seen.messages.size(), 2);  // whether to replace the file, then the failure
-  QVERIFY2(seen.messages[1].contains(QDir::toNativeSeparators(path)), qPrintable(seen.messages[1]));
-  QVERIFY2(seen.messages[1].contains(QStringLiteral("理由: ディスクがいっぱいです")),
-           qPrintable(seen.messages[1]));
+  // Whether to replace the file, then the failure.
+  QStringList messages;
+  DORVEX_VERIFY_NO_PROBLEM(
+      AnswerDialogsDuring(save, {SaveAs(path), ReadAndAgree(messages), ReadAndAgree(messages)}));
+  QVERIFY2(messages[1].contains(QDir::toNativeSeparators(path)), qPrintable(messages[1]));
+  QVERIFY2(messages[1].contains(QStringLiteral("理由: ディスクがいっぱいです")),
+           qPrintable(messages[1]));
   QFile file(path);
   QVERIFY(file.open(QIODevice::ReadOnly));
   QCOMPARE(file.readAll(), earlier);
@@ -662,10 +651,8 @@ void ResultExportTest::excelSavesEveryRunOnItsOwnSheet() {
   RunExample();
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("results.xlsx"));
-  const SaveDialogs seen = SaveThroughDialogs(
-      path, true, [this] { MenuAction(QStringLiteral("Excelで保存…")).trigger(); });
-  QVERIFY(seen.fileDialogShown);
-  QCOMPARE(seen.messages, QStringList());
+  DORVEX_VERIFY_NO_PROBLEM(AnswerDialogsDuring(
+      [this] { MenuAction(QStringLiteral("Excelで保存…")).trigger(); }, {SaveAs(path)}));
   QFile file(path);
   QVERIFY(file.open(QIODevice::ReadOnly));
   const QByteArray bytes = file.readAll();

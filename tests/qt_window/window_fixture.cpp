@@ -4,12 +4,120 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QByteArray>
+#include <QDialog>
+#include <QEvent>
+#include <QList>
 #include <QListView>
 #include <QLocale>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
+#include "tests/support/missing_prerequisite.h"
+
 namespace dorvex::testing_support {
+namespace {
+
+// What blocks an action until the user closes it.
+bool IsDialog(const QWidget& widget) {
+  return widget.isWindow() && (widget.isModal() || widget.windowType() == Qt::Popup);
+}
+
+bool Matches(const DialogAnswer& expected, const QWidget& dialog) {
+  return dialog.metaObject()->inherits(expected.kind) &&
+         (expected.title.isEmpty() || dialog.windowTitle() == expected.title);
+}
+
+QString Described(const DialogAnswer& expected) {
+  QString text = QString::fromLatin1(expected.kind->className());
+  if (!expected.title.isEmpty()) text += QStringLiteral(" titled \"%1\"").arg(expected.title);
+  return text;
+}
+
+QString Described(const QWidget& dialog) {
+  QString text =
+      QStringLiteral("%1 titled \"%2\"")
+          .arg(QString::fromLatin1(dialog.metaObject()->className()), dialog.windowTitle());
+  if (const auto* box = qobject_cast<const QMessageBox*>(&dialog)) {
+    text += QStringLiteral(" saying \"%1\"").arg(box->text());
+  }
+  return text;
+}
+
+QByteArray TextBoxName(int number) { return "Text" + QByteArray::number(number); }
+
+void Dismiss(QWidget& dialog) {
+  if (auto* modal = qobject_cast<QDialog*>(&dialog)) {
+    modal->reject();
+  } else {
+    dialog.close();
+  }
+}
+
+// Sees every dialog shown while it lives, answers each in turn from the
+// dialog's own event loop and notes what went wrong.
+class DialogAnswerer final : public QObject {
+ public:
+  explicit DialogAnswerer(std::vector<DialogAnswer> answers) : answers_(std::move(answers)) {
+    QApplication::instance()->installEventFilter(this);
+  }
+
+  bool AllAnswered() const { return next_ == answers_.size(); }
+
+  // The problems met, with the dialogs that never came up after all.
+  QString Problems() {
+    for (std::size_t i = next_; i < answers_.size(); ++i) {
+      Note(QStringLiteral("waited %1 ms for a %2; none came up")
+               .arg(kDialogTimeoutMs)
+               .arg(Described(answers_[i])));
+    }
+    return problems_;
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (!IsDialog(*widget) || shown_.contains(widget)) return false;
+    shown_.append(widget);
+    // Answered once its own event loop runs: a dialog closed before that
+    // would leave the loop waiting for ever.
+    QMetaObject::invokeMethod(
+        this, [this, dialog = QPointer<QWidget>(widget)] { Answer(dialog); }, Qt::QueuedConnection);
+    QTimer::singleShot(kDialogTimeoutMs, this, [this, dialog = QPointer<QWidget>(widget)] {
+      if (!dialog || !dialog->isVisible()) return;
+      Note(QStringLiteral("%1 was still up %2 ms after it came")
+               .arg(Described(*dialog))
+               .arg(kDialogTimeoutMs));
+      Dismiss(*dialog);
+    });
+    return false;
+  }
+
+ private:
+  void Answer(const QPointer<QWidget>& dialog) {
+    if (!dialog || !dialog->isVisible()) return;
+    if (next_ < answers_.size() && Matches(answers_[next_], *dialog)) {
+      // Counted first: the answer may bring up the next dialog.
+      answers_[next_++].answer(*dialog);
+      return;
+    }
+    Note(QStringLiteral("%1 came up unexpected").arg(Described(*dialog)));
+    Dismiss(*dialog);
+  }
+
+  void Note(const QString& problem) {
+    if (!problems_.isEmpty()) problems_ += QLatin1Char('\n');
+    problems_ += problem;
+  }
+
+  std::vector<DialogAnswer> answers_;
+  std::size_t next_ = 0;
+  QList<QPointer<QWidget>> shown_;
+  QString problems_;
+};
+
+}  // namespace
 
 QString Localised(QString text) {
   return text.replace(QLatin1Char('.'), QLocale::system().decimalPoint());
@@ -22,7 +130,22 @@ QStringList Localised(QStringList texts) {
 
 void CheckExpectedDecimalPoint() {
   const QString expected = qEnvironmentVariable("DORVEX_EXPECTED_DECIMAL_POINT");
-  if (!expected.isEmpty()) QCOMPARE(QLocale::system().decimalPoint(), expected);
+  if (expected.isEmpty()) return;
+  QCOMPARE(QLocale::system().decimalPoint(), expected);
+  // Qt has locale data of its own; what the C library writes, the workbook's
+  // numbers among it, follows the machine's locales.
+  const std::string locale = qEnvironmentVariable("LC_ALL").toStdString();
+  if (locale.empty()) return;
+  if (const auto missing = LocaleMissing(locale)) DORVEX_QTEST_MISSING(*missing);
+}
+
+QString AnswerDialogsDuring(const std::function<void()>& action,
+                            std::vector<DialogAnswer> answers) {
+  DialogAnswerer answerer(std::move(answers));
+  action();
+  // Those that never came are among the problems.
+  static_cast<void>(QTest::qWaitFor([&] { return answerer.AllAnswered(); }, kDialogTimeoutMs));
+  return answerer.Problems();
 }
 
 bool WindowFixture::OpenWindow() {
@@ -38,7 +161,7 @@ void WindowFixture::CloseWindow() {
 }
 
 QLineEdit* WindowFixture::Box(int number) const {
-  return Find<QLineEdit>(QByteArray("Text").append(QByteArray::number(number)).constData());
+  return Find<QLineEdit>(TextBoxName(number).constData());
 }
 
 QStringList WindowFixture::ListLines() const {
@@ -63,35 +186,28 @@ void WindowFixture::SetInputs(const QStringList& texts) {
   }
 }
 
-void WindowFixture::Retype(int boxNumber, const QString& text) {
-  QLineEdit* box = Box(boxNumber);
+void WindowFixture::Retype(QWidget& window, const char* boxName, const QString& text) {
+  QLineEdit* box = Find<QLineEdit>(window, boxName);
   QTest::mouseClick(box, Qt::LeftButton);
   QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(box, Qt::Key_Backspace);
   QTest::keyClicks(box, Localised(text));
 }
 
-void WindowFixture::Click(const char* buttonName) {
-  QTest::mouseClick(Find<QAbstractButton>(buttonName), Qt::LeftButton);
+void WindowFixture::Retype(int boxNumber, const QString& text) {
+  Retype(Window(), TextBoxName(boxNumber).constData(), text);
 }
 
-// A message box blocks in its own event loop, so a timer inside that loop
-// reads it and presses its button.
-std::optional<SeenMessageBox> WindowFixture::CloseMessageBoxDuring(
-    const std::function<void()>& action) {
-  std::optional<SeenMessageBox> seen;
-  QTimer timer;
-  timer.setInterval(10);
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || seen) return;
-    seen = SeenMessageBox{box->windowTitle(), box->text(), box->icon(),
+void WindowFixture::Click(QWidget& window, const char* buttonName) {
+  QTest::mouseClick(Find<QAbstractButton>(window, buttonName), Qt::LeftButton);
+}
+
+DialogAnswer WindowFixture::ReadAndPressOk(SeenMessageBox& seen) const {
+  return Answer<QMessageBox>([this, &seen](QMessageBox& box) {
+    seen = SeenMessageBox{box.windowTitle(), box.text(), box.icon(),
                           Find<QListView>("List1")->model()->rowCount()};
-    box->button(QMessageBox::Ok)->click();
+    box.button(QMessageBox::Ok)->click();
   });
-  timer.start();
-  action();
-  return seen;
 }
 
 }  // namespace dorvex::testing_support

@@ -2,14 +2,16 @@
 
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/support/example_run.h"
 #include "tests/support/recording_print_sink.h"
@@ -32,9 +34,48 @@ QString Localised(QString text);
 QStringList Localised(QStringList texts);
 
 // A run meant for a decimal-comma locale (DORVEX_EXPECTED_DECIMAL_POINT)
-// proves nothing if the machine lacks that locale and falls back to ".";
-// fails the test then.
+// proves nothing if the machine lacks that locale: fails the test when Qt
+// falls back to another separator, and skips it, or under CI=true fails it,
+// when the C library lacks the locale LC_ALL names.
 void CheckExpectedDecimalPoint();
+
+// A dialog a test expects an action to bring up, and what the user does with
+// it once it is shown; made by Answer.
+struct DialogAnswer {
+  const QMetaObject* kind = nullptr;  // the dialog's class, or one it derives from
+  QString title;                      // empty: any title
+  std::function<void(QWidget&)> answer;
+};
+
+template <class Dialog>
+DialogAnswer Answer(std::function<void(Dialog&)> answer, QString title = {}) {
+  return {&Dialog::staticMetaObject, std::move(title),
+          [answer = std::move(answer)](QWidget& dialog) { answer(static_cast<Dialog&>(dialog)); }};
+}
+
+// How long a dialog may take to come up, and to go once answered: far longer
+// than the slowest machine needs, so that only a dialog that never comes or
+// never goes reaches it.
+inline constexpr int kDialogTimeoutMs = 20000;
+
+// Runs action, answering in turn the dialogs it brings up: a modal dialog or
+// a popup menu blocks the action in its own event loop until it closes, so
+// each is answered from that loop as soon as it is shown. A dialog other than
+// the one expected next is closed unanswered. Returns what went wrong, naming
+// the dialog: one not expected, one expected that did not come up within
+// kDialogTimeoutMs (after the action returned, should it come late), or one
+// still up that long after it was shown, which is then closed so that the
+// test goes on. Empty when each came up in turn and nothing else did.
+[[nodiscard]] QString AnswerDialogsDuring(const std::function<void()>& action,
+                                          std::vector<DialogAnswer> answers);
+
+// Fails the running Qt Test function with the problems an expression gives
+// (as AnswerDialogsDuring does), shown as they are, unless there are none.
+#define DORVEX_VERIFY_NO_PROBLEM(...)                     \
+  do {                                                    \
+    const QString problems_ = (__VA_ARGS__);              \
+    QVERIFY2(problems_.isEmpty(), qPrintable(problems_)); \
+  } while (false)
 
 // What a message box showed while it was up.
 struct SeenMessageBox {
@@ -45,7 +86,8 @@ struct SeenMessageBox {
 };
 
 // The real main window with a recording printer, fresh for each test, and
-// what a user does to it: typing, clicks, reading the list and the messages.
+// what a user does to it or to another of the program's windows: typing,
+// clicks, reading the list and the messages.
 class WindowFixture {
  public:
   // Makes, starts and shows a new window; false if it never became active.
@@ -55,13 +97,17 @@ class WindowFixture {
   MainWindow& Window() const { return *window_; }
   RecordingPrintSink& Printer() const { return *printSink_; }
 
-  // The window's control named name; a name that matches none stops the test
-  // program, as a test could not go on.
+  // The control named name in window, the main window where none is given; a
+  // name that matches none stops the test program, as a test could not go on.
   template <class Control>
-  Control* Find(const char* name) const {
-    Control* control = window_->findChild<Control*>(name);
+  static Control* Find(const QWidget& window, const char* name) {
+    Control* control = window.findChild<Control*>(name);
     if (!control) qFatal("no control named %s", name);
     return control;
+  }
+  template <class Control>
+  Control* Find(const char* name) const {
+    return Find<Control>(Window(), name);
   }
   QLineEdit* Box(int number) const;
   QStringList ListLines() const;
@@ -72,11 +118,13 @@ class WindowFixture {
   // Puts the texts into Text1 to Text6, as a paste would, whatever they held.
   void SetInputs(const QStringList& texts);
   // Clicks into the box, selects its text and types over it.
+  static void Retype(QWidget& window, const char* boxName, const QString& text);
   void Retype(int boxNumber, const QString& text);
-  void Click(const char* buttonName);
-  // Runs action, reading a message box that comes up meanwhile and pressing
-  // its OK button, as the user would; nothing if none came up.
-  std::optional<SeenMessageBox> CloseMessageBoxDuring(const std::function<void()>& action);
+  static void Click(QWidget& window, const char* buttonName);
+  void Click(const char* buttonName) { Click(Window(), buttonName); }
+
+  // The answer of a user who reads a message box and presses its OK button.
+  DialogAnswer ReadAndPressOk(SeenMessageBox& seen) const;
 
  private:
   std::unique_ptr<RecordingPrintSink> printSink_;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "core/sweep.h"
+#include "tests/support/missing_prerequisite.h"
 
 namespace dorvex {
 namespace {
@@ -101,9 +102,12 @@ TEST(CsvTable, ExampleRunReadsBackUnderADecimalCommaLocale) {
   RunSweep({ReadKsp("4,7E-9", ","), 0.001, 0.001, 6, 12, 0.25},
            [&](const SweepRow& row) { rows.push_back(row); });
   ASSERT_EQ(rows.size(), 25u);
+  if (const auto missing = testing_support::LocaleMissing("de_DE.UTF-8")) {
+    DORVEX_GTEST_MISSING(*missing);
+  }
   const char* previous = std::setlocale(LC_ALL, nullptr);
   const std::string saved = previous ? previous : "C";
-  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no de_DE.UTF-8 locale";
+  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
   const std::string csv = Csv(rows);
   std::setlocale(LC_ALL, saved.c_str());
   ExpectReadsBackBitForBit(rows, csv);

@@ -1,11 +1,7 @@
 #include "tests/support/recording_print_sink.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
-#include <charconv>
-#include <string_view>
-#include <utility>
+#include <optional>
 #include <variant>
 
 #include "report/printed_report.h"
@@ -13,96 +9,69 @@
 namespace dorvex::testing_support {
 namespace {
 
-std::string Describe(const PrintLineItems& items) {
-  std::string text;
-  for (const PrintItem& item : items) {
-    if (const auto* tab = std::get_if<PrintTab>(&item)) {
-      text += "[" + std::to_string(tab->column) + "]";
-    } else {
-      text += std::get<std::string>(item);
-    }
+// The texts of the line's fields when the line is a printed row: PrintRow
+// of them gives the very same items.
+std::optional<RowTexts> RowOf(const LinePrinted& line) {
+  if (line.items.size() != 2 * kListColumnCount) return std::nullopt;
+  RowTexts texts;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const auto* text = std::get_if<std::string>(&line.items[2 * i + 1]);
+    if (text == nullptr) return std::nullopt;
+    texts[i] = *text;
   }
-  return text;
-}
-
-constexpr std::string_view kPrintPrefix = "print: ";
-constexpr std::size_t kRowFields = 5;
-
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-
-// A field of a printed row: asterisks, a sign, digits and a decimal separator
-// of whatever bytes, ending in a digit; never a caption or a label.
-bool IsNumberField(std::string_view field) {
-  return !field.empty() &&
-         (field.front() == '*' || field.front() == '-' || IsDigit(field.front())) &&
-         IsDigit(field.back());
-}
-
-// The shortest text that reads back as the same float, so that the log tells
-// 12 from 12.000001.
-std::string Shortest(float value) {
-  std::array<char, 32> text{};
-  const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
-  return std::string(text.data(), end);
+  if (PrintRow(texts) != line.items) return std::nullopt;
+  return texts;
 }
 
 }  // namespace
 
 void RecordingPrintSink::ApplySetting(PrintSetting which, float value) {
-  constexpr std::array<std::string_view, 3> kNames = {"A", "B", "C"};
-  Log("setting " + std::string(kNames[static_cast<std::size_t>(which)]) + "=" + Shortest(value));
+  Log(SettingApplied{which, value});
 }
 
 void RecordingPrintSink::PrintLine(const PrintLineItems& items) {
   if (printLineFailure) throw PrintError(*printLineFailure);
-  Log(std::string(kPrintPrefix) + Describe(items));
+  Log(LinePrinted{items});
   lines.push_back(items);
 }
 
 void RecordingPrintSink::EndDocument() {
-  Log("end document");
+  Log(DocumentEnded{});
   ++documentsEnded;
   if (endDocumentFailure) throw PrintError(*endDocumentFailure);
 }
 
 void RecordingPrintSink::AbandonDocument() {
-  Log("abandon document");
+  Log(DocumentAbandoned{});
   ++documentsAbandoned;
 }
 
-void RecordingPrintSink::Log(std::string event) {
-  if (log_ != nullptr) log_->push_back(std::move(event));
-}
-
-bool IsPrintedRow(std::string_view event) {
-  if (!event.starts_with(kPrintPrefix)) return false;
-  std::string_view rest = event.substr(kPrintPrefix.size());
-  // Each field is "[column]" and its text; a number never holds a '['.
-  for (std::size_t field = 0; field < kRowFields; ++field) {
-    if (!rest.starts_with('[')) return false;
-    const std::size_t close = rest.find(']');
-    if (close == std::string_view::npos || close == 1 ||
-        !std::all_of(rest.begin() + 1, rest.begin() + close, IsDigit)) {
-      return false;
-    }
-    rest.remove_prefix(close + 1);
-    const std::string_view text = rest.substr(0, rest.find('['));
-    if (!IsNumberField(text)) return false;
-    rest.remove_prefix(text.size());
+std::vector<RowTexts> PrintedRows(const EventLog& log) {
+  std::vector<RowTexts> rows;
+  for (const LinePrinted& line : EventsOf<LinePrinted>(log)) {
+    if (const std::optional<RowTexts> row = RowOf(line)) rows.push_back(*row);
   }
-  return rest.empty();
+  return rows;
 }
 
-bool IsColumnHeader(std::string_view event) {
+std::vector<LinePrinted> PrintedColumnHeaders(const EventLog& log) {
   // The lines PrintHeader prints after the parameter block's closing empty line.
-  static const EventLog kColumnHeader = [] {
-    EventLog log;
-    RecordingPrintSink sink(log);
+  static const std::vector<LinePrinted> kColumnHeaders = [] {
+    EventLog header;
+    RecordingPrintSink sink(header);
     PrintHeader(sink, {});
-    const auto lastEmptyLine = std::find(log.rbegin(), log.rend(), kPrintPrefix);
-    return EventLog(lastEmptyLine.base(), log.end());
+    const std::vector<LinePrinted> lines = EventsOf<LinePrinted>(header);
+    const auto lastEmptyLine =
+        std::find(lines.rbegin(), lines.rend(), LinePrinted{{std::string()}});
+    return std::vector<LinePrinted>(lastEmptyLine.base(), lines.end());
   }();
-  return std::find(kColumnHeader.begin(), kColumnHeader.end(), event) != kColumnHeader.end();
+  std::vector<LinePrinted> found;
+  for (const LinePrinted& line : EventsOf<LinePrinted>(log)) {
+    if (std::find(kColumnHeaders.begin(), kColumnHeaders.end(), line) != kColumnHeaders.end()) {
+      found.push_back(line);
+    }
+  }
+  return found;
 }
 
 }  // namespace dorvex::testing_support

@@ -2,18 +2,20 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "report/print_sink.h"
+#include "report/table_lines.h"
 #include "tests/support/event_log.h"
 
 namespace dorvex::testing_support {
 
 // A printer that keeps every line it is given and, when told to, fails as a
 // printer that is gone or turns the job away would. With an event log it
-// also logs each call: "setting A=12", "print: " with each tab as [column],
-// "end document".
+// also logs each call as its event: SettingApplied, LinePrinted,
+// DocumentEnded, DocumentAbandoned.
 class RecordingPrintSink final : public PrintSink {
  public:
   RecordingPrintSink() = default;
@@ -34,18 +36,22 @@ class RecordingPrintSink final : public PrintSink {
   std::optional<std::string> endDocumentFailure;  // after the document has ended
 
  private:
-  void Log(std::string event);
+  template <class Kind>
+  void Log(Kind event) {
+    if (log_ != nullptr) log_->emplace_back(std::in_place_type<Kind>, std::move(event));
+  }
 
   EventLog* log_ = nullptr;
 };
 
-// What a logged print event is, read from the event itself, so that a test
-// counts the rows on paper without taking the column header for one.
-//
-// A result row: its five fields, each at its tab, each a number (with the
-// asterisks that fill it out to its column).
-bool IsPrintedRow(std::string_view event);
-// One of the two lines of the column header, as PrintHeader prints them.
-bool IsColumnHeader(std::string_view event);
+// The rows on paper, so that a test counts and reads them without taking
+// the column header for one: the printed lines whose items are a result
+// row's five fields, each at its column's tab as PrintRow lays them out, as
+// the texts of those fields.
+std::vector<RowTexts> PrintedRows(const EventLog& log);
+
+// The printed lines of the column header, as PrintHeader prints them after
+// the parameter block.
+std::vector<LinePrinted> PrintedColumnHeaders(const EventLog& log);
 
 }  // namespace dorvex::testing_support

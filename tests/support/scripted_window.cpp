@@ -1,7 +1,6 @@
 #include "tests/support/scripted_window.h"
 
 #include <string>
-#include <utility>
 
 namespace dorvex::testing_support {
 
@@ -15,12 +14,12 @@ std::string ScriptedWindow::BoxText(BoxName box) const {
 }
 
 void ScriptedWindow::SetBoxText(BoxName box, const std::string& text) {
-  Log(std::string(BoxControlName(box)) + "=" + text);
+  Log(BoxTextSet{box, text});
   texts_[BoxIndex(box)] = text;
 }
 
 void ScriptedWindow::SetBoxEnabled(BoxName box, bool enabled) {
-  Log(std::string(BoxControlName(box)) + (enabled ? " enabled" : " disabled"));
+  Log(BoxEnabledSet{box, enabled});
   enabled_[BoxIndex(box)] = enabled;
 }
 
@@ -29,10 +28,13 @@ bool ScriptedWindow::PrintSelected() const {
   return printSelectedAtAsk ? printSelectedAtAsk(printSelectedAsks_) : printSelected;
 }
 
-void ScriptedWindow::BeginResultRun(const RunConditions& conditions) { runs.push_back(conditions); }
+void ScriptedWindow::BeginResultRun(const RunConditions& conditions) {
+  Log(RunBegun{});
+  runs.push_back(conditions);
+}
 
 void ScriptedWindow::AppendResultLine(const std::string& line, const SweepRow& row) {
-  Log("list: " + line);
+  Log(ResultLineAppended{line});
   if (keepLines) {
     lines.push_back(line);
     rows.push_back(row);
@@ -41,24 +43,20 @@ void ScriptedWindow::AppendResultLine(const std::string& line, const SweepRow& r
 }
 
 void ScriptedWindow::ClearResults() {
-  Log("clear");
+  Log(ResultsCleared{});
   lines.clear();
   rows.clear();
   listLength = 0;
 }
 
 void ScriptedWindow::ReportProblem(const RunProblem& problem) {
-  Log("problem");
+  Log(ProblemReported{});
   problems.push_back(problem);
 }
 
 PrintChoice ScriptedWindow::ConfirmLargePrint(std::uint64_t pages) {
-  Log("question: " + std::to_string(pages) + " pages");
+  Log(LargePrintAsked{pages});
   return largePrintAnswer;
-}
-
-void ScriptedWindow::Log(std::string event) {
-  if (log_ != nullptr) log_->push_back(std::move(event));
 }
 
 }  // namespace dorvex::testing_support

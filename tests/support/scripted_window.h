@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "tests/support/event_log.h"
@@ -15,9 +17,9 @@ namespace dorvex::testing_support {
 // The window as a script plays it: the user has typed the inputs and ticked
 // or not ticked printing, and what the commands do to the boxes, the list and
 // the messages is kept to be looked at. With an event log it also logs each
-// change: "Text7=12.00", "Text7 enabled", "list: " and the line, "clear",
-// "problem". Like the real window after start-up, the input boxes are enabled
-// and the display boxes are not.
+// call as its event: BoxTextSet, BoxEnabledSet, RunBegun, ResultLineAppended,
+// ResultsCleared, ProblemReported, LargePrintAsked. Like the real window
+// after start-up, the input boxes are enabled and the display boxes are not.
 class ScriptedWindow final : public WindowView {
  public:
   ScriptedWindow() = default;
@@ -56,7 +58,10 @@ class ScriptedWindow final : public WindowView {
   PrintChoice largePrintAnswer = PrintChoice::Print;
 
  private:
-  void Log(std::string event);
+  template <class Kind>
+  void Log(Kind event) {
+    if (log_ != nullptr) log_->emplace_back(std::in_place_type<Kind>, std::move(event));
+  }
 
   EventLog* log_ = nullptr;
   std::array<std::string, kBoxCount> texts_;

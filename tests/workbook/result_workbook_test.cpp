@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/missing_prerequisite.h"
+
 namespace dorvex {
 namespace {
 
@@ -100,9 +102,10 @@ TEST_F(WorkbookTest, WrittenWholeOrNotAtAll) {
 // The numbers are written in the C locale whatever the program's, which is
 // the user's again afterwards.
 TEST_F(WorkbookTest, LeavesTheProgramsLocaleAsItWas) {
-  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
-    GTEST_SKIP() << "no de_DE.UTF-8 locale (scripts/setup makes one)";
+  if (const auto missing = testing_support::LocaleMissing("de_DE.UTF-8")) {
+    DORVEX_GTEST_MISSING(*missing);
   }
+  ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr);
   const std::vector<SweepRow> rows = Rows(3);
   const std::vector<WorkbookRun> runs = {RunOf(rows)};
   EXPECT_EQ(WriteResultWorkbook(folder / "w.xlsx", runs), std::nullopt);
