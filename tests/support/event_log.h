@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "report/print_sink.h"
-#include "ui/commands/box_name.h"
+#include "run/box_name.h"
 
 namespace dorvex::testing_support {
 
