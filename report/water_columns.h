@@ -79,15 +79,6 @@ inline constexpr std::array kWaterSweepColumns = {
            "carbonate_ion_mol_per_kgw", "CO3イオン", "CO3--"),
     Amount([](const water::HeldPhRow& row) { return row.ionicStrength; }, "ionic_strength",
            "イオン強度", "I"),
-    SweepColumn{.value =
-                    [](const water::HeldPhRow& row) {
-                      return row.precipitated * water::kCalciumCarbonateMgPerMol;
-                    },
-                .csvName = "precipitated_mg_per_l",
-                .name = "析出CaCO3",
-                .textName = "CaCO3",
-                .unit = "mg/L",
-                .text = {std::chars_format::fixed, 4, 14}},
 };
 
 using CcppColumn = WaterColumn<water::CcppResult>;

@@ -281,7 +281,7 @@ field() {  # field NAME: the value of column NAME in the first data line of the 
 LC_ALL=C.UTF-8 run --water --csv --temperature 60 0.001 0.001 9 9 1
 check "water: one row at 60 °C, pH 9" test "$status" = 0 -a ! -s "$err" -a "$(wc -l <"$out")" = 2
 check "water: the csv header names its columns" test "$(head -n 1 "$out" | tr -d '\r')" = \
-  "ph,saturation_index,precipitated_mol_per_kgw,calcium_mol_per_kgw,carbonate_ion_mol_per_kgw,ionic_strength,precipitated_mg_per_l"
+  "ph,saturation_index,precipitated_mol_per_kgw,calcium_mol_per_kgw,carbonate_ion_mol_per_kgw,ionic_strength"
 check "water: the precipitate agrees with PHREEQC" within "$(field precipitated_mol_per_kgw)" 0.000822582435808 1e-4
 check "water: the ionic strength agrees with PHREEQC" within "$(field ionic_strength)" 0.00114228774121 1e-4
 check "water: the saturation index agrees with PHREEQC" within "$(field saturation_index)" 1.3533 1e-4
@@ -299,7 +299,7 @@ watertext=$(cat "$out")
 check "water text: a header and seven aligned rows" test "$status" = 0 -a "$(wc -l <"$out")" = 8 -a \
   "$(tail -n +2 "$out" | awk '{ print length($0) }' | sort -u | wc -l)" = 1
 check "water text: the numbers of the csv, rounded" test "$(echo "$watertext" | tail -n +2 | sed -E 's/ +/ /g; s/^ //')" = \
-  "$(echo "$watercsv" | tail -n +2 | awk -F, '{ printf "%.2f %.4f %.5e %.5e %.5e %.5e %.4f\n", $1, $2, $3, $4, $5, $6, $7 }')"
+  "$(echo "$watercsv" | tail -n +2 | awk -F, '{ printf "%.2f %.4f %.5e %.5e %.5e %.5e\n", $1, $2, $3, $4, $5, $6 }')"
 if [[ ${table[-1]} == *.exe ]]; then
   skip "water: decimal comma locale" "on Windows LC_ALL does not change the Region settings"
 else

@@ -28,9 +28,9 @@ TEST(WaterTables, SweepCsvHasTheHeaderAndEveryDoubleInItsShortestForm) {
   AppendWaterSweepCsvLine(csv, kRow);
   EXPECT_EQ(csv,
             "ph,saturation_index,precipitated_mol_per_kgw,calcium_mol_per_kgw,"
-            "carbonate_ion_mol_per_kgw,ionic_strength,precipitated_mg_per_l\r\n"
+            "carbonate_ion_mol_per_kgw,ionic_strength\r\n"
             "9,1.353334726312342,0.0008225843588948312,0.00017741564110516884,"
-            "1.2736247024438483e-05,0.0011422954282285106,82.33000072870696\r\n");
+            "1.2736247024438483e-05,0.0011422954282285106\r\n");
 }
 
 TEST(WaterTables, CcppCsvGivesTheCcppAlsoInMilligramsAsCalciumCarbonate) {
@@ -43,23 +43,22 @@ TEST(WaterTables, CcppCsvGivesTheCcppAlsoInMilligramsAsCalciumCarbonate) {
 
 TEST(WaterTables, SweepTextAlignsEachNumberUnderItsName) {
   EXPECT_EQ(WaterSweepTextHeader(),
-            "    pH       SI   CaCO3 mol/kgw      Ca mol/kgw   CO3-- mol/kgw       I mol/kgw"
-            "    CaCO3 mg/L\n");
+            "    pH       SI   CaCO3 mol/kgw      Ca mol/kgw   CO3-- mol/kgw       I mol/kgw\n");
   struct Case {
     const char* separator;
     const char* line;
   };
   // A separator of more than one byte takes one character of the width.
   for (const Case& c : {
-           Case{".",
-                "  9.00   1.3533     8.22584e-04     1.77416e-04     1.27362e-05     1.14230e-03"
-                "       82.3300\n"},
-           Case{",",
-                "  9,00   1,3533     8,22584e-04     1,77416e-04     1,27362e-05     1,14230e-03"
-                "       82,3300\n"},
-           Case{"٫",
-                "  9٫00   1٫3533     8٫22584e-04     1٫77416e-04     1٫27362e-05     1٫14230e-03"
-                "       82٫3300\n"},
+           Case{
+               ".",
+               "  9.00   1.3533     8.22584e-04     1.77416e-04     1.27362e-05     1.14230e-03\n"},
+           Case{
+               ",",
+               "  9,00   1,3533     8,22584e-04     1,77416e-04     1,27362e-05     1,14230e-03\n"},
+           Case{
+               "٫",
+               "  9٫00   1٫3533     8٫22584e-04     1٫77416e-04     1٫27362e-05     1٫14230e-03\n"},
        }) {
     SCOPED_TRACE(c.separator);
     std::string text;
@@ -74,9 +73,9 @@ TEST(WaterTables, SweepTextNeverCutsANumber) {
   row.ph = -123456;
   std::string text;
   AppendWaterSweepTextLine(text, row, ".");
-  EXPECT_EQ(text,
-            "-123456.00   1.3533     8.22584e-04     1.77416e-04     1.27362e-05     1.14230e-03"
-            "       82.3300\n");
+  EXPECT_EQ(
+      text,
+      "-123456.00   1.3533     8.22584e-04     1.77416e-04     1.27362e-05     1.14230e-03\n");
 }
 
 TEST(WaterTables, CcppTextGivesOneLabelledLinePerFigure) {
@@ -95,9 +94,9 @@ TEST(WaterTables, CcppTextGivesOneLabelledLinePerFigure) {
 TEST(WaterTables, TitlesSayTheUnitInParentheses) {
   std::vector<std::string> titles;
   for (const SweepColumn& column : kWaterSweepColumns) titles.push_back(TitleOf(column));
-  EXPECT_EQ(titles, (std::vector<std::string>{"pH", "飽和指数", "析出CaCO3 (mol/kgw)",
-                                              "溶存Ca (mol/kgw)", "CO3イオン (mol/kgw)",
-                                              "イオン強度 (mol/kgw)", "析出CaCO3 (mg/L)"}));
+  EXPECT_EQ(titles,
+            (std::vector<std::string>{"pH", "飽和指数", "析出CaCO3 (mol/kgw)", "溶存Ca (mol/kgw)",
+                                      "CO3イオン (mol/kgw)", "イオン強度 (mol/kgw)"}));
 }
 
 }  // namespace
