@@ -239,14 +239,12 @@ int main(int argc, char** argv) {
     return FinishOutput(out, outBuffer, 0);
   }
   if (arguments.model != TableModel::Default) {
-    const std::size_t expected = arguments.model == TableModel::Ccpp
-                                     ? std::size(kCcppOperands)
-                                     : std::size(kWaterSweepOperands);
+    const std::size_t expected = RequiredCount(WaterTableInputs(arguments.model));
     if (arguments.operands.size() != expected) {
       return Misuse("expected " + std::to_string(expected) + " arguments");
     }
     const WaterTableOutcome outcome = RunWaterTable(arguments, UserDecimalSeparator(), out);
-    const int status = FinishOutput(out, outBuffer, outcome.status);
+    const int status = FinishOutput(out, outBuffer, RunStatus(outcome.outcome));
     if (!outcome.problem.empty()) std::cerr << "dorvex-table: " << outcome.problem << "\n";
     return status;
   }

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "run/water_input_table.h"
+
 namespace dorvex {
 namespace {
 
@@ -11,13 +13,14 @@ bool IsOption(std::string_view word) {
   return second == '-' || (second >= 'a' && second <= 'z') || (second >= 'A' && second <= 'Z');
 }
 
-// The option of `word` that takes a value ("--temperature" for both
-// "--temperature" and "--temperature=60"), if it is one.
-std::optional<std::string_view> ValuedOption(std::string_view word) {
-  for (const std::string_view option : {"--temperature", "--nacl"}) {
+// The real-water input whose option `word` is ("--temperature" and
+// "--temperature=60" both give the temperature), if it is one.
+std::optional<WaterInput> ValuedOption(std::string_view word) {
+  for (const WaterInput input : {WaterInput::Temperature, WaterInput::Background}) {
+    const std::string_view option = WaterInputOf(input).operand;
     if (word == option ||
         (word.starts_with(option) && word.size() > option.size() && word[option.size()] == '=')) {
-      return option;
+      return input;
     }
   }
   return std::nullopt;
@@ -65,15 +68,17 @@ std::variant<TableArguments, ArgumentMisuse> ParseTableArguments(
     } else if (word == "--ccpp") {
       ccpp = true;
     } else if (const auto valued = ValuedOption(word)) {
+      const std::string_view option = WaterInputOf(*valued).operand;
       std::string_view value;
-      if (word.size() > valued->size()) {
-        value = word.substr(valued->size() + 1);
+      if (word.size() > option.size()) {
+        value = word.substr(option.size() + 1);
       } else if (i + 1 < words.size()) {
         value = words[++i];
       } else {
-        return ArgumentMisuse{std::string(*valued) + " needs a value"};
+        return ArgumentMisuse{std::string(option) + " needs a value"};
       }
-      (*valued == "--temperature" ? arguments.temperature : arguments.sodiumChloride) = value;
+      (*valued == WaterInput::Temperature ? arguments.temperature : arguments.sodiumChloride) =
+          value;
     } else {
       return ArgumentMisuse{"unknown option " + std::string(word)};
     }

@@ -1,24 +1,22 @@
 #include "workbook/result_workbook.h"
 
-#include <xlsxwriter.h>
-
 #include <array>
 #include <ctime>
-#include <random>
-#include <system_error>
 
 #include "report/result_columns.h"
 #include "run/input_table.h"
-#include "workbook/c_numeric_locale.h"
+#include "workbook/workbook_writing.h"
 
 namespace dorvex {
 namespace {
+
+using workbook_writing::ProgressCount;
+using workbook_writing::Writing;
 
 // Conditions first, one to a row, then an empty row and the header.
 constexpr lxw_row_t kConditionRows = 8;
 constexpr lxw_row_t kHeaderRow = kConditionRows + 1;
 constexpr double kColumnWidth = 20;
-constexpr std::size_t kRowsBetweenProgress = std::size_t{1} << 14;
 
 // The list shows a column with as many decimals whatever the value's size;
 // a spreadsheet format shows them the same way in any locale.
@@ -47,44 +45,6 @@ lxw_datetime LocalDateTime(std::chrono::system_clock::time_point time) {
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
           local.tm_hour,        local.tm_min,     static_cast<double>(local.tm_sec)};
 }
-
-// Counts the rows written over all the runs and tells the listener.
-class ProgressCount {
- public:
-  ProgressCount(std::span<const WorkbookRun> runs, const WorkbookProgress& progress)
-      : progress_(progress) {
-    for (const WorkbookRun& run : runs) rowCount_ += run.rowCount;
-  }
-  void RowWritten() {
-    if (++written_ % kRowsBetweenProgress == 0) Tell();
-  }
-  void Tell() const {
-    if (progress_) progress_(written_, rowCount_);
-  }
-
- private:
-  const WorkbookProgress& progress_;
-  std::size_t rowCount_ = 0;
-  std::size_t written_ = 0;
-};
-
-// The first failure of a libxlsxwriter call, kept while the rest are skipped.
-class Writing {
- public:
-  void Check(lxw_error error) {
-    if (error != LXW_NO_ERROR && !failure_) failure_ = lxw_strerror(error);
-  }
-  template <class T>
-  T* Check(T* made, const char* what) {
-    if (made == nullptr && !failure_) failure_ = what;
-    return made;
-  }
-  bool Failed() const { return failure_.has_value(); }
-  const std::optional<std::string>& Failure() const { return failure_; }
-
- private:
-  std::optional<std::string> failure_;
-};
 
 struct Formats {
   lxw_format* bold;
@@ -162,51 +122,23 @@ void WriteRun(lxw_workbook* workbook, std::size_t number, const WorkbookRun& run
 
 std::optional<std::string> MakeResultWorkbook(const std::filesystem::path& path,
                                               std::span<const WorkbookRun> runs,
-                                              const WorkbookProgress& listener) {
-  const CNumericLocale numbersWithPoints;
-  // A run of a million rows would otherwise be held whole in memory.
-  lxw_workbook_options options{};
-  options.constant_memory = LXW_TRUE;
-  lxw_workbook* workbook = workbook_new_opt(path.string().c_str(), &options);
-  if (workbook == nullptr) return "cannot start the workbook";
-  Writing writing;
-  const Formats formats = AddFormats(workbook, writing);
-  ProgressCount progress(runs, listener);
-  progress.Tell();
-  for (std::size_t i = 0; i < runs.size() && !writing.Failed(); ++i) {
-    WriteRun(workbook, i + 1, runs[i], formats, writing, progress);
-  }
-  // Closed in any case, for it also frees the workbook.
-  writing.Check(workbook_close(workbook));
-  if (!writing.Failed()) progress.Tell();
-  return writing.Failure();
+                                              const WorkbookProgress& progress) {
+  std::size_t rowCount = 0;
+  for (const WorkbookRun& run : runs) rowCount += run.rowCount;
+  return workbook_writing::MakeWorkbook(
+      path, rowCount, progress,
+      [&](lxw_workbook* workbook, Writing& writing, ProgressCount& count) {
+        const Formats formats = AddFormats(workbook, writing);
+        for (std::size_t i = 0; i < runs.size() && !writing.Failed(); ++i) {
+          WriteRun(workbook, i + 1, runs[i], formats, writing, count);
+        }
+      });
 }
-
-namespace {
-
-// Writes through write into a new file beside path and puts it in path's
-// place only when it is whole: an existing file is never left half replaced.
-std::optional<std::string> ReplaceWhole(
-    const std::filesystem::path& path,
-    const std::function<std::optional<std::string>(const std::filesystem::path&)>& write) {
-  std::filesystem::path temporary = path;
-  temporary += ".tmp-" + std::to_string(std::random_device{}());
-  std::optional<std::string> failure = write(temporary);
-  std::error_code error;
-  if (!failure) {
-    std::filesystem::rename(temporary, path, error);
-    if (error) failure = error.message();
-  }
-  if (failure) std::filesystem::remove(temporary, error);
-  return failure;
-}
-
-}  // namespace
 
 std::optional<std::string> WriteResultWorkbook(const std::filesystem::path& path,
                                                std::span<const WorkbookRun> runs,
                                                const WorkbookProgress& progress) {
-  return ReplaceWhole(path, [&](const std::filesystem::path& temporary) {
+  return workbook_writing::ReplaceWhole(path, [&](const std::filesystem::path& temporary) {
     return MakeResultWorkbook(temporary, runs, progress);
   });
 }

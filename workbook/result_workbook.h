@@ -9,6 +9,7 @@
 
 #include "core/equilibrium.h"
 #include "run/run_conditions.h"
+#include "workbook/workbook_progress.h"
 
 namespace dorvex {
 
@@ -27,10 +28,8 @@ struct WorkbookRun {
 // locale, which they do not for the numbers of a CSV file; each reads back
 // as the very double of the row where libxlsxwriter is built with its own
 // number writer (scripts/build-xlsxwriter), and to 16 significant digits
-// with Debian's build. The file is replaced whole or not at all. Returns why it failed, or nothing.
-// A million rows take seconds: progress, where given, hears how many rows of
-// how many are written, now and then and once all are.
-using WorkbookProgress = std::function<void(std::size_t rowsWritten, std::size_t rowCount)>;
+// with Debian's build. The file is replaced whole or not at all. Returns why
+// it failed, or nothing; progress, where given, hears how far it got.
 std::optional<std::string> WriteResultWorkbook(const std::filesystem::path& path,
                                                std::span<const WorkbookRun> runs,
                                                const WorkbookProgress& progress = {});

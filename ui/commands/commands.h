@@ -3,17 +3,10 @@
 #include <string_view>
 
 #include "report/print_sink.h"
+#include "ui/commands/run_outcome.h"
 #include "ui/commands/window_view.h"
 
 namespace dorvex {
-
-enum class RunOutcome {
-  Completed,
-  Ignored,    // an input box was empty; nothing changed
-  Failed,     // a calculation or printing failure, reported through the view
-  Refused,    // refused before its first row, reported through the view
-  Cancelled,  // the user declined a large print job and the run with it
-};
 
 // Reads the six input boxes, shows the derived totals, appends one line per
 // pH to the result list and prints the report when asked; a report of more

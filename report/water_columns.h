@@ -1,0 +1,116 @@
+#pragma once
+
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "water/ccpp.h"
+#include "water/held_ph.h"
+
+namespace dorvex {
+
+// How dorvex-table writes a number of real water: right-aligned in `width`
+// characters, fixed or scientific with `decimals` digits after the point.
+// The real-water window shows the sweep's numbers in the same notation.
+struct TextField {
+  std::chars_format notation = std::chars_format::fixed;
+  int decimals = 0;
+  std::size_t width = 0;
+};
+
+// One column of a real-water table: everything the terminal, the CSV and
+// the workbook read about it, and what the real-water window's table needs,
+// in one place. A column reads its
+// value from the row through a function, so that a quantity derived from
+// the row's own (the CCPP in mg/L) is a column like any other.
+template <class Row>
+struct WaterColumn {
+  double (*value)(const Row&) = nullptr;
+  std::string_view csvName{};
+  // The window's and the workbook's name, and dorvex-table's: "析出CaCO3",
+  // "CaCO3". Each is said with the unit, where there is one.
+  std::string_view name{};
+  std::string_view textName{};
+  std::string_view unit{};
+  TextField text{};
+};
+
+// The window's and the workbook's title: "析出CaCO3 (mol/kgw)", "pH".
+template <class Row>
+std::string TitleOf(const WaterColumn<Row>& column) {
+  std::string title(column.name);
+  if (!column.unit.empty()) title.append(" (").append(column.unit).append(")");
+  return title;
+}
+
+using SweepColumn = WaterColumn<water::HeldPhRow>;
+
+// The four amounts span many powers of ten, so they are written in
+// scientific notation, all alike.
+constexpr SweepColumn Amount(double (*value)(const water::HeldPhRow&), std::string_view csvName,
+                             std::string_view name, std::string_view textName) {
+  return {.value = value,
+          .csvName = csvName,
+          .name = name,
+          .textName = textName,
+          .unit = "mol/kgw",
+          .text = {std::chars_format::scientific, 5, 16}};
+}
+
+// The columns of the real-water sweep, in the order every reader shows them.
+inline constexpr std::array kWaterSweepColumns = {
+    SweepColumn{.value = [](const water::HeldPhRow& row) { return row.ph; },
+                .csvName = "ph",
+                .name = "pH",
+                .textName = "pH",
+                .text = {std::chars_format::fixed, 2, 6}},
+    SweepColumn{.value = [](const water::HeldPhRow& row) { return row.saturationIndex; },
+                .csvName = "saturation_index",
+                .name = "飽和指数",
+                .textName = "SI",
+                .text = {std::chars_format::fixed, 4, 9}},
+    Amount([](const water::HeldPhRow& row) { return row.precipitated; }, "precipitated_mol_per_kgw",
+           "析出CaCO3", "CaCO3"),
+    Amount([](const water::HeldPhRow& row) { return row.calcium; }, "calcium_mol_per_kgw", "溶存Ca",
+           "Ca"),
+    Amount([](const water::HeldPhRow& row) { return row.carbonateIon; },
+           "carbonate_ion_mol_per_kgw", "CO3イオン", "CO3--"),
+    Amount([](const water::HeldPhRow& row) { return row.ionicStrength; }, "ionic_strength",
+           "イオン強度", "I"),
+};
+
+using CcppColumn = WaterColumn<water::CcppResult>;
+
+// The figures of the CCPP, in the order dorvex-table and the CSV give them;
+// dorvex-table writes each on a line of its own, after its textName.
+inline constexpr std::array kCcppColumns = {
+    CcppColumn{.value = [](const water::CcppResult& result) { return result.ccpp; },
+               .csvName = "ccpp_mol_per_kgw",
+               .name = "CCPP",
+               .textName = "CCPP",
+               .unit = "mol/kgw",
+               .text = {std::chars_format::scientific, 5, 12}},
+    CcppColumn{.value =
+                   [](const water::CcppResult& result) {
+                     return result.ccpp * water::kCalciumCarbonateMgPerMol;
+                   },
+               .csvName = "ccpp_mg_per_l_as_caco3",
+               .name = "CCPP",
+               .textName = "CCPP",
+               .unit = "mg/L as CaCO3",
+               .text = {std::chars_format::fixed, 4, 12}},
+    CcppColumn{.value = [](const water::CcppResult& result) { return result.phAtEquilibrium; },
+               .csvName = "ph_at_equilibrium",
+               .name = "平衡時の pH",
+               .textName = "pH at equilibrium",
+               .text = {std::chars_format::fixed, 4, 12}},
+    CcppColumn{.value = [](const water::CcppResult& result) { return result.saturationIndex; },
+               .csvName = "saturation_index",
+               .name = "飽和指数",
+               .textName = "saturation index",
+               .text = {std::chars_format::fixed, 4, 12}},
+};
+
+}  // namespace dorvex

@@ -1,0 +1,273 @@
+#include "ui/commands/water_commands.h"
+
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "report/water_columns.h"
+#include "tests/support/recording_water_view.h"
+#include "water/water_constants.h"
+
+namespace dorvex {
+namespace {
+
+using testing::ElementsAre;
+using testing_support::RecordingWaterView;
+
+// The reference water of the tests: 1 mmol/kgw of each, pH 12 down to 6.
+WaterInputTexts ExampleSweep() {
+  WaterInputTexts texts;
+  texts[WaterInput::TotalCarbonate] = "0.001";
+  texts[WaterInput::TotalCalcium] = "0.001";
+  texts[WaterInput::PhMin] = "6";
+  texts[WaterInput::PhMax] = "12";
+  texts[WaterInput::PhStep] = "1";
+  return texts;
+}
+
+WaterInputTexts ExampleCcpp() {
+  WaterInputTexts texts;
+  texts[WaterInput::Ph] = "8";
+  texts[WaterInput::Calcium] = "2e-3";
+  texts[WaterInput::Alkalinity] = "3e-3";
+  texts[WaterInput::Temperature] = "60";
+  return texts;
+}
+
+std::vector<water::HeldPhRow> SweepOf(const water::WaterSweepInputs& inputs) {
+  std::vector<water::HeldPhRow> rows;
+  water::RunWaterSweep(inputs, [&](const water::HeldPhRow& row) { rows.push_back(row); });
+  return rows;
+}
+
+bool SameRows(const std::vector<water::HeldPhRow>& a, const std::vector<water::HeldPhRow>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    for (const SweepColumn& column : kWaterSweepColumns) {
+      if (column.value(a[i]) != column.value(b[i])) return false;
+    }
+  }
+  return true;
+}
+
+// What a problem is, in a word a table of cases can hold.
+std::string KindOf(const WaterProblem& problem) {
+  if (const auto* unread = std::get_if<WaterInputError>(&problem)) {
+    return "not a number: " + std::string(WaterInputOf(unread->input).operand);
+  }
+  if (const auto* refusal = std::get_if<RunRefusal>(&problem)) {
+    return refusal->reason == RefusalReason::ZeroStep ? "zero step" : "too many rows";
+  }
+  switch (std::get<water::WaterError>(problem).Limit()) {
+    case water::WaterLimit::Temperature: return "temperature";
+    case water::WaterLimit::Total: return "total";
+    case water::WaterLimit::IonicStrength: return "ionic strength";
+    case water::WaterLimit::Convergence: return "convergence";
+  }
+  return "";
+}
+
+TEST(WaterSweepCommand, HandsOverEachRowAsItIsComputedHighestPhFirst) {
+  RecordingWaterView view;
+  EXPECT_EQ(WaterSweepCommand(view, ExampleSweep(), "."), RunOutcome::Completed);
+  EXPECT_THAT(view.log, ElementsAre("begin 7", "row 12", "row 11", "row 10", "row 9", "row 8",
+                                    "row 7", "row 6"));
+  ASSERT_EQ(view.sweeps.size(), 1u);
+  const water::WaterSweepInputs& read = view.sweeps.front();
+  EXPECT_EQ(read.water.totalCarbonate, 0.001);
+  EXPECT_EQ(read.celsius, 25);
+  EXPECT_EQ(read.water.sodiumChloride, 0);
+  EXPECT_TRUE(SameRows(view.rows, SweepOf(read)));
+}
+
+// Stopped after its second row, the sweep computes no third: the rows reach
+// the view one by one, not once the sweep is done.
+TEST(WaterSweepCommand, StopsWhereTheViewAsksKeepingItsRows) {
+  RecordingWaterView view;
+  view.stopAfterRows = 2;
+  EXPECT_EQ(WaterSweepCommand(view, ExampleSweep(), "."), RunOutcome::Cancelled);
+  EXPECT_THAT(view.log, ElementsAre("begin 7", "row 12", "row 11"));
+}
+
+TEST(WaterSweepCommand, ReadsTheUsersSeparatorAndTheBackgroundInItsMeasure) {
+  WaterInputTexts texts = ExampleSweep();
+  texts[WaterInput::TotalCarbonate] = "0,001";
+  texts[WaterInput::TotalCalcium] = "0,001";
+  texts[WaterInput::PhStep] = "0,5";
+  texts[WaterInput::Temperature] = "37,5";
+  texts[WaterInput::Background] = "1000";
+  texts.backgroundMeasure = water::BackgroundMeasure::TotalDissolvedSolids;
+  RecordingWaterView view;
+  EXPECT_EQ(WaterSweepCommand(view, texts, ","), RunOutcome::Completed);
+  ASSERT_EQ(view.sweeps.size(), 1u);
+  EXPECT_EQ(view.sweeps.front().phStep, 0.5);
+  EXPECT_EQ(view.sweeps.front().celsius, 37.5);
+  EXPECT_EQ(view.sweeps.front().water.sodiumChloride,
+            water::SodiumChlorideOf(water::BackgroundMeasure::TotalDissolvedSolids, 1000));
+  EXPECT_EQ(view.rows.size(), 13u);
+}
+
+// A range whose walk has no value is a sweep without rows, not a problem.
+TEST(WaterSweepCommand, CompletesARangeWithoutRows) {
+  WaterInputTexts texts = ExampleSweep();
+  texts[WaterInput::PhMin] = "12";
+  texts[WaterInput::PhMax] = "6";
+  RecordingWaterView view;
+  EXPECT_EQ(WaterSweepCommand(view, texts, "."), RunOutcome::Completed);
+  EXPECT_THAT(view.log, ElementsAre("begin 0"));
+}
+
+TEST(WaterSweepCommand, GuardsStopTheSweepAndSayWhy) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<WaterInput, const char*>> typed;
+    RunOutcome outcome;
+    std::string problem;
+    std::vector<std::string> log;  // before the problem
+  };
+  const std::vector<Case> cases = {
+      {"zero step", {{WaterInput::PhStep, "0"}}, RunOutcome::Refused, "zero step", {}},
+      {"too many rows",
+       {{WaterInput::PhStep, "0.000001"}},
+       RunOutcome::Refused,
+       "too many rows",
+       {}},
+      // A zero step is refused first, whatever else is wrong.
+      {"zero step in hot water",
+       {{WaterInput::PhStep, "0"}, {WaterInput::Temperature, "120"}},
+       RunOutcome::Refused,
+       "zero step",
+       {}},
+      {"temperature out of range",
+       {{WaterInput::Temperature, "100.5"}},
+       RunOutcome::Refused,
+       "temperature",
+       {"begin 7"}},
+      {"a total not above zero",
+       {{WaterInput::TotalCalcium, "0"}},
+       RunOutcome::Refused,
+       "total",
+       {"begin 7"}},
+      {"ionic strength too high at once",
+       {{WaterInput::Temperature, "100"}, {WaterInput::PhMin, "13"}, {WaterInput::PhMax, "13"}},
+       RunOutcome::Refused,
+       "ionic strength",
+       {"begin 1"}},
+      // The rows before the one refused stay with the view.
+      {"ionic strength too high mid-sweep",
+       {{WaterInput::Temperature, "100"},
+        {WaterInput::PhMin, "13"},
+        {WaterInput::PhMax, "11"},
+        {WaterInput::PhStep, "-0.5"}},
+       RunOutcome::Refused,
+       "ionic strength",
+       {"begin 5", "row 11", "row 11.5", "row 12"}},
+      {"calcium not a number",
+       {{WaterInput::TotalCalcium, "abc"}},
+       RunOutcome::Failed,
+       "not a number: TOTAL_CALCIUM",
+       {}},
+      {"an empty step",
+       {{WaterInput::PhStep, ""}},
+       RunOutcome::Failed,
+       "not a number: PH_STEP",
+       {}},
+      {"temperature not a number",
+       {{WaterInput::Temperature, "warm"}},
+       RunOutcome::Failed,
+       "not a number: --temperature",
+       {}},
+      // The first text read that is not a number is named: the arguments in
+      // their order, then the background, then the temperature.
+      {"several not numbers",
+       {{WaterInput::PhStep, "x"}, {WaterInput::TotalCalcium, "y"}, {WaterInput::Temperature, "z"}},
+       RunOutcome::Failed,
+       "not a number: TOTAL_CALCIUM",
+       {}},
+      {"background before temperature",
+       {{WaterInput::Background, "salty"}, {WaterInput::Temperature, "warm"}},
+       RunOutcome::Failed,
+       "not a number: --nacl",
+       {}},
+      {"a number beyond the double range",
+       {{WaterInput::PhMax, "1e999"}},
+       RunOutcome::Failed,
+       "not a number: PH_MAX",
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WaterInputTexts texts = ExampleSweep();
+    for (const auto& [input, text] : c.typed) texts[input] = text;
+    RecordingWaterView view;
+    EXPECT_EQ(WaterSweepCommand(view, texts, "."), c.outcome);
+    std::vector<std::string> log = c.log;
+    log.push_back("problem");
+    EXPECT_EQ(view.log, log);
+    ASSERT_EQ(view.problems.size(), 1u);
+    EXPECT_EQ(KindOf(view.problems.front()), c.problem);
+  }
+}
+
+TEST(CcppCommand, ShowsTheCcppWithTheScalingIndicesOfTheWaterAsGiven) {
+  RecordingWaterView view;
+  EXPECT_EQ(CcppCommand(view, ExampleCcpp(), "."), RunOutcome::Completed);
+  EXPECT_THAT(view.log, ElementsAre("ccpp"));
+  ASSERT_EQ(view.ccpps.size(), 1u);
+  const CcppReport& report = view.ccpps.front();
+  const water::CcppWater water{.ph = 8, .calcium = 2e-3, .alkalinity = 3e-3};
+  const water::CcppResult expected = water::ComputeCcpp(water::ConstantsAt(60), water);
+  EXPECT_EQ(report.celsius, 60);
+  EXPECT_EQ(report.water.ph, 8);
+  EXPECT_EQ(report.result.ccpp, expected.ccpp);
+  EXPECT_EQ(report.result.phAtEquilibrium, expected.phAtEquilibrium);
+  EXPECT_EQ(report.indices.langelier, expected.saturationIndex);
+  EXPECT_EQ(report.indices.ryznar, 8 - 2 * expected.saturationIndex);
+}
+
+TEST(CcppCommand, RefusesOrFailsThroughTheView) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<WaterInput, const char*>> typed;
+    RunOutcome outcome;
+    std::string problem;
+  };
+  const std::vector<Case> cases = {
+      {"temperature out of range",
+       {{WaterInput::Temperature, "-1"}},
+       RunOutcome::Refused,
+       "temperature"},
+      {"no alkalinity", {{WaterInput::Alkalinity, "0"}}, RunOutcome::Refused, "total"},
+      {"ionic strength too high", {{WaterInput::Ph, "30"}}, RunOutcome::Refused, "ionic strength"},
+      {"alkalinity not a number",
+       {{WaterInput::Alkalinity, "x"}},
+       RunOutcome::Failed,
+       "not a number: ALKALINITY"},
+      // Unlike the sweep, the CCPP reads its temperature before its background.
+      {"temperature before background",
+       {{WaterInput::Background, "salty"}, {WaterInput::Temperature, "warm"}},
+       RunOutcome::Failed,
+       "not a number: --temperature"},
+      // The sweep's inputs are not the CCPP's.
+      {"a sweep input", {{WaterInput::PhStep, "0"}}, RunOutcome::Completed, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WaterInputTexts texts = ExampleCcpp();
+    for (const auto& [input, text] : c.typed) texts[input] = text;
+    RecordingWaterView view;
+    EXPECT_EQ(CcppCommand(view, texts, "."), c.outcome);
+    if (c.problem.empty()) {
+      EXPECT_TRUE(view.problems.empty());
+      continue;
+    }
+    EXPECT_THAT(view.log, ElementsAre("problem"));
+    ASSERT_EQ(view.problems.size(), 1u);
+    EXPECT_EQ(KindOf(view.problems.front()), c.problem);
+  }
+}
+
+}  // namespace
+}  // namespace dorvex

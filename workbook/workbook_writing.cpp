@@ -1,0 +1,57 @@
+#include "workbook/workbook_writing.h"
+
+#include <random>
+#include <system_error>
+
+#include "workbook/c_numeric_locale.h"
+
+namespace dorvex::workbook_writing {
+namespace {
+
+constexpr std::size_t kRowsBetweenProgress = std::size_t{1} << 14;
+
+}  // namespace
+
+void ProgressCount::RowWritten() {
+  if (++written_ % kRowsBetweenProgress == 0) Tell();
+}
+
+void ProgressCount::Tell() const {
+  if (progress_) progress_(written_, rowCount_);
+}
+
+std::optional<std::string> MakeWorkbook(const std::filesystem::path& path, std::size_t rowCount,
+                                        const WorkbookProgress& progress,
+                                        const WorkbookFill& fill) {
+  const CNumericLocale numbersWithPoints;
+  // A run of a million rows would otherwise be held whole in memory.
+  lxw_workbook_options options{};
+  options.constant_memory = LXW_TRUE;
+  lxw_workbook* workbook = workbook_new_opt(path.string().c_str(), &options);
+  if (workbook == nullptr) return "cannot start the workbook";
+  Writing writing;
+  ProgressCount count(rowCount, progress);
+  count.Tell();
+  fill(workbook, writing, count);
+  // Closed in any case, for it also frees the workbook.
+  writing.Check(workbook_close(workbook));
+  if (!writing.Failed()) count.Tell();
+  return writing.Failure();
+}
+
+std::optional<std::string> ReplaceWhole(
+    const std::filesystem::path& path,
+    const std::function<std::optional<std::string>(const std::filesystem::path&)>& make) {
+  std::filesystem::path temporary = path;
+  temporary += ".tmp-" + std::to_string(std::random_device{}());
+  std::optional<std::string> failure = make(temporary);
+  std::error_code error;
+  if (!failure) {
+    std::filesystem::rename(temporary, path, error);
+    if (error) failure = error.message();
+  }
+  if (failure) std::filesystem::remove(temporary, error);
+  return failure;
+}
+
+}  // namespace dorvex::workbook_writing
