@@ -64,7 +64,8 @@ void CheckOutcome(RunOutcome outcome, const RecordingWaterView& view) {
     case RunOutcome::Cancelled: Require(view.problems.empty()); return;
     case RunOutcome::Refused:
     case RunOutcome::Failed:
-      Require(view.problems.size() == 1 && view.log.back() == "problem");
+      Require(view.problems.size() == 1 &&
+              std::holds_alternative<testing_support::ProblemReported>(view.log.back()));
       Require(IsRefusal(view.problems.front()) == (outcome == RunOutcome::Refused));
       return;
     case RunOutcome::Ignored: break;
@@ -82,8 +83,9 @@ void CheckSweep(RunOutcome outcome, const RecordingWaterView& view, std::string_
     Require(!std::holds_alternative<water::WaterError>(view.problems.front()));
     return;
   }
-  Require(view.log.front().starts_with("begin "));
-  const std::uint64_t announced = std::stoull(view.log.front().substr(6));
+  const auto* begun = std::get_if<testing_support::WaterSweepBegun>(&view.log.front());
+  Require(begun != nullptr);
+  const std::uint64_t announced = begun->rowCount;
   Require(view.rows.size() <= announced);
   if (outcome == RunOutcome::Completed) Require(view.rows.size() == announced);
   if (outcome == RunOutcome::Cancelled) Require(view.rows.size() == stopAfter);

@@ -13,8 +13,12 @@
 namespace dorvex {
 namespace {
 
-using testing::ElementsAre;
+using testing_support::CcppShown;
+using testing_support::EventLog;
+using testing_support::ProblemReported;
 using testing_support::RecordingWaterView;
+using testing_support::WaterRowAppended;
+using testing_support::WaterSweepBegun;
 
 // The reference water of the tests: 1 mmol/kgw of each, pH 12 down to 6.
 WaterInputTexts ExampleSweep() {
@@ -72,8 +76,9 @@ std::string KindOf(const WaterProblem& problem) {
 TEST(WaterSweepCommand, HandsOverEachRowAsItIsComputedHighestPhFirst) {
   RecordingWaterView view;
   EXPECT_EQ(WaterSweepCommand(view, ExampleSweep(), "."), RunOutcome::Completed);
-  EXPECT_THAT(view.log, ElementsAre("begin 7", "row 12", "row 11", "row 10", "row 9", "row 8",
-                                    "row 7", "row 6"));
+  EXPECT_EQ(view.log, (EventLog{WaterSweepBegun{7}, WaterRowAppended{12}, WaterRowAppended{11},
+                                WaterRowAppended{10}, WaterRowAppended{9}, WaterRowAppended{8},
+                                WaterRowAppended{7}, WaterRowAppended{6}}));
   ASSERT_EQ(view.sweeps.size(), 1u);
   const water::WaterSweepInputs& read = view.sweeps.front();
   EXPECT_EQ(read.water.totalCarbonate, 0.001);
@@ -88,7 +93,7 @@ TEST(WaterSweepCommand, StopsWhereTheViewAsksKeepingItsRows) {
   RecordingWaterView view;
   view.stopAfterRows = 2;
   EXPECT_EQ(WaterSweepCommand(view, ExampleSweep(), "."), RunOutcome::Cancelled);
-  EXPECT_THAT(view.log, ElementsAre("begin 7", "row 12", "row 11"));
+  EXPECT_EQ(view.log, (EventLog{WaterSweepBegun{7}, WaterRowAppended{12}, WaterRowAppended{11}}));
 }
 
 TEST(WaterSweepCommand, ReadsTheUsersSeparatorAndTheBackgroundInItsMeasure) {
@@ -116,7 +121,7 @@ TEST(WaterSweepCommand, CompletesARangeWithoutRows) {
   texts[WaterInput::PhMax] = "6";
   RecordingWaterView view;
   EXPECT_EQ(WaterSweepCommand(view, texts, "."), RunOutcome::Completed);
-  EXPECT_THAT(view.log, ElementsAre("begin 0"));
+  EXPECT_EQ(view.log, (EventLog{WaterSweepBegun{0}}));
 }
 
 TEST(WaterSweepCommand, GuardsStopTheSweepAndSayWhy) {
@@ -125,7 +130,7 @@ TEST(WaterSweepCommand, GuardsStopTheSweepAndSayWhy) {
     std::vector<std::pair<WaterInput, const char*>> typed;
     RunOutcome outcome;
     std::string problem;
-    std::vector<std::string> log;  // before the problem
+    EventLog log;  // before the problem
   };
   const std::vector<Case> cases = {
       {"zero step", {{WaterInput::PhStep, "0"}}, RunOutcome::Refused, "zero step", {}},
@@ -144,17 +149,17 @@ TEST(WaterSweepCommand, GuardsStopTheSweepAndSayWhy) {
        {{WaterInput::Temperature, "100.5"}},
        RunOutcome::Refused,
        "temperature",
-       {"begin 7"}},
+       {WaterSweepBegun{7}}},
       {"a total not above zero",
        {{WaterInput::TotalCalcium, "0"}},
        RunOutcome::Refused,
        "total",
-       {"begin 7"}},
+       {WaterSweepBegun{7}}},
       {"ionic strength too high at once",
        {{WaterInput::Temperature, "100"}, {WaterInput::PhMin, "13"}, {WaterInput::PhMax, "13"}},
        RunOutcome::Refused,
        "ionic strength",
-       {"begin 1"}},
+       {WaterSweepBegun{1}}},
       // The rows before the one refused stay with the view.
       {"ionic strength too high mid-sweep",
        {{WaterInput::Temperature, "100"},
@@ -163,7 +168,7 @@ TEST(WaterSweepCommand, GuardsStopTheSweepAndSayWhy) {
         {WaterInput::PhStep, "-0.5"}},
        RunOutcome::Refused,
        "ionic strength",
-       {"begin 5", "row 11", "row 11.5", "row 12"}},
+       {WaterSweepBegun{5}, WaterRowAppended{11}, WaterRowAppended{11.5}, WaterRowAppended{12}}},
       {"calcium not a number",
        {{WaterInput::TotalCalcium, "abc"}},
        RunOutcome::Failed,
@@ -203,8 +208,8 @@ TEST(WaterSweepCommand, GuardsStopTheSweepAndSayWhy) {
     for (const auto& [input, text] : c.typed) texts[input] = text;
     RecordingWaterView view;
     EXPECT_EQ(WaterSweepCommand(view, texts, "."), c.outcome);
-    std::vector<std::string> log = c.log;
-    log.push_back("problem");
+    EventLog log = c.log;
+    log.push_back(ProblemReported{});
     EXPECT_EQ(view.log, log);
     ASSERT_EQ(view.problems.size(), 1u);
     EXPECT_EQ(KindOf(view.problems.front()), c.problem);
@@ -214,7 +219,7 @@ TEST(WaterSweepCommand, GuardsStopTheSweepAndSayWhy) {
 TEST(CcppCommand, ShowsTheCcppWithTheScalingIndicesOfTheWaterAsGiven) {
   RecordingWaterView view;
   EXPECT_EQ(CcppCommand(view, ExampleCcpp(), "."), RunOutcome::Completed);
-  EXPECT_THAT(view.log, ElementsAre("ccpp"));
+  EXPECT_EQ(view.log, (EventLog{CcppShown{}}));
   ASSERT_EQ(view.ccpps.size(), 1u);
   const CcppReport& report = view.ccpps.front();
   const water::CcppWater water{.ph = 8, .calcium = 2e-3, .alkalinity = 3e-3};
@@ -263,7 +268,7 @@ TEST(CcppCommand, RefusesOrFailsThroughTheView) {
       EXPECT_TRUE(view.problems.empty());
       continue;
     }
-    EXPECT_THAT(view.log, ElementsAre("problem"));
+    EXPECT_EQ(view.log, (EventLog{ProblemReported{}}));
     ASSERT_EQ(view.problems.size(), 1u);
     EXPECT_EQ(KindOf(view.problems.front()), c.problem);
   }

@@ -73,4 +73,14 @@ std::ostream& operator<<(std::ostream& out, const LargePrintAsked& event) {
   return out << "asked about printing " << event.pages << " pages";
 }
 
+std::ostream& operator<<(std::ostream& out, const WaterSweepBegun& event) {
+  return out << "water sweep begun: " << event.rowCount << " rows";
+}
+
+std::ostream& operator<<(std::ostream& out, const WaterRowAppended& event) {
+  return out << "water row: pH " << event.ph;
+}
+
+std::ostream& operator<<(std::ostream& out, const CcppShown&) { return out << "CCPP shown"; }
+
 }  // namespace dorvex::testing_support

@@ -64,9 +64,24 @@ struct LargePrintAsked {
   bool operator==(const LargePrintAsked&) const = default;
 };
 
-using Event = std::variant<SettingApplied, LinePrinted, DocumentEnded, DocumentAbandoned,
-                           BoxTextSet, BoxEnabledSet, RunBegun, ResultLineAppended, ResultsCleared,
-                           ProblemReported, LargePrintAsked>;
+// The real-water window's: a sweep begun with the rows it announced, a row
+// by its pH, a CCPP shown (and, as for the main window, a problem reported).
+struct WaterSweepBegun {
+  std::uint64_t rowCount = 0;
+  bool operator==(const WaterSweepBegun&) const = default;
+};
+struct WaterRowAppended {
+  double ph = 0;
+  bool operator==(const WaterRowAppended&) const = default;
+};
+struct CcppShown {
+  bool operator==(const CcppShown&) const = default;
+};
+
+using Event =
+    std::variant<SettingApplied, LinePrinted, DocumentEnded, DocumentAbandoned, BoxTextSet,
+                 BoxEnabledSet, RunBegun, ResultLineAppended, ResultsCleared, ProblemReported,
+                 LargePrintAsked, WaterSweepBegun, WaterRowAppended, CcppShown>;
 using EventLog = std::vector<Event>;
 
 // The events of one kind, in the order they came.
@@ -98,5 +113,8 @@ std::ostream& operator<<(std::ostream& out, const ResultLineAppended& event);
 std::ostream& operator<<(std::ostream& out, const ResultsCleared& event);
 std::ostream& operator<<(std::ostream& out, const ProblemReported& event);
 std::ostream& operator<<(std::ostream& out, const LargePrintAsked& event);
+std::ostream& operator<<(std::ostream& out, const WaterSweepBegun& event);
+std::ostream& operator<<(std::ostream& out, const WaterRowAppended& event);
+std::ostream& operator<<(std::ostream& out, const CcppShown& event);
 
 }  // namespace dorvex::testing_support

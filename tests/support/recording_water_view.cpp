@@ -1,27 +1,16 @@
 #include "tests/support/recording_water_view.h"
 
-#include <charconv>
-#include <string>
-
 namespace dorvex::testing_support {
-namespace {
-
-std::string ShortestText(double value) {
-  char text[32];
-  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
-
-}  // namespace
 
 void RecordingWaterView::BeginWaterSweep(const water::WaterSweepInputs& inputs,
                                          std::uint64_t rowCount) {
   sweeps.push_back(inputs);
-  log.push_back("begin " + std::to_string(rowCount));
+  log.push_back(WaterSweepBegun{rowCount});
 }
 
 void RecordingWaterView::AppendWaterRow(const water::HeldPhRow& row) {
   rows.push_back(row);
-  log.push_back("row " + ShortestText(row.ph));
+  log.push_back(WaterRowAppended{row.ph});
 }
 
 bool RecordingWaterView::StopRequested() const {
@@ -30,12 +19,12 @@ bool RecordingWaterView::StopRequested() const {
 
 void RecordingWaterView::ShowCcpp(const CcppReport& report) {
   ccpps.push_back(report);
-  log.push_back("ccpp");
+  log.push_back(CcppShown{});
 }
 
 void RecordingWaterView::ReportProblem(const WaterProblem& problem) {
   problems.push_back(problem);
-  log.push_back("problem");
+  log.push_back(ProblemReported{});
 }
 
 }  // namespace dorvex::testing_support

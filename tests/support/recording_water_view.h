@@ -10,8 +10,8 @@
 namespace dorvex::testing_support {
 
 // The real-water window as a script plays it: everything the commands hand
-// over is kept to be looked at, and the log holds the order it came in:
-// "begin" and the row count, "row" and the row's pH, "ccpp", "problem".
+// over is kept to be looked at, and the log holds the order it came in as
+// typed events.
 class RecordingWaterView final : public WaterSweepView, public CcppView {
  public:
   void BeginWaterSweep(const water::WaterSweepInputs& inputs, std::uint64_t rowCount) override;
