@@ -2,15 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "water/given_water.h"
+#include "water/ln10.h"
 #include "water/water_error.h"
 
 namespace dorvex::water {
 namespace {
-
-constexpr double kLn10 = std::numbers::ln10;
 
 // The unknowns of the water at equilibrium with calcite.
 enum EquilibriumUnknown : std::size_t {

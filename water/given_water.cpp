@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "water/ln10.h"
 #include "water/water_error.h"
 
 namespace dorvex::water {
 namespace {
-
-constexpr double kLn10 = std::numbers::ln10;
 
 struct GivenWaterEquations {
   const WaterConstants& constants;

@@ -2,17 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 
 #include "core/sweep.h"
 #include "water/given_water.h"
+#include "water/ln10.h"
 #include "water/water_error.h"
 
 namespace dorvex::water {
 namespace {
-
-constexpr double kLn10 = std::numbers::ln10;
 
 // The unknowns of the saturated water at a held pH.
 enum SaturatedUnknown : std::size_t {

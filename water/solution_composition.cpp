@@ -1,12 +1,11 @@
 #include "water/solution_composition.h"
 
 #include <cmath>
-#include <numbers>
+
+#include "water/ln10.h"
 
 namespace dorvex::water {
 namespace {
-
-constexpr double kLn10 = std::numbers::ln10;
 
 // ln γ of the activity models phreeqc.dat assigns, as functions of ln I:
 // γ depends on the unknowns only through the ionic strength, so each is
