@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "water/activity_model.h"
 #include "water/ln10.h"
 #include "water/water_error.h"
 
@@ -66,15 +67,15 @@ Unknowns ColdStart(const WaterConstants& constants, const GivenWater& water) {
   const double ionicStrength = std::clamp(
       water.sodiumChloride + 3 * water.calcium + 1.5 * water.carbonate + hydrogen + hydroxide, 1e-6,
       2.0);
-  const double root = std::sqrt(ionicStrength);
   const double lnDivalentGamma =
-      -kLn10 * 4 * constants.debyeHuckel.a * (root / (1 + root) - 0.3 * ionicStrength);
+      ActivityModel(constants.debyeHuckel, ionicStrength).Davies(2).value;
   Unknowns start{};
   start[kGivenLnCalcium] = std::log(water.calcium) + lnDivalentGamma;
   start[kGivenLnCarbonate] = std::log(carbonate) + lnDivalentGamma;
   start[kGivenCounterIon] = 0;
   start[kGivenLnIonicStrength] = std::log(ionicStrength);
-  start[kGivenLnWater] = std::log1p(-0.017 * (2 * water.sodiumChloride + 2 * ionicStrength));
+  start[kGivenLnWater] =
+      std::log1p(-kWaterActivityPerSolute * (2 * water.sodiumChloride + 2 * ionicStrength));
   return start;
 }
 

@@ -5,6 +5,9 @@
 
 namespace dorvex::water {
 
+// The activity of water the solutes leave: a(H2O) = 1 − 0.017 Σ m.
+inline constexpr double kWaterActivityPerSolute = 0.017;
+
 // What the equations of a solve are written in: the activities of the master
 // species as logarithms (they span twenty decades, and a Newton step in the
 // logarithm cannot make one negative), the totals of sodium and chloride
@@ -26,7 +29,7 @@ struct SpeciesSums {
   Dual charge;         // eq/kgw
   Dual alkalinity;     // eq/kgw, as PHREEQC counts it
   Dual ionicStrength;  // ½ Σ m z², mol/kgw
-  Dual water;          // the activity of water the solutes leave: 1 − 0.017 Σ m
+  Dual water;          // the activity of water the solutes leave
   Dual carbonateIon;   // free CO3-2, mol/kgw
 };
 
