@@ -10,6 +10,11 @@
 namespace dorvex::water {
 namespace {
 
+// Kw = a(OH-)·a(H+) in pure water.
+double IonProductOfWater(const WaterConstants& constants) {
+  return std::pow(10.0, constants.logK.species[SpeciesIndex("OH-")]);
+}
+
 struct GivenWaterEquations {
   const WaterConstants& constants;
   const GivenWater& water;
@@ -50,11 +55,11 @@ Dual ChlorideWithCounterIon(double sodiumChloride, const Dual& counterIon) {
 }
 
 Unknowns ColdStart(const WaterConstants& constants, const GivenWater& water) {
-  const LogK& k = constants.logK;
+  const auto& k = constants.logK.species;
   const double hydrogen = std::exp(water.lnHydrogen);
-  const double hydroxide = std::pow(10.0, k.water) / hydrogen;
-  const double bicarbonatePerCarbonate = std::pow(10.0, k.bicarbonate) * hydrogen;
-  const double dioxidePerCarbonate = std::pow(10.0, k.carbonDioxide) * hydrogen * hydrogen;
+  const double hydroxide = IonProductOfWater(constants) / hydrogen;
+  const double bicarbonatePerCarbonate = std::pow(10.0, k[SpeciesIndex("HCO3-")]) * hydrogen;
+  const double dioxidePerCarbonate = std::pow(10.0, k[SpeciesIndex("CO2")]) * hydrogen * hydrogen;
   double carbonate = 0;
   if (water.carbonateGiven == CarbonateGiven::Total) {
     carbonate = water.carbonate / (1 + bicarbonatePerCarbonate + dioxidePerCarbonate);
@@ -96,7 +101,7 @@ bool SolveGivenWater(const WaterConstants& constants, const GivenWater& water,
 void RefuseImpossibleWater(const WaterConstants& constants, const GivenWater& water) {
   const double ph = -water.lnHydrogen / kLn10;
   const double hydrogen = std::exp(water.lnHydrogen);
-  const double hydroxide = std::pow(10.0, constants.logK.water) / hydrogen;
+  const double hydroxide = IonProductOfWater(constants) / hydrogen;
   // An estimate from the totals alone, the hydrogen or hydroxide ion with
   // its counter-ion: the ion pairs lower it a little, the activity
   // coefficients raise it.
