@@ -1,16 +1,12 @@
 #include "water/ccpp.h"
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
-
+#include "water/calcite_saturation.h"
 #include "water/given_water.h"
+#include "water/ln10.h"
 #include "water/water_error.h"
 
 namespace dorvex::water {
 namespace {
-
-constexpr double kLn10 = std::numbers::ln10;
 
 // The unknowns of the water at equilibrium with calcite.
 enum EquilibriumUnknown : std::size_t {
@@ -31,22 +27,21 @@ struct ClosedEquilibrium {
   double saturationIndex = 0;
 
   MasterState State(const DualUnknowns& u) const {
-    return {.lnCalcium = u[kEquilibriumLnCalcium],
-            .lnCarbonate =
-                kLn10 * (constants.logK.calcite + saturationIndex) - u[kEquilibriumLnCalcium],
-            .lnHydrogen = u[kEquilibriumLnHydrogen],
-            .sodium = sodium,
-            .chloride = chloride,
-            .lnIonicStrength = u[kEquilibriumLnIonicStrength],
-            .lnWater = u[kEquilibriumLnWater]};
+    return {
+        .lnCalcium = u[kEquilibriumLnCalcium],
+        .lnCarbonate = CarbonateAtSaturation(constants, saturationIndex, u[kEquilibriumLnCalcium]),
+        .lnHydrogen = u[kEquilibriumLnHydrogen],
+        .sodium = sodium,
+        .chloride = chloride,
+        .lnIonicStrength = u[kEquilibriumLnIonicStrength],
+        .lnWater = u[kEquilibriumLnWater]};
   }
 
-  // Calcite moves calcium and carbonate one for one and carries no charge:
-  // their difference and the charge balance stay as they were.
+  // Calcite carries no charge: the charge balance stays as it was.
   void operator()(const DualUnknowns& u, DualUnknowns& r) const {
     const SpeciesSums sums = Speciate(State(u), constants);
     const double scale = calcium + carbonate;
-    r[0] = (1 / scale) * (sums.calcium - sums.carbon - (calcium - carbonate));
+    r[0] = CalciumMinusCarbonKept(sums, calcium, carbonate, scale);
     r[1] = (1 / scale) * sums.charge;
     r[2] = Log(sums.ionicStrength) - u[kEquilibriumLnIonicStrength];
     r[3] = Log(sums.water) - u[kEquilibriumLnWater];
@@ -70,9 +65,7 @@ CcppResult ComputeCcpp(const WaterConstants& constants, const CcppWater& water) 
     ThrowNotConverged(water.ph);
   }
   RequireIonicStrength(before.sums.ionicStrength.value, water.ph);
-  const double saturationIndex =
-      (before.unknowns[kGivenLnCalcium] + before.unknowns[kGivenLnCarbonate]) / kLn10 -
-      constants.logK.calcite;
+  const double saturationIndex = SaturationIndexOf(constants, before.unknowns);
 
   const Dual counterIon = before.unknowns[kGivenCounterIon];
   ClosedEquilibrium equations{
@@ -90,21 +83,14 @@ CcppResult ComputeCcpp(const WaterConstants& constants, const CcppWater& water) 
   asGiven[kEquilibriumLnHydrogen] = given.lnHydrogen;
   asGiven[kEquilibriumLnIonicStrength] = before.unknowns[kGivenLnIonicStrength];
   asGiven[kEquilibriumLnWater] = before.unknowns[kGivenLnWater];
-  // First straight to saturation, calcium and carbonate sharing the move as
-  // the amounts they have: that start is near for most waters.
-  const double calciumShare = equations.carbonate / (equations.calcium + equations.carbonate);
-  Unknowns u = asGiven;
-  u[kEquilibriumLnCalcium] -= calciumShare * saturationIndex * kLn10;
-  if (!SolveNewton(system, std::cref(equations), u)) {
-    // Far from saturation that start can land where no water is: then the
-    // saturation index is walked from the water's own to zero, a unit at a
-    // time, each water solved from the one before.
-    const int steps = static_cast<int>(std::ceil(std::abs(saturationIndex)));
-    u = asGiven;
-    for (int step = 1; step <= steps; ++step) {
-      equations.saturationIndex = saturationIndex * (steps - step) / steps;
-      if (!SolveNewton(system, std::cref(equations), u)) ThrowNotConverged(water.ph);
-    }
+  const auto solveAt = [&](double index, Unknowns& unknowns) {
+    equations.saturationIndex = index;
+    return SolveNewton(system, std::cref(equations), unknowns);
+  };
+  Unknowns u;
+  if (!ReachSaturation(asGiven, kEquilibriumLnCalcium, equations.calcium, equations.carbonate,
+                       saturationIndex, solveAt, u)) {
+    ThrowNotConverged(water.ph);
   }
   const SpeciesSums after = Speciate(equations.State(AsConstants(u)), constants);
   RequireIonicStrength(after.ionicStrength.value, water.ph);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "water/ln10.h"
+
 namespace dorvex::water {
 namespace {
 
@@ -70,7 +72,7 @@ DebyeHuckel DebyeHuckelAt(double celsius) {
   // turns molality into the concentration the screening depends on.
   const double inverseLength = std::sqrt(8 * std::numbers::pi * kAvogadro * chargeOverKt *
                                          PureWaterDensity(celsius, kAtmospheres) / 1e3);
-  return {.a = inverseLength * chargeOverKt / (2 * std::numbers::ln10), .b = inverseLength / 1e8};
+  return {.a = inverseLength * chargeOverKt / (2 * kLn10), .b = inverseLength / 1e8};
 }
 
 }  // namespace dorvex::water

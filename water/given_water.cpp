@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "water/activity_model.h"
+#include "water/ln10.h"
 #include "water/water_error.h"
 
 namespace dorvex::water {
 namespace {
 
-constexpr double kLn10 = std::numbers::ln10;
+// Kw = a(OH-)·a(H+) in pure water.
+double IonProductOfWater(const WaterConstants& constants) {
+  return std::pow(10.0, constants.logK.species[SpeciesIndex("OH-")]);
+}
 
 struct GivenWaterEquations {
   const WaterConstants& constants;
@@ -51,11 +55,11 @@ Dual ChlorideWithCounterIon(double sodiumChloride, const Dual& counterIon) {
 }
 
 Unknowns ColdStart(const WaterConstants& constants, const GivenWater& water) {
-  const LogK& k = constants.logK;
+  const auto& k = constants.logK.species;
   const double hydrogen = std::exp(water.lnHydrogen);
-  const double hydroxide = std::pow(10.0, k.water) / hydrogen;
-  const double bicarbonatePerCarbonate = std::pow(10.0, k.bicarbonate) * hydrogen;
-  const double dioxidePerCarbonate = std::pow(10.0, k.carbonDioxide) * hydrogen * hydrogen;
+  const double hydroxide = IonProductOfWater(constants) / hydrogen;
+  const double bicarbonatePerCarbonate = std::pow(10.0, k[SpeciesIndex("HCO3-")]) * hydrogen;
+  const double dioxidePerCarbonate = std::pow(10.0, k[SpeciesIndex("CO2")]) * hydrogen * hydrogen;
   double carbonate = 0;
   if (water.carbonateGiven == CarbonateGiven::Total) {
     carbonate = water.carbonate / (1 + bicarbonatePerCarbonate + dioxidePerCarbonate);
@@ -68,15 +72,15 @@ Unknowns ColdStart(const WaterConstants& constants, const GivenWater& water) {
   const double ionicStrength = std::clamp(
       water.sodiumChloride + 3 * water.calcium + 1.5 * water.carbonate + hydrogen + hydroxide, 1e-6,
       2.0);
-  const double root = std::sqrt(ionicStrength);
   const double lnDivalentGamma =
-      -kLn10 * 4 * constants.debyeHuckel.a * (root / (1 + root) - 0.3 * ionicStrength);
+      ActivityModel(constants.debyeHuckel, ionicStrength).Davies(2).value;
   Unknowns start{};
   start[kGivenLnCalcium] = std::log(water.calcium) + lnDivalentGamma;
   start[kGivenLnCarbonate] = std::log(carbonate) + lnDivalentGamma;
   start[kGivenCounterIon] = 0;
   start[kGivenLnIonicStrength] = std::log(ionicStrength);
-  start[kGivenLnWater] = std::log1p(-0.017 * (2 * water.sodiumChloride + 2 * ionicStrength));
+  start[kGivenLnWater] =
+      std::log1p(-kWaterActivityPerSolute * (2 * water.sodiumChloride + 2 * ionicStrength));
   return start;
 }
 
@@ -97,7 +101,7 @@ bool SolveGivenWater(const WaterConstants& constants, const GivenWater& water,
 void RefuseImpossibleWater(const WaterConstants& constants, const GivenWater& water) {
   const double ph = -water.lnHydrogen / kLn10;
   const double hydrogen = std::exp(water.lnHydrogen);
-  const double hydroxide = std::pow(10.0, constants.logK.water) / hydrogen;
+  const double hydroxide = IonProductOfWater(constants) / hydrogen;
   // An estimate from the totals alone, the hydrogen or hydroxide ion with
   // its counter-ion: the ion pairs lower it a little, the activity
   // coefficients raise it.

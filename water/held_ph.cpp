@@ -1,18 +1,16 @@
 #include "water/held_ph.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 #include <optional>
 
 #include "core/sweep.h"
+#include "water/calcite_saturation.h"
 #include "water/given_water.h"
+#include "water/ln10.h"
 #include "water/water_error.h"
 
 namespace dorvex::water {
 namespace {
-
-constexpr double kLn10 = std::numbers::ln10;
 
 // The unknowns of the saturated water at a held pH.
 enum SaturatedUnknown : std::size_t {
@@ -42,8 +40,7 @@ struct SaturatedWater {
     const bool base = reagent == Reagent::SodiumHydroxide;
     return {
         .lnCalcium = u[kSaturatedLnCalcium],
-        // Saturation fixes the carbonate activity by the calcium's.
-        .lnCarbonate = kLn10 * (constants.logK.calcite + saturationIndex) - u[kSaturatedLnCalcium],
+        .lnCarbonate = CarbonateAtSaturation(constants, saturationIndex, u[kSaturatedLnCalcium]),
         .lnHydrogen = lnHydrogen,
         .sodium = base ? sodium + added : Dual(sodium),
         .chloride = base ? Dual(chloride) : chloride + added,
@@ -51,13 +48,10 @@ struct SaturatedWater {
         .lnWater = u[kSaturatedLnWater]};
   }
 
-  // Calcite takes calcium and carbonate one for one, so their difference
-  // stays as it was: one equation that rises steadily with the calcium
-  // activity, where the two balances and the unknown amount would not.
   void operator()(const DualUnknowns& u, DualUnknowns& r) const {
     const SpeciesSums sums = Speciate(State(u), constants);
-    const double scale = std::max(water.totalCalcium, water.totalCarbonate);
-    r[0] = (1 / scale) * (sums.calcium - sums.carbon - (water.totalCalcium - water.totalCarbonate));
+    r[0] = CalciumMinusCarbonKept(sums, water.totalCalcium, water.totalCarbonate,
+                                  std::max(water.totalCalcium, water.totalCarbonate));
     r[1] = (1 / (water.totalCalcium + water.totalCarbonate)) * sums.charge;
     r[2] = Log(sums.ionicStrength) - u[kSaturatedLnIonicStrength];
     r[3] = Log(sums.water) - u[kSaturatedLnWater];
@@ -108,11 +102,9 @@ bool SolveSaturatedFrom(const SaturatedWater& equations, const Unknowns& start,
 }
 
 // The saturated water with the reagent `equations` names: from the warm
-// guess, then from calcium and carbonate sharing the move to saturation as
-// the amounts they have, and, should both land where no water is, by walking
-// the saturation index from the electroneutral water's own down to zero, a
-// unit at a time. False also when the reagent cannot do it: sodium cannot be
-// taken away beyond what the water has, nor HCl removed.
+// guess, else from the electroneutral water as ReachSaturation goes. False
+// also when the reagent cannot do it: sodium cannot be taken away beyond what
+// the water has, nor HCl removed.
 bool SolveSaturated(SaturatedWater& equations, const std::optional<Unknowns>& guess,
                     const SolvedWater& before, double saturationIndex, Unknowns& solution) {
   Unknowns asGiven{};
@@ -120,29 +112,18 @@ bool SolveSaturated(SaturatedWater& equations, const std::optional<Unknowns>& gu
   asGiven[kSaturatedReagent] = 0;
   asGiven[kSaturatedLnIonicStrength] = before.unknowns[kGivenLnIonicStrength];
   asGiven[kSaturatedLnWater] = before.unknowns[kGivenLnWater];
-  const HeldPhWater& water = equations.water;
-  const double calciumShare = water.totalCarbonate / (water.totalCalcium + water.totalCarbonate);
-  Unknowns shared = asGiven;
-  shared[kSaturatedLnCalcium] -= calciumShare * saturationIndex * kLn10;
-  bool solved = (guess && SolveSaturatedFrom(equations, *guess, solution)) ||
-                SolveSaturatedFrom(equations, shared, solution);
-  if (!solved) {
-    const int steps = static_cast<int>(std::ceil(std::abs(saturationIndex)));
-    solution = asGiven;
-    solved = true;
-    for (int step = 1; solved && step <= steps; ++step) {
-      equations.saturationIndex = saturationIndex * (steps - step) / steps;
-      solved = SolveSaturatedFrom(equations, Unknowns(solution), solution);
-    }
-    equations.saturationIndex = 0;
-  }
+  const auto solveAt = [&](double index, Unknowns& unknowns) {
+    equations.saturationIndex = index;
+    return SolveSaturatedFrom(equations, Unknowns(unknowns), unknowns);
+  };
+  const bool solved =
+      (guess && SolveSaturatedFrom(equations, *guess, solution)) ||
+      ReachSaturation(asGiven, kSaturatedLnCalcium, equations.water.totalCalcium,
+                      equations.water.totalCarbonate, saturationIndex, solveAt, solution);
+  equations.saturationIndex = 0;
   return solved && (equations.reagent == Reagent::SodiumHydroxide
                         ? equations.sodium + solution[kSaturatedReagent] >= 0
                         : solution[kSaturatedReagent] >= 0);
-}
-
-double SaturationIndex(const WaterConstants& constants, const Unknowns& given) {
-  return (given[kGivenLnCalcium] + given[kGivenLnCarbonate]) / kLn10 - constants.logK.calcite;
 }
 
 // Solves `water` from the warm start if there is one and it converges, else
@@ -180,8 +161,8 @@ HeldPhRow SolveAtPh(const WaterConstants& constants, const HeldPhWater& water, d
   asGivenStart[kGivenCounterIon] = 0;
   SolvedWater asGiven;
   if (!SolveFrom(constants, given, warm.asGiven, asGivenStart, asGiven)) ThrowNotConverged(ph);
-  const double saturationIndex = SaturationIndex(constants, asGiven.unknowns);
-  const double beforeIndex = SaturationIndex(constants, before.unknowns);
+  const double saturationIndex = SaturationIndexOf(constants, asGiven.unknowns);
+  const double beforeIndex = SaturationIndexOf(constants, before.unknowns);
   if (!(beforeIndex > 0)) {
     warm.saturated.Reset();
     return {.ph = ph,

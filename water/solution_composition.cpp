@@ -1,101 +1,186 @@
 #include "water/solution_composition.h"
 
 #include <cmath>
-#include <numbers>
+#include <utility>
+
+#include "water/activity_model.h"
+#include "water/ln10.h"
+#include "water/reaction_network.h"
+#include "water/species_sums.h"
 
 namespace dorvex::water {
 namespace {
 
-constexpr double kLn10 = std::numbers::ln10;
+using PerSpecies = std::array<Dual, kSpeciesCount>;
 
-// ln γ of the activity models phreeqc.dat assigns, as functions of ln I:
-// γ depends on the unknowns only through the ionic strength, so each is
-// computed in plain arithmetic with its one derivative and only then joins
-// the unknowns' derivatives. (The logarithm of the molality is what the
-// species need, so γ itself is never formed.)
-struct ActivityModel {
-  const Dual& lnIonicStrength;
-  double ionicStrength;
-  double root;  // √I
-  double a;     // Debye–Hückel A
-  double b;     // Debye–Hückel B
+// coefficient·x as a term of a sum.
+struct Term {
+  double coefficient;
+  const Dual& x;
+};
 
-  // Extended Debye–Hückel with ion size `size` (Å) and the linear term `linear`.
-  Dual Extended(double chargeSquared, double size, double linear) const {
-    const double denominator = 1 + size * b * root;
-    const double slope = a * chargeSquared * root / denominator;
-    return Scaled(lnIonicStrength, kLn10 * (linear * ionicStrength - slope),
-                  kLn10 * (linear * ionicStrength - 0.5 * slope / denominator));
+// sum + coefficient·x, without the multiplication where the coefficient is ±1.
+Dual operator+(const Dual& sum, const Term& term) {
+  if (term.coefficient == 1) return sum + term.x;
+  if (term.coefficient == -1) return sum - term.x;
+  return sum + term.coefficient * term.x;
+}
+
+// f(std::index_sequence<0, …, N−1>): the indices as a pack, each known when
+// the program is compiled.
+template <std::size_t N, class F>
+decltype(auto) WithIndices(F&& f) {
+  return f(std::make_index_sequence<N>{});
+}
+
+// A sum's first term, as it starts the sum.
+template <SumTerm kTerm>
+decltype(auto) First(const PerSpecies& molality) {
+  if constexpr (kTerm.coefficient == 1) {
+    return molality[kTerm.species];
+  } else {
+    return kTerm.coefficient * molality[kTerm.species];
   }
-  // Davies, for a charged species without its own parameters.
-  Dual Davies(double chargeSquared) const {
-    const double denominator = 1 + root;
-    const double scale = -kLn10 * a * chargeSquared;
-    return Scaled(lnIonicStrength, scale * (root / denominator - 0.3 * ionicStrength),
-                  scale * (0.5 * root / (denominator * denominator) - 0.3 * ionicStrength));
+}
+
+template <const SpeciesSum& kSum>
+Dual Sum(const PerSpecies& molality) {
+  return WithIndices<kSum.size - 1>([&]<std::size_t... T>(std::index_sequence<T...>) {
+    return (First<kSum.terms[0]>(molality) + ... +
+            Term{kSum.terms[T + 1].coefficient, molality[kSum.terms[T + 1].species]});
+  });
+}
+
+// start + the sum.
+template <const SpeciesSum& kSum>
+Dual Sum(const Dual& start, const PerSpecies& molality) {
+  return WithIndices<kSum.size>([&]<std::size_t... T>(std::index_sequence<T...>) {
+    return (start + ... + Term{kSum.terms[T].coefficient, molality[kSum.terms[T].species]});
+  });
+}
+
+// Each species is formed where it is used, its record known when the program
+// is compiled: the arithmetic is that of a speciation written out species by
+// species, and no number just computed is copied to be read back, which
+// would stall the processor on every copy.
+class Speciation {
+ public:
+  Speciation(const MasterState& state, const WaterConstants& constants)
+      : state_(state),
+        constants_(constants),
+        activity_(constants.debyeHuckel, std::exp(state.lnIonicStrength.value)),
+        perFreeIon_(
+            WithIndices<kPairsOnTotals.size>([&]<std::size_t... K>(std::index_sequence<K...>) {
+              return std::array<Dual, kPairsOnTotals.size>{PerFreeIon<kPairsOnTotals.at[K]>()...};
+            })) {}
+
+  PerSpecies Molalities() const {
+    return WithIndices<kSpeciesCount>([&]<std::size_t... I>(std::index_sequence<I...>) {
+      return PerSpecies{Molality<I>()...};
+    });
   }
-  // A neutral species: log γ = linear · I.
-  Dual Neutral(double linear) const {
-    const double value = kLn10 * linear * ionicStrength;
-    return Scaled(lnIonicStrength, value, value);
+
+ private:
+  template <std::size_t I>
+  Dual LnGammaOf() const {
+    constexpr ActivityParameters kActivity = kFormedSpecies[I].activity;
+    const LnGamma lnGamma = activity_.Of(kActivity);
+    return Scaled(state_.lnIonicStrength, lnGamma.value, lnGamma.slope);
   }
+
+  // ln a of species I from its reaction; for a pair on a free ion given as
+  // a total, ln a per molality of the free ion.
+  template <std::size_t I>
+  Dual LnActivity() const {
+    return WithIndices<kFormedSpecies[I].termCount>([&]<std::size_t... T>(
+        std::index_sequence<T...>) {
+      return (Dual(kLn10 * constants_.logK.species[I]) + ... +
+              Term{kFormedSpecies[I].terms[T].coefficient, TermValue<I, T>()});
+    });
+  }
+
+  // The value of term T of species I: its part, or its parts added together.
+  template <std::size_t I, std::size_t T>
+  decltype(auto) TermValue() const {
+    constexpr const ResolvedTerm& kTerm = kFormedSpecies[I].terms[T];
+    if constexpr (kTerm.partCount == 1) {
+      return Part<kTerm.parts[0]>();
+    } else {
+      return WithIndices<kTerm.partCount - 1>([&]<std::size_t... P>(std::index_sequence<P...>) {
+        return (Part<kFormedSpecies[I].terms[T].parts[0]>() + ... +
+                Part<kFormedSpecies[I].terms[T].parts[P + 1]>());
+      });
+    }
+  }
+
+  template <TermPart kPart>
+  decltype(auto) Part() const {
+    if constexpr (kPart.source == PartSource::Held) {
+      return Held<kPart.index>();
+    } else if constexpr (kPart.source == PartSource::FreeIonGamma) {
+      return LnGammaOf<kPart.index>();
+    } else {
+      return LnActivity<kPart.index>();
+    }
+  }
+
+  // What the state holds of component C.
+  template <std::size_t C>
+  const Dual& Held() const {
+    constexpr Dual MasterState::*kHeld = kComponents[C].held;
+    return state_.*kHeld;
+  }
+
+  template <std::size_t I>
+  Dual PerFreeIon() const {
+    return Exp(LnActivity<I>() - LnGammaOf<I>());
+  }
+
+  // A total splits between its free ion I and the free ion's pairs in the
+  // ratios their mass action sets.
+  template <std::size_t I>
+  Dual FreeIon() const {
+    const Dual perFreeIon =
+        WithIndices<kPairsOfFreeIon[I].size>([&]<std::size_t... K>(std::index_sequence<K...>) {
+          return (Dual(1) + ... + perFreeIon_[kPairsOfFreeIon[I].at[K]]);
+        });
+    return Held<kFormedSpecies[I].component>() / perFreeIon;
+  }
+
+  template <std::size_t I>
+  Dual Molality() const {
+    constexpr const FormedSpecies& kFormed = kFormedSpecies[I];
+    if constexpr (kFormed.formation == Formation::Held) {
+      return Exp(Held<kFormed.component>() - LnGammaOf<I>());
+    } else if constexpr (kFormed.formation == Formation::Reaction) {
+      return Exp(LnActivity<I>() - LnGammaOf<I>());
+    } else if constexpr (kFormed.formation == Formation::FromTotal) {
+      return FreeIon<I>();
+    } else {
+      return FreeIon<kFormed.freeIon>() * perFreeIon_[kPlaceAmongPairs[I]];
+    }
+  }
+
+  const MasterState& state_;
+  const WaterConstants& constants_;
+  ActivityModel activity_;
+  // Each pair on a free ion given as a total, per molality of its free ion.
+  std::array<Dual, kPairsOnTotals.size> perFreeIon_;
 };
 
 }  // namespace
 
-SpeciesSums Speciate(const MasterState& s, const WaterConstants& constants) {
-  const LogK& k = constants.logK;
-  const double ionicStrength = std::exp(s.lnIonicStrength.value);
-  const ActivityModel gamma{s.lnIonicStrength, ionicStrength, std::sqrt(ionicStrength),
-                            constants.debyeHuckel.a, constants.debyeHuckel.b};
-
-  const Dual lnBicarbonateActivity = kLn10 * k.bicarbonate + s.lnCarbonate + s.lnHydrogen;
-  const Dual lnCarbonDioxideActivity =
-      kLn10 * k.carbonDioxide + s.lnCarbonate + 2 * s.lnHydrogen - s.lnWater;
-  const Dual lnCalciumCarbonate = s.lnCalcium + s.lnCarbonate;
-
-  const Dual hydrogen = Exp(s.lnHydrogen - gamma.Extended(1, 9, 0));
-  const Dual hydroxide =
-      Exp(kLn10 * k.water + s.lnWater - s.lnHydrogen - gamma.Extended(1, 3.5, 0));
-  const Dual calcium = Exp(s.lnCalcium - gamma.Extended(4, 5, 0.165));
-  const Dual carbonate = Exp(s.lnCarbonate - gamma.Extended(4, 5.4, 0));
-  const Dual bicarbonate = Exp(lnBicarbonateActivity - gamma.Extended(1, 5.4, 7.8e-3));
-  const Dual carbonDioxide = Exp(lnCarbonDioxideActivity - gamma.Neutral(0.066));
-  const Dual dimer =
-      Exp(kLn10 * k.carbonDioxideDimer + 2 * lnCarbonDioxideActivity - gamma.Neutral(0.066));
-  const Dual calciumHydroxide =
-      Exp(kLn10 * k.calciumHydroxide + s.lnCalcium + s.lnWater - s.lnHydrogen - gamma.Davies(1));
-  const Dual calciumCarbonate =
-      Exp(kLn10 * k.calciumCarbonate + lnCalciumCarbonate - gamma.Neutral(0.1));
-  const Dual calciumBicarbonate = Exp(kLn10 * k.calciumBicarbonate + lnCalciumCarbonate +
-                                      s.lnHydrogen - gamma.Extended(1, 6, 0));
-  // Sodium and chloride enter as totals, which may be zero: each splits
-  // between its free ion and its one pair in the ratio the pair's mass action sets.
-  const Dual sodiumPairing = Exp(kLn10 * k.sodiumBicarbonate + gamma.Extended(1, 4.08, 0.082) +
-                                 lnBicarbonateActivity - gamma.Neutral(0.151));
-  const Dual sodium = s.sodium / (Dual(1) + sodiumPairing);
-  const Dual sodiumBicarbonate = sodium * sodiumPairing;
-  const Dual chloridePairing = Exp(kLn10 * k.hydrogenChloride + s.lnHydrogen +
-                                   gamma.Extended(1, 3.63, 0.017) - gamma.Neutral(0.4256));
-  const Dual chloride = s.chloride / (Dual(1) + chloridePairing);
-  const Dual hydrogenChloride = chloride * chloridePairing;
-
-  const Dual singlyCharged = hydrogen + hydroxide + bicarbonate + calciumHydroxide +
-                             calciumBicarbonate + sodium + chloride;
-  const Dual solutes = singlyCharged + calcium + carbonate + carbonDioxide + dimer +
-                       calciumCarbonate + sodiumBicarbonate + hydrogenChloride;
+SpeciesSums Speciate(const MasterState& state, const WaterConstants& constants) {
+  const PerSpecies m = Speciation(state, constants).Molalities();
+  const Dual singlyCharged = Sum<kSinglyChargedSum>(m);
   return {
-      .calcium = calcium + calciumHydroxide + calciumCarbonate + calciumBicarbonate,
-      .carbon = carbonate + bicarbonate + carbonDioxide + 2 * dimer + calciumCarbonate +
-                calciumBicarbonate + sodiumBicarbonate,
-      .charge = hydrogen - hydroxide + 2 * calcium - 2 * carbonate - bicarbonate +
-                calciumHydroxide + calciumBicarbonate + sodium - chloride,
-      .alkalinity = 2 * carbonate + bicarbonate + hydroxide - hydrogen + calciumHydroxide +
-                    2 * calciumCarbonate + calciumBicarbonate + sodiumBicarbonate -
-                    hydrogenChloride,
-      .ionicStrength = 0.5 * (singlyCharged + 4 * (calcium + carbonate)),
-      .water = Dual(1) - 0.017 * solutes,
-      .carbonateIon = carbonate,
+      .calcium = Sum<kCalciumSum>(m),
+      .carbon = Sum<kCarbonSum>(m),
+      .charge = Sum<kChargeSum>(m),
+      .alkalinity = Sum<kAlkalinitySum>(m),
+      .ionicStrength = 0.5 * (singlyCharged + 4 * Sum<kDoublyChargedSum>(m)),
+      .water = Dual(1) - kWaterActivityPerSolute * Sum<kOtherSolutesSum>(singlyCharged, m),
+      .carbonateIon = m[SpeciesIndex("CO3-2")],
   };
 }
 

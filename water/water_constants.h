@@ -1,22 +1,17 @@
 #pragma once
 
+#include <array>
+
+#include "water/aqueous_species.h"
 #include "water/debye_huckel.h"
 
 namespace dorvex::water {
 
-// log10 K of the reactions of the model at one temperature, each as
-// phreeqc.dat writes it.
+// log10 K of the model's reactions at one temperature, each as phreeqc.dat
+// writes it.
 struct LogK {
-  double water = 0;               // H2O = OH- + H+
-  double bicarbonate = 0;         // CO3-2 + H+ = HCO3-
-  double carbonDioxide = 0;       // CO3-2 + 2H+ = CO2 + H2O
-  double carbonDioxideDimer = 0;  // 2CO2 = (CO2)2
-  double hydrogenChloride = 0;    // H+ + Cl- = HCl
-  double calciumHydroxide = 0;    // Ca+2 + H2O = CaOH+ + H+
-  double calciumCarbonate = 0;    // Ca+2 + CO3-2 = CaCO3
-  double calciumBicarbonate = 0;  // Ca+2 + CO3-2 + H+ = CaHCO3+
-  double sodiumBicarbonate = 0;   // Na+ + HCO3- = NaHCO3
-  double calcite = 0;             // CaCO3(s) = Ca+2 + CO3-2
+  std::array<double, kSpeciesCount> species{};  // of each species' reaction, as kSpecies lists them
+  double calcite = 0;                           // CaCO3(s) = Ca+2 + CO3-2
 };
 
 // Everything of the model that depends on the temperature alone: computed

@@ -163,9 +163,9 @@ TEST(WaterConstantsReference, DebyeHuckelAndLogKAreThoseOfPhreeqc) {
     EXPECT_NEAR(constants.debyeHuckel.a, cell.at("DH_A"), 1e-11);
     EXPECT_NEAR(constants.debyeHuckel.b, cell.at("DH_B"), 1e-11);
     EXPECT_NEAR(constants.logK.calcite, cell.at("lk_cc"), 1e-10);
-    EXPECT_NEAR(constants.logK.bicarbonate, cell.at("lk_HCO3"), 1e-10);
-    EXPECT_NEAR(constants.logK.carbonDioxide, cell.at("lk_CO2"), 1e-10);
-    EXPECT_NEAR(constants.logK.water, cell.at("lk_OH"), 1e-10);
+    EXPECT_NEAR(constants.logK.species[SpeciesIndex("HCO3-")], cell.at("lk_HCO3"), 1e-10);
+    EXPECT_NEAR(constants.logK.species[SpeciesIndex("CO2")], cell.at("lk_CO2"), 1e-10);
+    EXPECT_NEAR(constants.logK.species[SpeciesIndex("OH-")], cell.at("lk_OH"), 1e-10);
   }
 }
 

@@ -1,0 +1,39 @@
+#include "water/calcite_saturation.h"
+
+#include <cmath>
+
+#include "water/given_water.h"
+#include "water/ln10.h"
+
+namespace dorvex::water {
+
+double SaturationIndexOf(const WaterConstants& constants, const Unknowns& given) {
+  return (given[kGivenLnCalcium] + given[kGivenLnCarbonate]) / kLn10 - constants.logK.calcite;
+}
+
+Dual CarbonateAtSaturation(const WaterConstants& constants, double saturationIndex,
+                           const Dual& lnCalcium) {
+  return kLn10 * (constants.logK.calcite + saturationIndex) - lnCalcium;
+}
+
+Dual CalciumMinusCarbonKept(const SpeciesSums& sums, double calcium, double carbonate,
+                            double scale) {
+  return (1 / scale) * (sums.calcium - sums.carbon - (calcium - carbonate));
+}
+
+bool ReachSaturation(const Unknowns& asGiven, std::size_t lnCalcium, double calcium,
+                     double carbonate, double saturationIndex, const SolveAtSaturationIndex& solve,
+                     Unknowns& solution) {
+  const double calciumShare = carbonate / (calcium + carbonate);
+  solution = asGiven;
+  solution[lnCalcium] -= calciumShare * saturationIndex * kLn10;
+  if (solve(0, solution)) return true;
+  const int steps = static_cast<int>(std::ceil(std::abs(saturationIndex)));
+  solution = asGiven;
+  for (int step = 1; step <= steps; ++step) {
+    if (!solve(saturationIndex * (steps - step) / steps, solution)) return false;
+  }
+  return true;
+}
+
+}  // namespace dorvex::water
