@@ -45,9 +45,9 @@
 #include "report/result_columns.h"
 #include "tests/qt_window/window_fixture.h"
 #include "tests/support/small_file_system.h"
-#include "ui/qt_window/main_window.h"
-#include "ui/qt_window/result_chart_window.h"
-#include "ui/qt_window/result_list_view.h"
+#include "ui/chart/result_chart_window.h"
+#include "ui/main_window/main_window.h"
+#include "ui/result_list_view/result_list_view.h"
 
 namespace dorvex {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/qt_window/result_list_view.h"
+#include "ui/result_list_view/result_list_view.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-#include "ui/qt_window/deferred_copy.h"
+#include "ui/clipboard/deferred_copy.h"
 
 namespace dorvex {
 namespace {

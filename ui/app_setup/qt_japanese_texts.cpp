@@ -1,4 +1,4 @@
-#include "ui/qt_window/qt_japanese_texts.h"
+#include "ui/app_setup/qt_japanese_texts.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

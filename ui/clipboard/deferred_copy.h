@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/qt_window/result_list_model.h"
+#include "ui/result_list/result_list_model.h"
 
 namespace dorvex {
 

@@ -1,4 +1,4 @@
-#include "ui/qt_window/result_chart_window.h"
+#include "ui/chart/result_chart_window.h"
 
 #include <QBuffer>
 #include <QChart>
@@ -26,9 +26,9 @@
 
 #include "numeric/power_of_ten.h"
 #include "report/result_columns.h"
-#include "ui/qt_window/file_saving.h"
-#include "ui/qt_window/whole_file.h"
-#include "ui/qt_window/window_layout.h"
+#include "ui/file_saving/file_saving.h"
+#include "ui/file_saving/whole_file.h"
+#include "ui/main_window/window_layout.h"
 
 namespace dorvex {
 namespace {

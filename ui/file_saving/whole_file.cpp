@@ -1,4 +1,4 @@
-#include "ui/qt_window/whole_file.h"
+#include "ui/file_saving/whole_file.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -11,7 +11,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "ui/qt_window/file_error.h"
+#include "ui/file_saving/file_error.h"
 
 namespace dorvex {
 namespace {

@@ -1,10 +1,10 @@
-#include "ui/qt_window/file_saving.h"
+#include "ui/file_saving/file_saving.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include "ui/qt_window/window_layout.h"
+#include "ui/main_window/window_layout.h"
 
 namespace dorvex {
 namespace {

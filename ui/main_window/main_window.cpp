@@ -1,4 +1,4 @@
-#include "ui/qt_window/main_window.h"
+#include "ui/main_window/main_window.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -12,17 +12,17 @@
 #include <algorithm>
 
 #include "ui/commands/commands.h"
-#include "ui/qt_window/csv_export.h"
-#include "ui/qt_window/file_saving.h"
+#include "ui/file_saving/file_saving.h"
+#include "ui/result_list/list_csv.h"
 #if DORVEX_WITH_REAL_WATER
-#include "ui/qt_window/real_water_window.h"
+#include "ui/real_water/real_water_window.h"
 #endif
 #if DORVEX_WITH_CHART
-#include "ui/qt_window/result_chart_window.h"
+#include "ui/chart/result_chart_window.h"
 #endif
-#include "ui/qt_window/result_list_model.h"
-#include "ui/qt_window/result_list_view.h"
-#include "ui/qt_window/whole_file.h"
+#include "ui/file_saving/whole_file.h"
+#include "ui/result_list/result_list_model.h"
+#include "ui/result_list_view/result_list_view.h"
 #if DORVEX_WITH_WORKBOOK
 #include "workbook/result_workbook.h"
 #endif

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/qt_window/qt_window_view.h"
+#include "ui/main_window/qt_window_view.h"
 
 class QCheckBox;
 class QPushButton;

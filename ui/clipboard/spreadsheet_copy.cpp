@@ -1,4 +1,4 @@
-#include "ui/qt_window/spreadsheet_copy.h"
+#include "ui/clipboard/spreadsheet_copy.h"
 
 #include <QMimeData>
 #include <QString>

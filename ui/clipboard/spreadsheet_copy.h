@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/qt_window/result_list_model.h"
+#include "ui/result_list/result_list_model.h"
 
 class QMimeData;
 

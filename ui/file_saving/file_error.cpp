@@ -1,4 +1,4 @@
-#include "ui/qt_window/file_error.h"
+#include "ui/file_saving/file_error.h"
 
 #include <cerrno>
 

@@ -1,11 +1,11 @@
-#include "ui/qt_window/real_water_xlsx.h"
+#include "ui/real_water/real_water_xlsx.h"
 
 #include <QFile>
 
 #include <xlsxwriter.h>
 
-#include "ui/qt_window/real_water_rows_model.h"
-#include "ui/qt_window/whole_file.h"
+#include "ui/file_saving/whole_file.h"
+#include "ui/real_water/real_water_rows_model.h"
 #include "workbook/c_numeric_locale.h"
 
 namespace dorvex {

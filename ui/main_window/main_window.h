@@ -3,8 +3,8 @@
 #include <QWidget>
 
 #include "report/print_sink.h"
-#include "ui/qt_window/qt_window_view.h"
-#include "ui/qt_window/window_controls.h"
+#include "ui/main_window/qt_window_view.h"
+#include "ui/main_window/window_controls.h"
 
 namespace dorvex {
 

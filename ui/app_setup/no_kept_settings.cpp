@@ -1,4 +1,4 @@
-#include "ui/qt_window/no_kept_settings.h"
+#include "ui/app_setup/no_kept_settings.h"
 
 #include <QSettings>
 

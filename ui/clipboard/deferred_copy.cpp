@@ -1,8 +1,8 @@
-#include "ui/qt_window/deferred_copy.h"
+#include "ui/clipboard/deferred_copy.h"
 
 #include <utility>
 
-#include "ui/qt_window/spreadsheet_copy.h"
+#include "ui/clipboard/spreadsheet_copy.h"
 
 namespace dorvex {
 

@@ -1,4 +1,4 @@
-#include "ui/qt_window/qt_window_view.h"
+#include "ui/main_window/qt_window_view.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -11,8 +11,8 @@
 
 #include "run/input_table.h"
 #include "ui/commands/problem_message.h"
-#include "ui/qt_window/result_list_model.h"
-#include "ui/qt_window/window_layout.h"
+#include "ui/main_window/window_layout.h"
+#include "ui/result_list/result_list_model.h"
 
 namespace dorvex {
 namespace {

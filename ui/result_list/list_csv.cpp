@@ -1,12 +1,12 @@
-#include "ui/qt_window/csv_export.h"
+#include "ui/result_list/list_csv.h"
 
 #include <QIODevice>
 
 #include <string>
 
 #include "report/csv_table.h"
-#include "ui/qt_window/result_list_model.h"
-#include "ui/qt_window/whole_file.h"
+#include "ui/file_saving/whole_file.h"
+#include "ui/result_list/result_list_model.h"
 
 namespace dorvex {
 

@@ -1,4 +1,4 @@
-#include "ui/qt_window/real_water_rows_model.h"
+#include "ui/real_water/real_water_rows_model.h"
 
 #include <QLocale>
 #include <array>

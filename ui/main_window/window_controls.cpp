@@ -1,4 +1,4 @@
-#include "ui/qt_window/window_controls.h"
+#include "ui/main_window/window_controls.h"
 
 #include <cstddef>
 #include <limits>
@@ -14,11 +14,11 @@
 #include <QScreen>
 #include <QString>
 
+#include "ui/main_window/accessible_names.h"
+#include "ui/main_window/find_control.h"
+#include "ui/main_window/window_layout.h"
 #include "ui/qt_common/fixed_pitch_font.h"
-#include "ui/qt_window/accessible_names.h"
-#include "ui/qt_window/find_control.h"
-#include "ui/qt_window/result_list_view.h"
-#include "ui/qt_window/window_layout.h"
+#include "ui/result_list_view/result_list_view.h"
 
 namespace dorvex {
 namespace {

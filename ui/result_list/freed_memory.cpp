@@ -1,4 +1,4 @@
-#include "ui/qt_window/freed_memory.h"
+#include "ui/result_list/freed_memory.h"
 
 // Any header of the C library says whether it is glibc's.
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "ui/qt_window/real_water_window.h"
+#include "ui/real_water/real_water_window.h"
 
 #include <QAction>
 #include <QChart>
@@ -30,11 +30,11 @@
 #include "core/sweep.h"
 #include "report/chart_curve.h"
 #include "run/run_refusal.h"
-#include "ui/qt_window/file_saving.h"
-#include "ui/qt_window/real_water_rows_model.h"
-#include "ui/qt_window/real_water_xlsx.h"
-#include "ui/qt_window/whole_file.h"
-#include "ui/qt_window/window_layout.h"
+#include "ui/file_saving/file_saving.h"
+#include "ui/file_saving/whole_file.h"
+#include "ui/main_window/window_layout.h"
+#include "ui/real_water/real_water_rows_model.h"
+#include "ui/real_water/real_water_xlsx.h"
 #include "water/background_salt.h"
 #include "water/ccpp.h"
 #include "water/scaling_indices.h"

@@ -1,4 +1,4 @@
-#include "ui/qt_window/accessible_names.h"
+#include "ui/main_window/accessible_names.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "run/input_table.h"
-#include "ui/qt_window/find_control.h"
+#include "ui/main_window/find_control.h"
 
 namespace dorvex {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/equilibrium.h"
-#include "ui/qt_window/result_list_model.h"
+#include "ui/result_list/result_list_model.h"
 
 class QAction;
 

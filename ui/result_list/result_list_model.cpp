@@ -1,10 +1,10 @@
-#include "ui/qt_window/result_list_model.h"
+#include "ui/result_list/result_list_model.h"
 
 #include <QString>
 
 #include <algorithm>
 
-#include "ui/qt_window/freed_memory.h"
+#include "ui/result_list/freed_memory.h"
 
 namespace dorvex {
 namespace {
