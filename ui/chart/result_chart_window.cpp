@@ -26,9 +26,9 @@
 
 #include "numeric/power_of_ten.h"
 #include "report/result_columns.h"
+#include "ui/app_setup/window_caption.h"
 #include "ui/file_saving/file_saving.h"
 #include "ui/file_saving/whole_file.h"
-#include "ui/main_window/window_layout.h"
 
 namespace dorvex {
 namespace {
@@ -140,16 +140,13 @@ ResultChartWindow::ResultChartWindow(const std::vector<ChartRun>& runs, int colu
 
   connect(logarithmicCheck_, &QCheckBox::toggled, this, &ResultChartWindow::ShowChart);
   connect(savePng, &QPushButton::clicked, this, [this] {
-    SaveAs(QStringLiteral("PNGで保存"), QStringLiteral("PNG (*.png)"), QStringLiteral("png"),
-           &ResultChartWindow::SavePng);
+    SaveChosenFile(*this, kPngFile, [this](const QString& path) { return WritePng(path); });
   });
   connect(saveSvg, &QPushButton::clicked, this, [this] {
-    SaveAs(QStringLiteral("SVGで保存"), QStringLiteral("SVG (*.svg)"), QStringLiteral("svg"),
-           &ResultChartWindow::SaveSvg);
+    SaveChosenFile(*this, kSvgFile, [this](const QString& path) { return WriteSvg(path); });
   });
   connect(savePdf, &QPushButton::clicked, this, [this] {
-    SaveAs(QStringLiteral("PDFで保存"), QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"),
-           &ResultChartWindow::SavePdf);
+    SaveChosenFile(*this, kPdfFile, [this](const QString& path) { return WritePdf(path); });
   });
 }
 
@@ -274,7 +271,7 @@ QChart* ResultChartWindow::BuildChart(bool logarithmic) const {
 
 // Drawn anew at the size asked, not grabbed from the screen: a picture as
 // wide as an A4 page at the chosen resolution, sharp in print.
-QString ResultChartWindow::SavePng(const QString& path) const {
+std::optional<QString> ResultChartWindow::WritePng(const QString& path) const {
   QChart* chart = view_->chart();
   const QRectF source = chart->sceneBoundingRect();
   const int dotsPerInch = pngResolution_->value();
@@ -299,65 +296,45 @@ QString ResultChartWindow::SavePng(const QString& path) const {
   if (!QImageWriter(&encoded, "png").write(image)) {
     return QStringLiteral("PNG 画像を作れませんでした");
   }
-  return SaveWholeFile(path,
-                       [&encoded](QIODevice& file) -> std::optional<QString> {
-                         file.write(encoded.data());
-                         return std::nullopt;
-                       })
-      .value_or(QString());
+  return SaveWholeFile(path, [&encoded](QIODevice& file) -> std::optional<QString> {
+    file.write(encoded.data());
+    return std::nullopt;
+  });
 }
 
 // Vectors, for drawing programs and web pages.
-QString ResultChartWindow::SaveSvg(const QString& path) const {
-  return SaveWholeFile(path,
-                       [this](QIODevice& file) -> std::optional<QString> {
-                         QChart* chart = view_->chart();
-                         const QRectF source = chart->sceneBoundingRect();
-                         QSvgGenerator generator;
-                         generator.setOutputDevice(&file);
-                         generator.setSize(source.size().toSize());
-                         generator.setViewBox(QRectF(QPointF(0, 0), source.size()));
-                         generator.setTitle(windowTitle());
-                         QPainter painter;
-                         if (!painter.begin(&generator))
-                           return QStringLiteral("SVG を書き始められませんでした");
-                         chart->scene()->render(&painter, QRectF(QPointF(0, 0), source.size()),
-                                                source);
-                         if (!painter.end())
-                           return QStringLiteral("SVG を書き終えられませんでした");
-                         return std::nullopt;
-                       })
-      .value_or(QString());
+std::optional<QString> ResultChartWindow::WriteSvg(const QString& path) const {
+  return SaveWholeFile(path, [this](QIODevice& file) -> std::optional<QString> {
+    QChart* chart = view_->chart();
+    const QRectF source = chart->sceneBoundingRect();
+    QSvgGenerator generator;
+    generator.setOutputDevice(&file);
+    generator.setSize(source.size().toSize());
+    generator.setViewBox(QRectF(QPointF(0, 0), source.size()));
+    generator.setTitle(windowTitle());
+    QPainter painter;
+    if (!painter.begin(&generator)) return QStringLiteral("SVG を書き始められませんでした");
+    chart->scene()->render(&painter, QRectF(QPointF(0, 0), source.size()), source);
+    if (!painter.end()) return QStringLiteral("SVG を書き終えられませんでした");
+    return std::nullopt;
+  });
 }
 
 // Drawn as vectors on an A4 landscape page, sharp at any size.
-QString ResultChartWindow::SavePdf(const QString& path) const {
-  return SaveWholeFile(path,
-                       [this](QIODevice& file) -> std::optional<QString> {
-                         QPdfWriter writer(&file);
-                         writer.setPageSize(QPageSize(QPageSize::A4));
-                         writer.setPageOrientation(QPageLayout::Landscape);
-                         writer.setTitle(windowTitle());
-                         QPainter painter;
-                         if (!painter.begin(&writer))
-                           return QStringLiteral("PDF を書き始められませんでした");
-                         QChart* chart = view_->chart();
-                         chart->scene()->render(&painter, QRectF(painter.viewport()),
-                                                chart->sceneBoundingRect(), Qt::KeepAspectRatio);
-                         if (!painter.end())
-                           return QStringLiteral("PDF を書き終えられませんでした");
-                         return std::nullopt;
-                       })
-      .value_or(QString());
-}
-
-void ResultChartWindow::SaveAs(const QString& title, const QString& nameFilter,
-                               const QString& suffix,
-                               QString (ResultChartWindow::*save)(const QString&) const) {
-  const QString path = ChooseSavePath(*this, title, nameFilter, suffix);
-  if (path.isEmpty()) return;
-  const QString failure = (this->*save)(path);
-  if (!failure.isEmpty()) ShowSaveFailure(*this, path, failure);
+std::optional<QString> ResultChartWindow::WritePdf(const QString& path) const {
+  return SaveWholeFile(path, [this](QIODevice& file) -> std::optional<QString> {
+    QPdfWriter writer(&file);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageOrientation(QPageLayout::Landscape);
+    writer.setTitle(windowTitle());
+    QPainter painter;
+    if (!painter.begin(&writer)) return QStringLiteral("PDF を書き始められませんでした");
+    QChart* chart = view_->chart();
+    chart->scene()->render(&painter, QRectF(painter.viewport()), chart->sceneBoundingRect(),
+                           Qt::KeepAspectRatio);
+    if (!painter.end()) return QStringLiteral("PDF を書き終えられませんでした");
+    return std::nullopt;
+  });
 }
 
 }  // namespace dorvex

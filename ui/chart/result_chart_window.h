@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 #include "core/equilibrium.h"
@@ -42,10 +43,11 @@ class ResultChartWindow final : public QWidget {
   // The PNG's resolution for a picture as wide as an A4 page (210 mm).
   void SetPngResolution(int dotsPerInch);
 
-  // Save the chart as shown; each returns why it failed, or an empty text.
-  QString SavePng(const QString& path) const;
-  QString SaveSvg(const QString& path) const;
-  QString SavePdf(const QString& path) const;
+  // Write the chart as shown to path, whole or not at all; each returns why
+  // it failed, in Japanese, or nothing when the file is written.
+  std::optional<QString> WritePng(const QString& path) const;
+  std::optional<QString> WriteSvg(const QString& path) const;
+  std::optional<QString> WritePdf(const QString& path) const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -60,8 +62,6 @@ class ResultChartWindow final : public QWidget {
   void ShowChart(bool logarithmic);
   QChart* BuildChart(bool logarithmic) const;
   void SetPhTicks(QValueAxis& axis) const;
-  void SaveAs(const QString& title, const QString& nameFilter, const QString& suffix,
-              QString (ResultChartWindow::*save)(const QString&) const);
 
   std::vector<RunCurves> runs_;
   QString title_;  // the conditions the runs share

@@ -4,10 +4,14 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include "ui/main_window/window_layout.h"
+#include "ui/app_setup/window_caption.h"
 
 namespace dorvex {
 namespace {
+
+QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QString SaveFailureMessage(const QString& path, const QString& reason) {
   return QStringLiteral(
@@ -16,7 +20,20 @@ QString SaveFailureMessage(const QString& path, const QString& reason) {
       .arg(QDir::toNativeSeparators(path), reason);
 }
 
+void ShowSaveFailure(QWidget& parent, const QString& path, const QString& reason) {
+  QMessageBox box(QMessageBox::Warning, Utf8(kWindowCaption), SaveFailureMessage(path, reason),
+                  QMessageBox::Ok, &parent);
+  box.exec();
+}
+
 }  // namespace
+
+void SaveChosenFile(QWidget& parent, const SavedFileKind& kind, const FileExport& write) {
+  const QString path =
+      ChooseSavePath(parent, Utf8(kind.title), Utf8(kind.nameFilter), Utf8(kind.suffix));
+  if (path.isEmpty()) return;
+  if (const auto failure = write(path)) ShowSaveFailure(parent, path, *failure);
+}
 
 QString ChooseSavePath(QWidget& parent, const QString& title, const QString& nameFilter,
                        const QString& suffix) {
@@ -27,12 +44,6 @@ QString ChooseSavePath(QWidget& parent, const QString& title, const QString& nam
   dialog.selectFile(QStringLiteral("dorvex.") + suffix);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().constFirst();
-}
-
-void ShowSaveFailure(QWidget& parent, const QString& path, const QString& reason) {
-  QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kWindowCaption),
-                  SaveFailureMessage(path, reason), QMessageBox::Ok, &parent);
-  box.exec();
 }
 
 }  // namespace dorvex

@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
@@ -13,19 +12,11 @@
 
 #include "ui/commands/commands.h"
 #include "ui/file_saving/file_saving.h"
+#include "ui/main_window/linked_features.h"
 #include "ui/result_list/list_csv.h"
-#if DORVEX_WITH_REAL_WATER
-#include "ui/real_water/real_water_window.h"
-#endif
-#if DORVEX_WITH_CHART
-#include "ui/chart/result_chart_window.h"
-#endif
-#include "ui/file_saving/whole_file.h"
 #include "ui/result_list/result_list_model.h"
 #include "ui/result_list_view/result_list_view.h"
-#if DORVEX_WITH_WORKBOOK
-#include "workbook/result_workbook.h"
-#endif
+#include "ui/window_feature/window_feature.h"
 
 namespace dorvex {
 
@@ -43,25 +34,7 @@ MainWindow::MainWindow(PrintSink& printSink, QWidget* parent)
   saveCsv.setShortcutContext(Qt::WindowShortcut);
   addAction(&saveCsv);
   connect(&saveCsv, &QAction::triggered, this, &MainWindow::SaveCsv);
-#if DORVEX_WITH_WORKBOOK
-  connect(&controls_.resultList->SaveXlsxAction(), &QAction::triggered, this,
-          &MainWindow::SaveXlsx);
-#else
-  controls_.resultList->SaveXlsxAction().setVisible(false);
-#endif
-#if DORVEX_WITH_CHART
-  connect(&controls_.resultList->ChartAction(), &QAction::triggered, this, &MainWindow::OpenChart);
-#else
-  controls_.resultList->ChartAction().setVisible(false);
-#endif
-  QAction& realWater = controls_.resultList->RealWaterAction();
-#if DORVEX_WITH_REAL_WATER
-  realWater.setShortcutContext(Qt::WindowShortcut);
-  addAction(&realWater);
-  connect(&realWater, &QAction::triggered, this, &MainWindow::OpenRealWater);
-#else
-  realWater.setVisible(false);
-#endif
+  InstallLinkedFeatures({*this, *controls_.resultList, results_, view_});
 }
 
 void MainWindow::Start() {
@@ -108,88 +81,8 @@ void MainWindow::Calculate() {
 }
 
 void MainWindow::SaveCsv() {
-  const QString path = ChooseSavePath(*this, QStringLiteral("CSVで保存"),
-                                      QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"));
-  if (path.isEmpty()) return;
-  if (const auto failure = WriteCsvFile(results_, path)) ShowSaveFailure(*this, path, *failure);
+  SaveChosenFile(*this, kCsvFile,
+                 [this](const QString& path) { return WriteListCsv(results_, path); });
 }
-
-#if DORVEX_WITH_WORKBOOK
-namespace {
-
-constexpr int kProgressSteps = 100;
-constexpr int kProgressDelayMs = 500;
-
-}  // namespace
-
-void MainWindow::SaveXlsx() {
-  const QString path = ChooseSavePath(*this, QStringLiteral("Excelで保存"),
-                                      QStringLiteral("Excel (*.xlsx)"), QStringLiteral("xlsx"));
-  if (path.isEmpty()) return;
-  std::vector<WorkbookRun> runs;
-  for (std::size_t run = 0; run < results_.RunCount(); ++run) {
-    const std::size_t begin = results_.RunBegin(run);
-    runs.push_back(
-        {results_.Conditions(run), results_.RunEnd(run) - begin,
-         [this, begin](std::size_t row) -> const SweepRow& { return results_.Row(begin + row); }});
-  }
-  // A million rows take seconds; the window shows how far it got, and takes
-  // no input that could change the list meanwhile.
-  QProgressDialog progress(QStringLiteral("Excelファイルを書いています…"), QString(), 0,
-                           kProgressSteps, this);
-  progress.setWindowModality(Qt::WindowModal);
-  progress.setMinimumDuration(kProgressDelayMs);
-  const auto failure = SaveWholeFileMadeAt(path, [&](const QString& scratch) {
-    const auto made = MakeResultWorkbook(
-        scratch.toStdU16String(), runs, [&](std::size_t written, std::size_t rowCount) {
-          progress.setValue(rowCount == 0 ? kProgressSteps
-                                          : static_cast<int>(written * kProgressSteps / rowCount));
-        });
-    return made ? std::optional<QString>(QStringLiteral("Excel ファイルを作れませんでした（%1）。")
-                                             .arg(QString::fromStdString(*made)))
-                : std::nullopt;
-  });
-  progress.reset();
-  if (failure) ShowSaveFailure(*this, path, *failure);
-}
-#endif
-
-#if DORVEX_WITH_CHART
-// A chart never needs more points than a screen has pixel columns.
-void MainWindow::OpenChart() {
-  int columns = 0;
-  for (const QScreen* screen : QGuiApplication::screens()) {
-    columns =
-        std::max(columns, static_cast<int>(screen->size().width() * screen->devicePixelRatio()));
-  }
-  std::vector<ChartRun> runs;
-  for (const std::size_t run : controls_.resultList->RunsToChart()) {
-    ChartRun& chartRun = runs.emplace_back();
-    chartRun.conditions = results_.Conditions(run);
-    chartRun.rows.reserve(results_.RunEnd(run) - results_.RunBegin(run));
-    for (std::size_t row = results_.RunBegin(run); row < results_.RunEnd(run); ++row) {
-      chartRun.rows.push_back(results_.Row(row));
-    }
-  }
-  auto* chart = new ResultChartWindow(runs, columns, this);
-  chart->show();
-}
-#endif
-
-#if DORVEX_WITH_REAL_WATER
-// Prefilled from the boxes as typed, so that the window reads them in the
-// same number settings.
-void MainWindow::OpenRealWater() {
-  const auto text = [this](BoxName box) { return QString::fromStdString(view_.BoxText(box)); };
-  auto* window = new RealWaterWindow({.ksp = text(BoxName::Text1),
-                                      .totalCarbonate = text(BoxName::Text2),
-                                      .totalCalcium = text(BoxName::Text3),
-                                      .phMin = text(BoxName::Text4),
-                                      .phMax = text(BoxName::Text5),
-                                      .phStep = text(BoxName::Text6)},
-                                     this);
-  window->show();
-}
-#endif
 
 }  // namespace dorvex

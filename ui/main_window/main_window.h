@@ -10,13 +10,13 @@ namespace dorvex {
 
 class ResultListModel;
 
-// The program's only window (Form1): the input boxes, the display boxes, the
+// The program's main window (Form1): the input boxes, the display boxes, the
 // result list, the print check box and the two command buttons. Calculate
 // runs the sweep with printSink as its printer; closing the window ends the
 // program. The list's lines leave it as CSV (Ctrl+S anywhere in the window,
-// or the list's menu), as an Excel workbook and as charts, each in a window
-// of its own; real water (Ctrl+Shift+W, or the list's menu) opens in a window
-// of its own too.
+// or the list's menu). The features the build links (ui/window_feature) add
+// the rest: an Excel workbook, charts in a window of their own, and real
+// water (Ctrl+Shift+W, or the list's menu) in a window of its own too.
 class MainWindow final : public QWidget {
  public:
   explicit MainWindow(PrintSink& printSink, QWidget* parent = nullptr);
@@ -30,9 +30,6 @@ class MainWindow final : public QWidget {
   static QPoint KeptOnScreen(QPoint topLeft, QSize outerSize, const QRect& available);
   void Calculate();
   void SaveCsv();
-  void SaveXlsx();
-  void OpenChart();
-  void OpenRealWater();
 
   PrintSink& printSink_;
   ResultListModel& results_;

@@ -10,8 +10,8 @@
 #include <QString>
 
 #include "run/input_table.h"
+#include "ui/app_setup/window_caption.h"
 #include "ui/commands/problem_message.h"
-#include "ui/main_window/window_layout.h"
 #include "ui/result_list/result_list_model.h"
 
 namespace dorvex {

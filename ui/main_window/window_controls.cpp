@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QString>
 
+#include "ui/app_setup/window_caption.h"
 #include "ui/main_window/accessible_names.h"
 #include "ui/main_window/find_control.h"
 #include "ui/main_window/window_layout.h"

@@ -30,7 +30,6 @@ struct Rgb {
 inline constexpr Rgb kFormGrey{224, 224, 224};
 inline constexpr Rgb kReferenceBlue{0, 0, 192};
 
-inline constexpr std::string_view kWindowCaption = "Dorvex";
 inline constexpr int kClientWidthTwips = 8616;
 inline constexpr int kClientHeightTwips = 7944;
 

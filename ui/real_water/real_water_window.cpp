@@ -30,9 +30,9 @@
 #include "core/sweep.h"
 #include "report/chart_curve.h"
 #include "run/run_refusal.h"
+#include "ui/app_setup/window_caption.h"
 #include "ui/file_saving/file_saving.h"
 #include "ui/file_saving/whole_file.h"
-#include "ui/main_window/window_layout.h"
 #include "ui/real_water/real_water_rows_model.h"
 #include "ui/real_water/real_water_xlsx.h"
 #include "water/background_salt.h"
@@ -427,18 +427,12 @@ void RealWaterWindow::AddCurves(const std::vector<water::HeldPhRow>& rows, doubl
 
 void RealWaterWindow::SaveCsv() {
   if (rows_->Rows().empty()) return;
-  const QString path = ChooseSavePath(*this, QStringLiteral("CSVで保存"),
-                                      QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"));
-  if (path.isEmpty()) return;
-  if (const auto failure = WriteCsv(path)) ShowSaveFailure(*this, path, *failure);
+  SaveChosenFile(*this, kCsvFile, [this](const QString& path) { return WriteCsv(path); });
 }
 
 void RealWaterWindow::SaveXlsx() {
   if (rows_->Rows().empty()) return;
-  const QString path = ChooseSavePath(*this, QStringLiteral("Excelで保存"),
-                                      QStringLiteral("Excel (*.xlsx)"), QStringLiteral("xlsx"));
-  if (path.isEmpty()) return;
-  if (const auto failure = WriteXlsx(path)) ShowSaveFailure(*this, path, *failure);
+  SaveChosenFile(*this, kXlsxFile, [this](const QString& path) { return WriteXlsx(path); });
 }
 
 std::optional<QString> RealWaterWindow::WriteXlsx(const QString& path) const {

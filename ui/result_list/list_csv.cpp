@@ -10,7 +10,7 @@
 
 namespace dorvex {
 
-std::optional<QString> WriteCsvFile(const ResultListModel& results, const QString& path) {
+std::optional<QString> WriteListCsv(const ResultListModel& results, const QString& path) {
   return SaveWholeFile(path, [&results](QIODevice& file) -> std::optional<QString> {
     // Written in pieces: a million rows make about 130 MB of CSV.
     constexpr std::size_t kPieceSize = std::size_t{1} << 16;

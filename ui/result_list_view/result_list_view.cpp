@@ -57,6 +57,7 @@ ResultListView::ResultListView(QWidget* parent)
   selectAll_->setShortcut(QKeySequence::SelectAll);
   saveCsv_->setShortcut(QKeySequence::Save);
   realWater_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
+  for (QAction* feature : {saveXlsx_, chart_, realWater_}) feature->setVisible(false);
   connect(copy_, &QAction::triggered, this, &ResultListView::Copy);
   connect(selectAll_, &QAction::triggered, this, &QAbstractItemView::selectAll);
   UpdateActions();

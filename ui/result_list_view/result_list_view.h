@@ -17,8 +17,11 @@ namespace dorvex {
 // spreadsheet pastes into columns. The right mouse button and the menu key
 // open a menu to copy, select all, save the list as CSV or as an Excel
 // workbook, chart it and open the real-water window; an item is disabled
-// while it has nothing to act on. What saving, charting and real water do is
-// the window's business: it connects to their actions.
+// while it has nothing to act on. The menu is laid out here, every item in
+// its place with its text and key, so that it reads the same in every build.
+// What saving does is the window's business, and the workbook, the chart and
+// real water are features a build may lack: each of their items stays hidden
+// until the feature, linked, takes it (see ui/window_feature).
 class ResultListView final : public QListView {
   Q_OBJECT
 
