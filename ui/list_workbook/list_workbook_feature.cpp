@@ -6,7 +6,6 @@
 
 #include "ui/file_saving/file_saving.h"
 #include "ui/list_workbook/list_workbook.h"
-#include "ui/result_list/result_list_model.h"
 #include "ui/result_list_view/result_list_view.h"
 #include "ui/window_feature/window_feature.h"
 
