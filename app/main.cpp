@@ -11,11 +11,11 @@
 #include <optional>
 
 #include "app/version.h"
+#include "ui/app_setup/no_kept_settings.h"
+#include "ui/app_setup/qt_japanese_texts.h"
+#include "ui/main_window/main_window.h"
 #include "ui/qt_printing/print_progress_dialog.h"
 #include "ui/qt_printing/qt_print_sink.h"
-#include "ui/qt_window/main_window.h"
-#include "ui/qt_window/no_kept_settings.h"
-#include "ui/qt_window/qt_japanese_texts.h"
 
 namespace {
 

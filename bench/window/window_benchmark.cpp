@@ -29,9 +29,9 @@
 #include "run/run_refusal.h"
 #include "tests/support/recording_print_sink.h"
 #include "tests/support/resident_memory.h"
-#include "ui/qt_window/main_window.h"
-#include "ui/qt_window/result_chart_window.h"
-#include "ui/qt_window/result_list_view.h"
+#include "ui/chart/result_chart_window.h"
+#include "ui/main_window/main_window.h"
+#include "ui/result_list_view/result_list_view.h"
 
 namespace {
 

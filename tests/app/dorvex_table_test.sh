@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The text front end as a script uses it: its output, its exit statuses and
 # its messages. Usage: dorvex_table_test.sh [EMULATOR...] PATH_TO_DORVEX_TABLE
-# (a program built for another system runs through the emulator given).
+# (a program built for another system runs through the emulator given);
+# DORVEX_HAS_WORKBOOK=0 for a build without libxlsxwriter.
 set -u
 table=("$@")
 failures=0
@@ -92,7 +93,7 @@ elif has_comma_locale "decimal comma locale"; then
   check "dot input in a comma locale is a conversion error" \
     test "$status" = 1 -a ! -s "$out" -a "$(grep -c 'conversion error in TOTAL_CARBONATE (argument 2)' "$err")" = 1
 fi
-if [[ ${table[-1]} == *.exe ]]; then
+if [[ ${DORVEX_HAS_WORKBOOK:-1} == 0 ]]; then
   skip "LC_NUMERIC alone decides the separator" \
     "on Windows the Region settings decide, and neither Wine nor Windows derives them from LC_NUMERIC"
 elif has_comma_locale "LC_NUMERIC alone decides the separator"; then
@@ -223,7 +224,7 @@ python=
 for candidate in python3 /usr/bin/python3; do
   if "$candidate" -c 'import openpyxl' 2>/dev/null; then python=$candidate && break; fi
 done
-if [[ ${table[-1]} == *.exe ]]; then
+if [[ ${DORVEX_HAS_WORKBOOK:-1} == 0 ]]; then
   run --xlsx "$workbooks/w.xlsx" 4.7E-9 0.001 0.001 6 12 1
   check "xlsx: a build without libxlsxwriter says so" test "$status" = 3 -a \
     "$(grep -c 'built without libxlsxwriter' "$err")" = 1 -a ! -e "$workbooks/w.xlsx"
@@ -328,7 +329,7 @@ check "water text: a header and seven aligned rows" test "$status" = 0 -a "$(wc 
   "$(tail -n +2 "$out" | awk '{ print length($0) }' | sort -u | wc -l)" = 1
 check "water text: the numbers of the csv, rounded" test "$(echo "$watertext" | tail -n +2 | sed -E 's/ +/ /g; s/^ //')" = \
   "$(echo "$watercsv" | tail -n +2 | awk -F, '{ printf "%.2f %.4f %.5e %.5e %.5e %.5e\n", $1, $2, $3, $4, $5, $6 }')"
-if [[ ${table[-1]} == *.exe ]]; then
+if [[ ${DORVEX_HAS_WORKBOOK:-1} == 0 ]]; then
   skip "water: decimal comma locale" "on Windows LC_ALL does not change the Region settings"
 elif has_comma_locale "water: decimal comma locale"; then
   LC_ALL=$comma_locale run --water --nacl 0,02 0,001 0,001 6 12 1

@@ -30,10 +30,10 @@
 
 #include "tests/qt_window/window_fixture.h"
 #include "tests/support/resident_memory.h"
-#include "ui/qt_window/find_control.h"
-#include "ui/qt_window/main_window.h"
-#include "ui/qt_window/window_controls.h"
-#include "ui/qt_window/window_layout.h"
+#include "ui/main_window/find_control.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/window_controls.h"
+#include "ui/main_window/window_layout.h"
 
 namespace dorvex {
 namespace {

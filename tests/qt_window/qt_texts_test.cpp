@@ -14,9 +14,9 @@
 #include <memory>
 
 #include "tests/qt_window/window_fixture.h"
-#include "ui/qt_window/file_saving.h"
-#include "ui/qt_window/no_kept_settings.h"
-#include "ui/qt_window/qt_japanese_texts.h"
+#include "ui/app_setup/no_kept_settings.h"
+#include "ui/app_setup/qt_japanese_texts.h"
+#include "ui/file_saving/file_saving.h"
 
 namespace dorvex {
 

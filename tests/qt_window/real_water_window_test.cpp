@@ -1,7 +1,7 @@
 // The real-water window under the offscreen platform: opened from the main
 // window, its sweep beside the default model, its CCPP panel, its background
 // salt, its refusals and its CSV.
-#include "ui/qt_window/real_water_window.h"
+#include "ui/real_water/real_water_window.h"
 
 #include <QChart>
 #include <QChartView>
@@ -19,7 +19,7 @@
 
 #include "tests/qt_window/window_fixture.h"
 #include "tests/support/missing_prerequisite.h"
-#include "ui/qt_window/result_list_view.h"
+#include "ui/result_list_view/result_list_view.h"
 #include "water/ccpp.h"
 #include "water/held_ph.h"
 #include "water/water_constants.h"

@@ -43,9 +43,9 @@
 #include "report/result_columns.h"
 #include "tests/qt_window/window_fixture.h"
 #include "tests/support/small_file_system.h"
-#include "ui/qt_window/main_window.h"
-#include "ui/qt_window/result_chart_window.h"
-#include "ui/qt_window/result_list_view.h"
+#include "ui/chart/result_chart_window.h"
+#include "ui/main_window/main_window.h"
+#include "ui/result_list_view/result_list_view.h"
 
 namespace dorvex {
 namespace {
@@ -688,9 +688,9 @@ void ResultExportTest::chartSavesAsPngAndPdf() {
   const QString png = folder.filePath(QStringLiteral("chart.png"));
   const QString pdf = folder.filePath(QStringLiteral("chart.pdf"));
   const QString svg = folder.filePath(QStringLiteral("chart.svg"));
-  QCOMPARE(chartWindow.SavePng(png), QString());
-  QCOMPARE(chartWindow.SavePdf(pdf), QString());
-  QCOMPARE(chartWindow.SaveSvg(svg), QString());
+  QCOMPARE(chartWindow.WritePng(png), std::nullopt);
+  QCOMPARE(chartWindow.WritePdf(pdf), std::nullopt);
+  QCOMPARE(chartWindow.WriteSvg(svg), std::nullopt);
 
   // 300 dpi over the width of an A4 page, 210 mm: 2480 pixels, whatever the
   // window's size; the resolution is the user's to pick.
@@ -698,14 +698,14 @@ void ResultExportTest::chartSavesAsPngAndPdf() {
   QCOMPARE(image.width(), 2480);
   QCOMPARE(image.dotsPerMeterX(), 11811);
   chartWindow.SetPngResolution(600);
-  QCOMPARE(chartWindow.SavePng(png), QString());
+  QCOMPARE(chartWindow.WritePng(png), std::nullopt);
   QCOMPARE(QImage(png).width(), 4961);
   QFile svgFile(svg);
   QVERIFY(svgFile.open(QIODevice::ReadOnly));
   const QByteArray svgBytes = svgFile.readAll();
   QVERIFY(svgBytes.contains("<svg"));
   QVERIFY(svgBytes.trimmed().endsWith("</svg>"));
-  QVERIFY(!chartWindow.SaveSvg(folder.filePath(QStringLiteral("missing/chart.svg"))).isEmpty());
+  QVERIFY(chartWindow.WriteSvg(folder.filePath(QStringLiteral("missing/chart.svg"))).has_value());
 
   QFile pngFile(png);
   QVERIFY(pngFile.open(QIODevice::ReadOnly));
@@ -720,8 +720,8 @@ void ResultExportTest::chartSavesAsPngAndPdf() {
   // A folder that is not there: the reason, and no file.
   const QString missingFolder = QStringLiteral("保存先のフォルダーがありません");
   const QString missing = folder.filePath(QStringLiteral("missing/chart"));
-  QCOMPARE(chartWindow.SavePng(missing + QStringLiteral(".png")), missingFolder);
-  QCOMPARE(chartWindow.SavePdf(missing + QStringLiteral(".pdf")), missingFolder);
+  QCOMPARE(chartWindow.WritePng(missing + QStringLiteral(".png")), missingFolder);
+  QCOMPARE(chartWindow.WritePdf(missing + QStringLiteral(".pdf")), missingFolder);
 }
 
 }  // namespace dorvex

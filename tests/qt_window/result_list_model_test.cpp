@@ -1,4 +1,4 @@
-#include "ui/qt_window/result_list_model.h"
+#include "ui/result_list/result_list_model.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,7 +1,7 @@
 // The one way files are written, on real file systems: a folder, and where
 // the test runs as root (as CI does), a tmpfs of 64 KiB that really fills up
 // or really is read-only.
-#include "ui/qt_window/whole_file.h"
+#include "ui/file_saving/whole_file.h"
 
 #include <gtest/gtest.h>
 

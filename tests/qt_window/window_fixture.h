@@ -15,7 +15,7 @@
 
 #include "tests/support/example_run.h"
 #include "tests/support/recording_print_sink.h"
-#include "ui/qt_window/main_window.h"
+#include "ui/main_window/main_window.h"
 
 namespace dorvex::testing_support {
 

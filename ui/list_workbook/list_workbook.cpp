@@ -1,0 +1,30 @@
+#include "ui/list_workbook/list_workbook.h"
+
+#include <vector>
+
+#include "ui/file_saving/whole_file.h"
+#include "ui/result_list/result_list_model.h"
+
+namespace dorvex {
+
+// The rows are read from the list where they are, not copied: a million rows
+// would cost a copy of a hundred megabytes.
+std::optional<QString> WriteListWorkbook(const ResultListModel& results,
+                                         const WorkbookProgress& progress, const QString& path) {
+  std::vector<WorkbookRun> runs;
+  for (std::size_t run = 0; run < results.RunCount(); ++run) {
+    const std::size_t begin = results.RunBegin(run);
+    runs.push_back({results.Conditions(run), results.RunEnd(run) - begin,
+                    [&results, begin](std::size_t row) -> const SweepRow& {
+                      return results.Row(begin + row);
+                    }});
+  }
+  return SaveWholeFileMadeAt(path, [&](const QString& scratch) -> std::optional<QString> {
+    const auto failure = MakeResultWorkbook(scratch.toStdU16String(), runs, progress);
+    if (!failure) return std::nullopt;
+    return QStringLiteral("Excel ファイルを作れませんでした（%1）。")
+        .arg(QString::fromStdString(*failure));
+  });
+}
+
+}  // namespace dorvex

@@ -1,0 +1,442 @@
+#include "ui/real_water/real_water_window.h"
+
+#include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIODevice>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QLocale>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "core/parse_number.h"
+#include "core/run_error.h"
+#include "core/sweep.h"
+#include "report/chart_curve.h"
+#include "run/run_refusal.h"
+#include "ui/app_setup/window_caption.h"
+#include "ui/file_saving/file_saving.h"
+#include "ui/file_saving/whole_file.h"
+#include "ui/real_water/real_water_rows_model.h"
+#include "ui/real_water/real_water_xlsx.h"
+#include "water/background_salt.h"
+#include "water/ccpp.h"
+#include "water/scaling_indices.h"
+#include "water/water_constants.h"
+#include "water/water_csv.h"
+#include "water/water_error.h"
+
+namespace dorvex {
+namespace {
+
+// The curves of earlier temperatures stay for comparison, the oldest
+// dropped beyond this many.
+constexpr int kMaxWaterCurves = 4;
+// A curve never needs more points than a wide screen has pixel columns.
+constexpr int kCurveColumns = 4096;
+// Rows between two looks at the progress dialog: about 10 ms of solving.
+constexpr std::size_t kRowsPerProgressStep = 4096;
+
+// An input the window cannot use, in words for the user.
+struct InputProblem {
+  QString message;
+};
+
+struct SweepCancelled {};
+
+std::string DecimalSeparator() { return QLocale::system().decimalPoint().toStdString(); }
+
+QString Number(double value, char format, int precision) {
+  return QLocale::system().toString(value, format, precision);
+}
+
+double ReadBox(const QLineEdit& box, const QString& name) {
+  try {
+    return ParseNumber(box.text().toStdString(), DecimalSeparator());
+  } catch (const RunError&) {
+    throw InputProblem{
+        QStringLiteral("%1 を数値として読めません（「%2」）。").arg(name, box.text())};
+  }
+}
+
+QString ProblemText(const water::WaterError& error) {
+  const QString ph = error.Ph() ? Number(*error.Ph(), 'f', 2) : QString();
+  switch (error.Limit()) {
+    case water::WaterLimit::Temperature:
+      return QStringLiteral("水温は 0〜100 ℃ の範囲で入力してください。");
+    case water::WaterLimit::Total:
+      return QStringLiteral(
+          "全炭酸・全Ca・アルカリ度は 0 より大きく、背景塩は NaCl 換算で "
+          "0〜1.2 mol/kgw の範囲で入力してください。");
+    case water::WaterLimit::IonicStrength:
+      return QStringLiteral(
+                 "pH %1 でイオン強度が 1.2 mol/kgw を超えます。"
+                 "実際の水のモデルの範囲外です。")
+          .arg(ph);
+    case water::WaterLimit::Convergence:
+      return QStringLiteral("pH %1 で平衡計算が収束しませんでした。").arg(ph);
+  }
+  return QString::fromUtf8(error.what());
+}
+
+QLineEdit* Box(QWidget* parent, const char* name, const QString& text) {
+  auto* box = new QLineEdit(text, parent);
+  box->setObjectName(QString::fromLatin1(name));
+  return box;
+}
+
+// The precipitate of rows of either model, in mg/L as CaCO3, as the chart
+// draws it: reduced to what its columns can show.
+QLineSeries* PrecipitateSeries(const std::vector<SweepRow>& rows, const QString& name) {
+  const CurveQuantity precipitate{&SweepRow::precipitateMg, false};
+  const std::vector<std::vector<CurvePoint>> curves =
+      CurvePoints(rows, std::span(&precipitate, 1), kCurveColumns);
+  auto* series = new QLineSeries;
+  series->setName(name);
+  for (const CurvePoint& point : curves.front()) series->append(point.ph, point.value);
+  return series;
+}
+
+}  // namespace
+
+RealWaterWindow::RealWaterWindow(const RealWaterPrefill& prefill, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      ksp_(prefill.ksp),
+      totalCarbonate_(Box(this, "totalCarbonate", prefill.totalCarbonate)),
+      totalCalcium_(Box(this, "totalCalcium", prefill.totalCalcium)),
+      phMin_(Box(this, "phMin", prefill.phMin)),
+      phMax_(Box(this, "phMax", prefill.phMax)),
+      phStep_(Box(this, "phStep", prefill.phStep)),
+      temperature_(Box(this, "temperature", QStringLiteral("25"))),
+      backgroundMeasure_(new QComboBox(this)),
+      backgroundValue_(Box(this, "backgroundValue", QStringLiteral("0"))),
+      backgroundSodiumChloride_(new QLabel(this)),
+      rows_(new RealWaterRowsModel(this)),
+      chart_(new QChart),
+      ccppPh_(Box(this, "ccppPh", QString())),
+      ccppCalcium_(Box(this, "ccppCalcium", prefill.totalCalcium)),
+      ccppAlkalinity_(Box(this, "ccppAlkalinity", QString())),
+      ccppResult_(new QLabel(this)),
+      problem_(new QLabel(this)) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QString::fromUtf8(kWindowCaption) + QStringLiteral(" 実際の水"));
+  backgroundMeasure_->setObjectName(QStringLiteral("backgroundMeasure"));
+  backgroundMeasure_->addItems({QStringLiteral("NaCl (mol/kgw)"), QStringLiteral("TDS (mg/L)"),
+                                QStringLiteral("電気伝導率 (µS/cm)")});
+  backgroundSodiumChloride_->setObjectName(QStringLiteral("backgroundSodiumChloride"));
+  ccppResult_->setObjectName(QStringLiteral("ccppResult"));
+  ccppResult_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  problem_->setObjectName(QStringLiteral("problem"));
+  problem_->setStyleSheet(QStringLiteral("color: #b00020"));
+  problem_->setWordWrap(true);
+
+  // The water on the left, the pH range on the right, the boxes no wider
+  // than their numbers need.
+  auto* inputs = new QGridLayout;
+  const auto addBox = [&](int row, int column, const QString& label, QWidget* box) {
+    inputs->addWidget(new QLabel(label, this), row, column);
+    inputs->addWidget(box, row, column + 1);
+    box->setMaximumWidth(180);
+  };
+  addBox(0, 0, QStringLiteral("全炭酸濃度 (mol/kgw)"), totalCarbonate_);
+  addBox(1, 0, QStringLiteral("全Ca濃度 (mol/kgw)"), totalCalcium_);
+  addBox(2, 0, QStringLiteral("水温 (℃)"), temperature_);
+  addBox(0, 2, QStringLiteral("pH 最小"), phMin_);
+  addBox(1, 2, QStringLiteral("pH 最大"), phMax_);
+  addBox(2, 2, QStringLiteral("pH 刻み"), phStep_);
+  inputs->addWidget(new QLabel(QStringLiteral("背景塩"), this), 3, 0);
+  auto* background = new QHBoxLayout;
+  background->addWidget(backgroundMeasure_);
+  background->addWidget(backgroundValue_);
+  backgroundValue_->setMaximumWidth(120);
+  inputs->addLayout(background, 3, 1);
+  inputs->addWidget(backgroundSodiumChloride_, 3, 2, 1, 2);
+  auto* calculate = new QPushButton(QStringLiteral("計算"), this);
+  calculate->setObjectName(QStringLiteral("calculate"));
+  inputs->addWidget(calculate, 4, 3);
+  inputs->setColumnStretch(4, 1);
+
+  auto* table = new QTableView(this);
+  table->setObjectName(QStringLiteral("rows"));
+  table->setModel(rows_);
+  table->verticalHeader()->hide();
+  table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  auto* pH = new QValueAxis;
+  pH->setTitleText(QStringLiteral("pH"));
+  auto* precipitate = new QValueAxis;
+  precipitate->setTitleText(QStringLiteral("析出CaCO3 (mg/L)"));
+  chart_->addAxis(pH, Qt::AlignBottom);
+  chart_->addAxis(precipitate, Qt::AlignLeft);
+  chart_->setTitle(QStringLiteral("析出量と pH（実際の水と既定のモデル）"));
+  auto* chartView = new QChartView(chart_, this);
+  chartView->setObjectName(QStringLiteral("chart"));
+  chartView->setRenderHint(QPainter::Antialiasing);
+  chartView->setMinimumSize(420, 300);
+  auto* results = new QSplitter(this);
+  results->addWidget(table);
+  results->addWidget(chartView);
+
+  auto* ccpp = new QGroupBox(QStringLiteral("CCPP（閉鎖系、方解石との平衡）"), this);
+  auto* ccppInputs = new QGridLayout(ccpp);
+  ccppInputs->addWidget(new QLabel(QStringLiteral("pH"), ccpp), 0, 0);
+  ccppInputs->addWidget(ccppPh_, 0, 1);
+  ccppInputs->addWidget(new QLabel(QStringLiteral("Ca (mol/kgw)"), ccpp), 1, 0);
+  ccppInputs->addWidget(ccppCalcium_, 1, 1);
+  ccppInputs->addWidget(new QLabel(QStringLiteral("アルカリ度 (eq/kgw)"), ccpp), 2, 0);
+  ccppInputs->addWidget(ccppAlkalinity_, 2, 1);
+  auto* calculateCcpp = new QPushButton(QStringLiteral("CCPPを計算"), ccpp);
+  calculateCcpp->setObjectName(QStringLiteral("calculateCcpp"));
+  ccppInputs->addWidget(calculateCcpp, 3, 1);
+  ccppInputs->addWidget(ccppResult_, 0, 2, 4, 1);
+  ccppInputs->setColumnStretch(2, 1);
+
+  auto* saveCsv = new QPushButton(QStringLiteral("CSVで保存…"), this);
+  auto* saveXlsx = new QPushButton(QStringLiteral("Excelで保存…"), this);
+  auto* footer = new QHBoxLayout;
+  footer->addWidget(new QLabel(
+      QStringLiteral("PHREEQC 3.8.9 と phreeqc.dat に相対 1e-4 以内で一致（1 atm、背景塩は NaCl、"
+                     "固相は方解石のみ、ほかのイオンは含まない）"),
+      this));
+  footer->addStretch();
+  footer->addWidget(saveCsv);
+  footer->addWidget(saveXlsx);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(inputs);
+  layout->addWidget(results, 1);
+  layout->addWidget(ccpp);
+  layout->addWidget(problem_);
+  layout->addLayout(footer);
+  resize(980, 760);
+
+  auto* save = new QAction(this);
+  save->setShortcut(QKeySequence::Save);
+  save->setShortcutContext(Qt::WindowShortcut);
+  addAction(save);
+  connect(save, &QAction::triggered, this, &RealWaterWindow::SaveCsv);
+  connect(saveCsv, &QPushButton::clicked, this, &RealWaterWindow::SaveCsv);
+  connect(saveXlsx, &QPushButton::clicked, this, &RealWaterWindow::SaveXlsx);
+  connect(calculate, &QPushButton::clicked, this, &RealWaterWindow::Calculate);
+  connect(calculateCcpp, &QPushButton::clicked, this, &RealWaterWindow::CalculateCcpp);
+  connect(backgroundMeasure_, &QComboBox::currentIndexChanged, this,
+          &RealWaterWindow::ShowBackground);
+  connect(backgroundValue_, &QLineEdit::textChanged, this, &RealWaterWindow::ShowBackground);
+  ShowBackground();
+}
+
+void RealWaterWindow::Calculate() {
+  problem_->clear();
+  try {
+    const water::WaterSweepInputs inputs{
+        .water = {.totalCarbonate = ReadBox(*totalCarbonate_, QStringLiteral("全炭酸濃度")),
+                  .totalCalcium = ReadBox(*totalCalcium_, QStringLiteral("全Ca濃度")),
+                  .sodiumChloride = BackgroundSodiumChloride()},
+        .phMin = ReadBox(*phMin_, QStringLiteral("pH 最小")),
+        .phMax = ReadBox(*phMax_, QStringLiteral("pH 最大")),
+        .phStep = ReadBox(*phStep_, QStringLiteral("pH 刻み")),
+        .celsius = ReadBox(*temperature_, QStringLiteral("水温"))};
+    // The walk and the limit of the default model's sweep.
+    std::uint64_t count = 0;
+    try {
+      count = RefuseEndlessOrHugeRuns(inputs.phMax, inputs.phMin, inputs.phStep);
+    } catch (const RunRefusal& refusal) {
+      if (refusal.reason == RefusalReason::ZeroStep) {
+        throw InputProblem{QStringLiteral("pH 刻みが 0 です。")};
+      }
+      throw InputProblem{
+          QStringLiteral("結果が %1 行を超えます。pH 刻みを大きくするか範囲を"
+                         "狭めてください。")
+              .arg(QLocale::system().toString(static_cast<qulonglong>(kMaxRunRows)))};
+    }
+    const SweepInputs range{.ksp = ReadKsp(ksp_.toStdString(), DecimalSeparator()),
+                            .totalCarbonate = inputs.water.totalCarbonate,
+                            .totalCalcium = inputs.water.totalCalcium,
+                            .phMin = inputs.phMin,
+                            .phMax = inputs.phMax,
+                            .phStep = inputs.phStep};
+    std::vector<water::HeldPhRow> rows;
+    rows.reserve(static_cast<std::size_t>(count));
+    QProgressDialog progress(QStringLiteral("実際の水を計算しています…"), QStringLiteral("中止"), 0,
+                             static_cast<int>(count), this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+      water::RunWaterSweep(inputs, [&](const water::HeldPhRow& row) {
+        rows.push_back(row);
+        if (rows.size() % kRowsPerProgressStep == 0) {
+          progress.setValue(static_cast<int>(rows.size()));
+          if (progress.wasCanceled()) throw SweepCancelled{};
+        }
+      });
+    } catch (const water::WaterError& error) {
+      // The rows before the one refused stay in the table.
+      ShowProblem(ProblemText(error));
+    } catch (const SweepCancelled&) {
+      ShowProblem(QStringLiteral("計算を中止しました。それまでの行を表示しています。"));
+    }
+    QGuiApplication::restoreOverrideCursor();
+    progress.reset();
+    // A run without a row leaves the table and the chart of the last one.
+    if (rows.empty()) {
+      if (problem_->text().isEmpty()) {
+        ShowProblem(QStringLiteral("pH の範囲に計算する行がありません。"));
+      }
+      return;
+    }
+    AddCurves(rows, inputs.celsius, range);
+    rows_->SetRows(std::move(rows));
+  } catch (const InputProblem& problem) {
+    ShowProblem(problem.message);
+  }
+}
+
+void RealWaterWindow::CalculateCcpp() {
+  problem_->clear();
+  ccppResult_->clear();
+  try {
+    const water::CcppWater water{
+        .ph = ReadBox(*ccppPh_, QStringLiteral("CCPP の pH")),
+        .calcium = ReadBox(*ccppCalcium_, QStringLiteral("CCPP の Ca")),
+        .alkalinity = ReadBox(*ccppAlkalinity_, QStringLiteral("CCPP のアルカリ度")),
+        .sodiumChloride = BackgroundSodiumChloride()};
+    const double celsius = ReadBox(*temperature_, QStringLiteral("水温"));
+    const water::CcppResult result = water::ComputeCcpp(water::ConstantsAt(celsius), water);
+    const water::ScalingIndices indices = water::ScalingIndicesOf(water.ph, result.saturationIndex);
+    ccppResult_->setText(
+        QStringLiteral("CCPP: %1 mg/L as CaCO3（%2 mol/kgw）\n平衡時の pH: %3\n飽和指数: %4\n"
+                       "ランゲリア指数: %5\nライズナー指数: %6\n"
+                       "（両指数は本モデルの定数と活量による、%7 ℃）")
+            .arg(Number(result.ccpp * water::kCalciumCarbonateMgPerMol, 'f', 3),
+                 Number(result.ccpp, 'e', 5), Number(result.phAtEquilibrium, 'f', 3),
+                 Number(result.saturationIndex, 'f', 3), Number(indices.langelier, 'f', 3),
+                 Number(indices.ryznar, 'f', 3), Number(celsius, 'g', 6)));
+  } catch (const InputProblem& problem) {
+    ShowProblem(problem.message);
+  } catch (const water::WaterError& error) {
+    ShowProblem(ProblemText(error));
+  }
+}
+
+std::optional<QString> RealWaterWindow::WriteCsv(const QString& path) const {
+  return SaveWholeFile(path, [this](QIODevice& file) -> std::optional<QString> {
+    std::string csv(water::kSweepCsvHeader);
+    for (const water::HeldPhRow& row : rows_->Rows()) water::AppendSweepCsvLine(csv, row);
+    // A short write needs no word here: the file keeps why.
+    file.write(csv.data(), static_cast<qint64>(csv.size()));
+    return std::nullopt;
+  });
+}
+
+double RealWaterWindow::BackgroundSodiumChloride() const {
+  const auto measure = static_cast<water::BackgroundMeasure>(backgroundMeasure_->currentIndex());
+  return water::SodiumChlorideOf(measure, ReadBox(*backgroundValue_, QStringLiteral("背景塩")));
+}
+
+// The NaCl a TDS or a conductivity stands for, and by which estimate.
+void RealWaterWindow::ShowBackground() {
+  static const QString kEstimates[] = {QString(), QStringLiteral("（I = 2.5×10⁻⁵ × TDS）"),
+                                       QStringLiteral("（I = 1.6×10⁻⁵ × EC）")};
+  try {
+    backgroundSodiumChloride_->setText(
+        QStringLiteral("NaCl 換算 %1 mol/kgw%2")
+            .arg(Number(BackgroundSodiumChloride(), 'g', 6),
+                 kEstimates[std::clamp(backgroundMeasure_->currentIndex(), 0, 2)]));
+  } catch (const InputProblem&) {
+    backgroundSodiumChloride_->setText(QStringLiteral("NaCl 換算 —"));
+  }
+}
+
+void RealWaterWindow::ShowProblem(const QString& problem) { problem_->setText(problem); }
+
+// Each temperature adds its curve; the default model's, drawn with the main
+// window's Ksp over the same water and pH range, is replaced. A Ksp that does
+// not convert leaves the default curve out and says so.
+void RealWaterWindow::AddCurves(const std::vector<water::HeldPhRow>& rows, double celsius,
+                                const SweepInputs& range) {
+  std::vector<SweepRow> realWater;
+  realWater.reserve(rows.size());
+  for (const water::HeldPhRow& row : rows) {
+    SweepRow point;
+    point.ph = row.ph;
+    point.precipitateMg = row.precipitated * water::kCalciumCarbonateMgPerMol;
+    realWater.push_back(point);
+  }
+  std::vector<SweepRow> ideal;
+  try {
+    RunSweep(range, [&](const SweepRow& row) { ideal.push_back(row); });
+  } catch (const RunError&) {
+    problem_->setText(problem_->text() +
+                      QStringLiteral(" 既定のモデルの曲線は Ksp「%1」では描けません。").arg(ksp_));
+  }
+
+  for (QAbstractSeries* old : chart_->series()) {
+    if (old->objectName() == QStringLiteral("defaultModel")) {
+      chart_->removeSeries(old);
+      delete old;
+    }
+  }
+  QList<QAbstractSeries*> series = chart_->series();
+  while (series.size() >= kMaxWaterCurves) {
+    chart_->removeSeries(series.front());
+    delete series.takeFirst();
+  }
+  const auto add = [this](QLineSeries* curve) {
+    chart_->addSeries(curve);
+    for (QAbstractAxis* axis : chart_->axes()) curve->attachAxis(axis);
+  };
+  add(PrecipitateSeries(realWater, QStringLiteral("実際の水 %1 ℃").arg(Number(celsius, 'g', 6))));
+  if (!ideal.empty()) {
+    QLineSeries* model =
+        PrecipitateSeries(ideal, QStringLiteral("既定のモデル（Ksp %1）").arg(ksp_));
+    model->setObjectName(QStringLiteral("defaultModel"));
+    QPen pen = model->pen();
+    pen.setStyle(Qt::DashLine);
+    model->setPen(pen);
+    add(model);
+  }
+  double lowest = 14;
+  double highest = 0;
+  double most = 0;
+  for (QAbstractSeries* each : chart_->series()) {
+    for (const QPointF& point : static_cast<QLineSeries*>(each)->points()) {
+      lowest = std::min(lowest, point.x());
+      highest = std::max(highest, point.x());
+      most = std::max(most, point.y());
+    }
+  }
+  chart_->axes(Qt::Horizontal).front()->setRange(lowest, std::max(highest, lowest + 1e-9));
+  chart_->axes(Qt::Vertical).front()->setRange(0, most > 0 ? most * 1.05 : 1);
+}
+
+void RealWaterWindow::SaveCsv() {
+  if (rows_->Rows().empty()) return;
+  SaveChosenFile(*this, kCsvFile, [this](const QString& path) { return WriteCsv(path); });
+}
+
+void RealWaterWindow::SaveXlsx() {
+  if (rows_->Rows().empty()) return;
+  SaveChosenFile(*this, kXlsxFile, [this](const QString& path) { return WriteXlsx(path); });
+}
+
+std::optional<QString> RealWaterWindow::WriteXlsx(const QString& path) const {
+  return WriteRealWaterXlsx(*rows_, path);
+}
+
+}  // namespace dorvex
