@@ -29,18 +29,18 @@
 #include "core/run_error.h"
 #include "core/sweep.h"
 #include "report/chart_curve.h"
+#include "report/water_csv.h"
 #include "run/run_refusal.h"
 #include "ui/app_setup/window_caption.h"
 #include "ui/file_saving/file_saving.h"
 #include "ui/file_saving/whole_file.h"
 #include "ui/real_water/real_water_rows_model.h"
-#include "ui/real_water/real_water_xlsx.h"
 #include "water/background_salt.h"
 #include "water/ccpp.h"
 #include "water/scaling_indices.h"
 #include "water/water_constants.h"
-#include "water/water_csv.h"
 #include "water/water_error.h"
+#include "workbook/water_workbook.h"
 
 namespace dorvex {
 namespace {
@@ -336,8 +336,8 @@ void RealWaterWindow::CalculateCcpp() {
 
 std::optional<QString> RealWaterWindow::WriteCsv(const QString& path) const {
   return SaveWholeFile(path, [this](QIODevice& file) -> std::optional<QString> {
-    std::string csv(water::kSweepCsvHeader);
-    for (const water::HeldPhRow& row : rows_->Rows()) water::AppendSweepCsvLine(csv, row);
+    std::string csv(kWaterSweepCsvHeader);
+    for (const water::HeldPhRow& row : rows_->Rows()) AppendWaterSweepCsvLine(csv, row);
     // A short write needs no word here: the file keeps why.
     file.write(csv.data(), static_cast<qint64>(csv.size()));
     return std::nullopt;
@@ -436,7 +436,13 @@ void RealWaterWindow::SaveXlsx() {
 }
 
 std::optional<QString> RealWaterWindow::WriteXlsx(const QString& path) const {
-  return WriteRealWaterXlsx(*rows_, path);
+  return SaveWholeFileMadeAt(path, [this](const QString& scratch) -> std::optional<QString> {
+    if (const auto failure = MakeWaterWorkbook(scratch.toStdU16String(), rows_->Rows())) {
+      return QStringLiteral("Excel ファイルを作れませんでした（%1）。")
+          .arg(QString::fromStdString(*failure));
+    }
+    return std::nullopt;
+  });
 }
 
 }  // namespace dorvex
