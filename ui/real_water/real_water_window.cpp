@@ -32,13 +32,12 @@
 #include "report/water_csv.h"
 #include "run/run_refusal.h"
 #include "ui/app_setup/window_caption.h"
+#include "ui/commands/water_commands.h"
 #include "ui/file_saving/file_saving.h"
 #include "ui/file_saving/whole_file.h"
 #include "ui/real_water/real_water_rows_model.h"
 #include "water/background_salt.h"
 #include "water/ccpp.h"
-#include "water/scaling_indices.h"
-#include "water/water_constants.h"
 #include "water/water_error.h"
 #include "workbook/water_workbook.h"
 
@@ -57,8 +56,6 @@ constexpr std::size_t kRowsPerProgressStep = 4096;
 struct InputProblem {
   QString message;
 };
-
-struct SweepCancelled {};
 
 std::string DecimalSeparator() { return QLocale::system().decimalPoint().toStdString(); }
 
@@ -240,98 +237,145 @@ RealWaterWindow::RealWaterWindow(const RealWaterPrefill& prefill, QWidget* paren
   ShowBackground();
 }
 
+// The boxes' texts as the real-water commands read them.
+WaterInputTexts RealWaterWindow::Texts() const {
+  WaterInputTexts texts;
+  const std::pair<WaterInput, const QLineEdit*> boxes[] = {
+      {WaterInput::TotalCarbonate, totalCarbonate_},
+      {WaterInput::TotalCalcium, totalCalcium_},
+      {WaterInput::PhMin, phMin_},
+      {WaterInput::PhMax, phMax_},
+      {WaterInput::PhStep, phStep_},
+      {WaterInput::Ph, ccppPh_},
+      {WaterInput::Calcium, ccppCalcium_},
+      {WaterInput::Alkalinity, ccppAlkalinity_},
+      {WaterInput::Temperature, temperature_},
+      {WaterInput::Background, backgroundValue_}};
+  for (const auto& [input, box] : boxes) texts[input] = box->text().toStdString();
+  texts.backgroundMeasure =
+      static_cast<water::BackgroundMeasure>(backgroundMeasure_->currentIndex());
+  return texts;
+}
+
+namespace {
+
+// A problem of real water in the window's words.
+QString ProblemOf(const WaterProblem& problem, const WaterInputTexts& texts) {
+  if (const auto* input = std::get_if<WaterInputError>(&problem)) {
+    return QStringLiteral("%1 を数値として読めません（「%2」）。")
+        .arg(QString::fromUtf8(WaterInputOf(input->input).caption),
+             QString::fromStdString(texts[input->input]));
+  }
+  if (const auto* refusal = std::get_if<RunRefusal>(&problem)) {
+    if (refusal->reason == RefusalReason::ZeroStep) return QStringLiteral("pH 刻みが 0 です。");
+    return QStringLiteral(
+               "結果が %1 行を超えます。pH 刻みを大きくするか範囲を"
+               "狭めてください。")
+        .arg(QLocale::system().toString(static_cast<qulonglong>(kMaxRunRows)));
+  }
+  return ProblemText(std::get<water::WaterError>(problem));
+}
+
+// The window's side of the sweep: the rows gathered for the table, a
+// progress dialog with a cancel button while they come, and the problem.
+class WindowSweepView final : public WaterSweepView {
+ public:
+  explicit WindowSweepView(QWidget& window) : window_(window) {}
+  ~WindowSweepView() override {
+    if (progress_) QGuiApplication::restoreOverrideCursor();
+  }
+  WindowSweepView(const WindowSweepView&) = delete;
+  WindowSweepView& operator=(const WindowSweepView&) = delete;
+
+  void BeginWaterSweep(const water::WaterSweepInputs& inputs, std::uint64_t rowCount) override {
+    inputs_ = inputs;
+    rows_.reserve(static_cast<std::size_t>(rowCount));
+    progress_.emplace(QStringLiteral("実際の水を計算しています…"), QStringLiteral("中止"), 0,
+                      static_cast<int>(rowCount), &window_);
+    progress_->setWindowModality(Qt::WindowModal);
+    progress_->setMinimumDuration(500);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  }
+  void AppendWaterRow(const water::HeldPhRow& row) override {
+    rows_.push_back(row);
+    if (rows_.size() % kRowsPerProgressStep == 0)
+      progress_->setValue(static_cast<int>(rows_.size()));
+  }
+  bool StopRequested() const override { return progress_ && progress_->wasCanceled(); }
+  void ReportProblem(const WaterProblem& problem) override { problem_ = problem; }
+
+  const water::WaterSweepInputs& Inputs() const { return inputs_; }
+  std::vector<water::HeldPhRow>& Rows() { return rows_; }
+  const std::optional<WaterProblem>& Problem() const { return problem_; }
+
+ private:
+  QWidget& window_;
+  water::WaterSweepInputs inputs_;
+  std::vector<water::HeldPhRow> rows_;
+  std::optional<QProgressDialog> progress_;
+  std::optional<WaterProblem> problem_;
+};
+
+// The CCPP panel's side of the CCPP.
+class WindowCcppView final : public CcppView {
+ public:
+  void ShowCcpp(const CcppReport& report) override { report_ = report; }
+  void ReportProblem(const WaterProblem& problem) override { problem_ = problem; }
+
+  std::optional<CcppReport> report_;
+  std::optional<WaterProblem> problem_;
+};
+
+}  // namespace
+
 void RealWaterWindow::Calculate() {
   problem_->clear();
-  try {
-    const water::WaterSweepInputs inputs{
-        .water = {.totalCarbonate = ReadBox(*totalCarbonate_, QStringLiteral("全炭酸濃度")),
-                  .totalCalcium = ReadBox(*totalCalcium_, QStringLiteral("全Ca濃度")),
-                  .sodiumChloride = BackgroundSodiumChloride()},
-        .phMin = ReadBox(*phMin_, QStringLiteral("pH 最小")),
-        .phMax = ReadBox(*phMax_, QStringLiteral("pH 最大")),
-        .phStep = ReadBox(*phStep_, QStringLiteral("pH 刻み")),
-        .celsius = ReadBox(*temperature_, QStringLiteral("水温"))};
-    // The walk and the limit of the default model's sweep.
-    std::uint64_t count = 0;
-    try {
-      count = RefuseEndlessOrHugeRuns(inputs.phMax, inputs.phMin, inputs.phStep);
-    } catch (const RunRefusal& refusal) {
-      if (refusal.reason == RefusalReason::ZeroStep) {
-        throw InputProblem{QStringLiteral("pH 刻みが 0 です。")};
-      }
-      throw InputProblem{
-          QStringLiteral("結果が %1 行を超えます。pH 刻みを大きくするか範囲を"
-                         "狭めてください。")
-              .arg(QLocale::system().toString(static_cast<qulonglong>(kMaxRunRows)))};
-    }
-    const SweepInputs range{.ksp = ReadKsp(ksp_.toStdString(), DecimalSeparator()),
-                            .totalCarbonate = inputs.water.totalCarbonate,
-                            .totalCalcium = inputs.water.totalCalcium,
-                            .phMin = inputs.phMin,
-                            .phMax = inputs.phMax,
-                            .phStep = inputs.phStep};
-    std::vector<water::HeldPhRow> rows;
-    rows.reserve(static_cast<std::size_t>(count));
-    QProgressDialog progress(QStringLiteral("実際の水を計算しています…"), QStringLiteral("中止"), 0,
-                             static_cast<int>(count), this);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-      water::RunWaterSweep(inputs, [&](const water::HeldPhRow& row) {
-        rows.push_back(row);
-        if (rows.size() % kRowsPerProgressStep == 0) {
-          progress.setValue(static_cast<int>(rows.size()));
-          if (progress.wasCanceled()) throw SweepCancelled{};
-        }
-      });
-    } catch (const water::WaterError& error) {
-      // The rows before the one refused stay in the table.
-      ShowProblem(ProblemText(error));
-    } catch (const SweepCancelled&) {
-      ShowProblem(QStringLiteral("計算を中止しました。それまでの行を表示しています。"));
-    }
-    QGuiApplication::restoreOverrideCursor();
-    progress.reset();
-    // A run without a row leaves the table and the chart of the last one.
-    if (rows.empty()) {
-      if (problem_->text().isEmpty()) {
-        ShowProblem(QStringLiteral("pH の範囲に計算する行がありません。"));
-      }
-      return;
-    }
-    AddCurves(rows, inputs.celsius, range);
-    rows_->SetRows(std::move(rows));
-  } catch (const InputProblem& problem) {
-    ShowProblem(problem.message);
+  const WaterInputTexts texts = Texts();
+  WindowSweepView view(*this);
+  const RunOutcome outcome = WaterSweepCommand(view, texts, DecimalSeparator());
+  // The rows before a problem or a cancel stay in the table.
+  if (view.Problem()) ShowProblem(ProblemOf(*view.Problem(), texts));
+  if (outcome == RunOutcome::Cancelled) {
+    ShowProblem(QStringLiteral("計算を中止しました。それまでの行を表示しています。"));
   }
+  std::vector<water::HeldPhRow>& rows = view.Rows();
+  // A run without a row leaves the table and the chart of the last one.
+  if (rows.empty()) {
+    if (problem_->text().isEmpty())
+      ShowProblem(QStringLiteral("pH の範囲に計算する行がありません。"));
+    return;
+  }
+  const water::WaterSweepInputs& inputs = view.Inputs();
+  const SweepInputs range{.ksp = ReadKsp(ksp_.toStdString(), DecimalSeparator()),
+                          .totalCarbonate = inputs.water.totalCarbonate,
+                          .totalCalcium = inputs.water.totalCalcium,
+                          .phMin = inputs.phMin,
+                          .phMax = inputs.phMax,
+                          .phStep = inputs.phStep};
+  AddCurves(rows, inputs.celsius, range);
+  rows_->SetRows(std::move(rows));
 }
 
 void RealWaterWindow::CalculateCcpp() {
   problem_->clear();
   ccppResult_->clear();
-  try {
-    const water::CcppWater water{
-        .ph = ReadBox(*ccppPh_, QStringLiteral("CCPP の pH")),
-        .calcium = ReadBox(*ccppCalcium_, QStringLiteral("CCPP の Ca")),
-        .alkalinity = ReadBox(*ccppAlkalinity_, QStringLiteral("CCPP のアルカリ度")),
-        .sodiumChloride = BackgroundSodiumChloride()};
-    const double celsius = ReadBox(*temperature_, QStringLiteral("水温"));
-    const water::CcppResult result = water::ComputeCcpp(water::ConstantsAt(celsius), water);
-    const water::ScalingIndices indices = water::ScalingIndicesOf(water.ph, result.saturationIndex);
-    ccppResult_->setText(
-        QStringLiteral("CCPP: %1 mg/L as CaCO3（%2 mol/kgw）\n平衡時の pH: %3\n飽和指数: %4\n"
-                       "ランゲリア指数: %5\nライズナー指数: %6\n"
-                       "（両指数は本モデルの定数と活量による、%7 ℃）")
-            .arg(Number(result.ccpp * water::kCalciumCarbonateMgPerMol, 'f', 3),
-                 Number(result.ccpp, 'e', 5), Number(result.phAtEquilibrium, 'f', 3),
-                 Number(result.saturationIndex, 'f', 3), Number(indices.langelier, 'f', 3),
-                 Number(indices.ryznar, 'f', 3), Number(celsius, 'g', 6)));
-  } catch (const InputProblem& problem) {
-    ShowProblem(problem.message);
-  } catch (const water::WaterError& error) {
-    ShowProblem(ProblemText(error));
+  const WaterInputTexts texts = Texts();
+  WindowCcppView view;
+  CcppCommand(view, texts, DecimalSeparator());
+  if (view.problem_) {
+    ShowProblem(ProblemOf(*view.problem_, texts));
+    return;
   }
+  const CcppReport& report = *view.report_;
+  const water::CcppResult& result = report.result;
+  ccppResult_->setText(
+      QStringLiteral("CCPP: %1 mg/L as CaCO3（%2 mol/kgw）\n平衡時の pH: %3\n飽和指数: %4\n"
+                     "ランゲリア指数: %5\nライズナー指数: %6\n"
+                     "（両指数は本モデルの定数と活量による、%7 ℃）")
+          .arg(Number(result.ccpp * water::kCalciumCarbonateMgPerMol, 'f', 3),
+               Number(result.ccpp, 'e', 5), Number(result.phAtEquilibrium, 'f', 3),
+               Number(result.saturationIndex, 'f', 3), Number(report.indices.langelier, 'f', 3),
+               Number(report.indices.ryznar, 'f', 3), Number(report.celsius, 'g', 6)));
 }
 
 std::optional<QString> RealWaterWindow::WriteCsv(const QString& path) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/sweep.h"
+#include "ui/commands/water_commands.h"
 #include "water/held_ph.h"
 
 class QChart;
@@ -50,6 +51,7 @@ class RealWaterWindow final : public QWidget {
   std::optional<QString> WriteXlsx(const QString& path) const;
 
  private:
+  WaterInputTexts Texts() const;
   double BackgroundSodiumChloride() const;
   void ShowBackground();
   void ShowProblem(const QString& problem);
