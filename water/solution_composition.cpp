@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "water/activity_model.h"
+#include "water/aqueous_sums.h"
 #include "water/ln10.h"
 #include "water/reaction_network.h"
-#include "water/species_sums.h"
 
 namespace dorvex::water {
 namespace {
