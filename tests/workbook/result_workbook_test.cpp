@@ -62,9 +62,11 @@ TEST_F(WorkbookTest, ProgressCountsTheRowsOfEveryRun) {
   const std::vector<WorkbookRun> runs = {RunOf(first), RunOf(second)};
   std::vector<std::pair<std::size_t, std::size_t>> told;
   const fs::path path = folder / "runs.xlsx";
-  EXPECT_EQ(WriteResultWorkbook(
-                path, runs,
-                [&](std::size_t written, std::size_t count) { told.emplace_back(written, count); }),
+  EXPECT_EQ(WriteResultWorkbook(path, runs,
+                                [&](std::size_t written, std::size_t count) {
+                                  told.emplace_back(written, count);
+                                  return true;
+                                }),
             std::nullopt);
   ASSERT_GE(told.size(), 3u);
   EXPECT_EQ(told.front(), std::make_pair(std::size_t{0}, std::size_t{40'005}));
