@@ -3,10 +3,11 @@
 // the list's exports as they are saved from the window, of 200,000 rows.
 #include <QApplication>
 #include <QByteArray>
-#include <QDeadlineTimer>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QIODevice>
+#include <QMetaObject>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -17,7 +18,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,19 +40,61 @@ namespace {
 
 // Far longer than any machine needs for what is awaited: only a window
 // whose event loop stands still makes the writing thread wait that long.
-constexpr int kPatienceMs = 20000;
+constexpr std::chrono::milliseconds kPatience{20000};
 
-// Waits on the writing thread until done says so; false when it never did.
-bool AwaitOnWritingThread(const std::function<bool()>& done) {
-  const QDeadlineTimer deadline(kPatienceMs);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QThread::msleep(1);
+// A count the window's thread raises and the writing thread waits on.
+class Count {
+ public:
+  void Raise() {
+    {
+      const std::lock_guard lock(mutex_);
+      ++value_;
+    }
+    raised_.notify_all();
   }
-  return true;
-}
+  int Value() const {
+    const std::lock_guard lock(mutex_);
+    return value_;
+  }
+  // Waits until the count is above than; false when it stayed there.
+  bool AwaitAbove(int than) {
+    std::unique_lock lock(mutex_);
+    return raised_.wait_for(lock, kPatience, [&] { return value_ > than; });
+  }
 
-// The progress dialog's bar over window, once it is up; none before.
+ private:
+  mutable std::mutex mutex_;
+  std::condition_variable raised_;
+  int value_ = 0;
+};
+
+// Calls shown, from the event loop, once a save's progress dialog is shown,
+// with the dialog and its bar.
+class ProgressDialogWatcher final : public QObject {
+ public:
+  explicit ProgressDialogWatcher(std::function<void(QWidget&, QProgressBar&)> shown)
+      : shown_(std::move(shown)) {
+    QApplication::instance()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+    auto* dialog = static_cast<QWidget*>(watched);
+    auto* bar = dialog->findChild<QProgressBar*>();
+    if (!dialog->isWindow() || bar == nullptr || seen_) return false;
+    seen_ = true;
+    QMetaObject::invokeMethod(
+        this, [this, dialog, bar] { shown_(*dialog, *bar); }, Qt::QueuedConnection);
+    return false;
+  }
+
+ private:
+  std::function<void(QWidget&, QProgressBar&)> shown_;
+  bool seen_ = false;
+};
+
+// The progress dialog's bar over window, while it is up.
 QProgressBar* ShownBar(const QWidget& window) { return window.findChild<QProgressBar*>(); }
 
 QByteArray ContentsOf(const QString& path) {
@@ -131,35 +176,28 @@ void LongSaveTest::progressMovesWhileTheWindowGoesOnAndIsWholeOnlyAtTheEnd() {
   const QByteArray bytes(1 << 20, 'x');
   constexpr int kSteps = 8;
   std::vector<BarState> shown;
-  std::atomic<int> changes{0};
+  Count changes;
   std::atomic<bool> exportReturned{false};
-  QTimer lookForTheDialog;
-  lookForTheDialog.callOnTimeout([&] {
-    QProgressBar* bar = ShownBar(*window_);
-    if (bar == nullptr) return;
-    lookForTheDialog.stop();
-    QObject::connect(bar, &QProgressBar::valueChanged, [&, bar](int value) {
-      shown.push_back({value, bar->maximum(), exportReturned.load()});
-      ++changes;
+  const ProgressDialogWatcher watcher([&](QWidget&, QProgressBar& bar) {
+    QObject::connect(&bar, &QProgressBar::valueChanged, [&, shownBar = &bar](int value) {
+      shown.push_back({value, shownBar->maximum(), exportReturned.load()});
+      changes.Raise();
     });
-    ++changes;
+    changes.Raise();
   });
-  lookForTheDialog.start(1);
   Qt::HANDLE writingThread = nullptr;
   const auto failure = SaveInBackground(
       *window_, path, [&](SaveProgress& progress, const QString& to) -> std::optional<QString> {
         writingThread = QThread::currentThreadId();
         auto result = SaveWholeFile(to, [&](QIODevice& file) -> std::optional<QString> {
           progress.BeginStep(QStringLiteral("書いています…"), 1);
-          if (!AwaitOnWritingThread([&] { return changes.load() > 0; })) {
-            return QStringLiteral("the progress dialog never came up");
-          }
+          if (!changes.AwaitAbove(0)) return QStringLiteral("the progress dialog never came up");
           const qsizetype piece = bytes.size() / kSteps;
           for (int step = 1; step <= kSteps; ++step) {
             file.write(bytes.constData() + (step - 1) * piece, piece);
-            const int before = changes.load();
+            const int before = changes.Value();
             progress.Advance(static_cast<std::uint64_t>(step), kSteps);
-            if (!AwaitOnWritingThread([&] { return changes.load() > before; })) {
+            if (!changes.AwaitAbove(before)) {
               return QStringLiteral("the bar did not show step %1").arg(step);
             }
           }
@@ -194,26 +232,22 @@ void LongSaveTest::stoppedSaveKeepsTheEarlierFile() {
   const QString path = folder_->filePath(QStringLiteral("kept.xlsx"));
   const QByteArray earlier(7400, 'e');
   PutFile(path, earlier);
-  QTimer stopWhenShown;
-  stopWhenShown.callOnTimeout([&] {
-    QProgressBar* bar = ShownBar(*window_);
-    if (bar == nullptr) return;
-    stopWhenShown.stop();
-    QWidget* dialog = bar->window();
+  Count stops;
+  const ProgressDialogWatcher watcher([&](QWidget& dialog, QProgressBar&) {
     if (byEscape) {
-      QTest::keyClick(dialog, Qt::Key_Escape);
+      QTest::keyClick(&dialog, Qt::Key_Escape);
     } else {
-      dialog->findChild<QPushButton*>()->click();
+      dialog.findChild<QPushButton*>()->click();
     }
+    stops.Raise();
   });
-  stopWhenShown.start(1);
   bool sawTheStop = false;
   const auto failure =
       SaveInBackground(*window_, path, [&](SaveProgress& progress, const QString& to) {
         return SaveWholeFile(to, [&](QIODevice& file) -> std::optional<QString> {
           progress.BeginStep(QStringLiteral("書いています…"), 1);
           file.write(QByteArray(1 << 20, 'n'));
-          sawTheStop = AwaitOnWritingThread([&] { return progress.StopRequested(); });
+          sawTheStop = stops.AwaitAbove(0) && progress.StopRequested();
           return SaveStoppedReason();
         });
       });
@@ -259,16 +293,13 @@ void LongSaveTest::everyListExportStopsWhenAsked() {
 void LongSaveTest::longListSavesWriteWhatTheyWroteBefore() {
   ResultListModel list;
   FillList(list, 200'000);
-  std::atomic<int> ticks{0};
+  Count ticks;
   QTimer ticking;
-  ticking.callOnTimeout([&] { ++ticks; });
+  ticking.callOnTimeout([&] { ticks.Raise(); });
   ticking.start(1);
   const auto afterATick = [&](const BackgroundFileExport& write) -> BackgroundFileExport {
     return [&ticks, write](SaveProgress& progress, const QString& path) -> std::optional<QString> {
-      const int before = ticks.load();
-      if (!AwaitOnWritingThread([&] { return ticks.load() > before; })) {
-        return QStringLiteral("the window's timer stood still");
-      }
+      if (!ticks.AwaitAbove(ticks.Value())) return QStringLiteral("the window's timer stood still");
       return write(progress, path);
     };
   };

@@ -6,9 +6,11 @@ namespace dorvex {
 namespace {
 
 // The parts of the whole the steps take, as a workbook of a million rows
-// takes them; the compression tells nothing of its own progress.
-constexpr double kRowsShare = 0.5;
-constexpr double kCompressionShare = 0.45;
+// takes them (dorvex-save-benchmark: the rows 40 %, the compression, which
+// tells nothing of its own progress, most of the rest, the copy a few
+// hundredths).
+constexpr double kRowsShare = 0.4;
+constexpr double kCompressionShare = 0.55;
 
 }  // namespace
 
