@@ -32,8 +32,8 @@
 #include "run/run_refusal.h"
 #include "ui/app_setup/window_caption.h"
 #include "ui/commands/water_commands.h"
+#include "ui/file_saving/csv_saving.h"
 #include "ui/file_saving/file_saving.h"
-#include "ui/file_saving/line_saving.h"
 #include "ui/file_saving/workbook_saving.h"
 #include "ui/real_water/real_water_rows_model.h"
 #include "water/background_salt.h"
@@ -381,10 +381,10 @@ void RealWaterWindow::CalculateCcpp() {
 std::optional<QString> RealWaterWindow::WriteCsv(SaveProgress& progress,
                                                  const QString& path) const {
   const std::vector<water::HeldPhRow>& rows = rows_->Rows();
-  return SaveLines(
+  return SaveCsvFile(
       path, kWaterSweepCsvHeader, rows.size(),
       [&rows](std::string& text, std::size_t row) { AppendWaterSweepCsvLine(text, rows[row]); },
-      QStringLiteral("CSVファイルを書いています…"), progress);
+      progress);
 }
 
 double RealWaterWindow::BackgroundSodiumChloride() const {

@@ -1,4 +1,4 @@
-#include "ui/file_saving/line_saving.h"
+#include "ui/file_saving/csv_saving.h"
 
 #include <QIODevice>
 
@@ -6,12 +6,12 @@
 
 namespace dorvex {
 
-std::optional<QString> SaveLines(const QString& path, std::string_view header,
-                                 std::size_t lineCount, const LineWriter& appendLine,
-                                 const QString& stepText, SaveProgress& progress) {
+std::optional<QString> SaveCsvFile(const QString& path, std::string_view header,
+                                   std::size_t lineCount, const CsvLineWriter& appendLine,
+                                   SaveProgress& progress) {
   return SaveWholeFile(path, [&](QIODevice& file) -> std::optional<QString> {
     constexpr std::size_t kPieceSize = std::size_t{1} << 16;
-    progress.BeginLastStep(stepText);
+    progress.BeginLastStep(QStringLiteral("CSVファイルを書いています…"));
     std::string piece(header);
     // A piece the file did not take whole ends the writing; the file keeps why.
     const auto writePiece = [&] {
