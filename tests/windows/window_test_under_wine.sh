@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
 # A Qt test program of the window, run under Wine as the window runs for a
-# user of Windows: Qt's Windows platform (a Windows program's only one, as
-# Wine hands it no QT_QPA_PLATFORM) on an X server of the test's own, in a
-# Wine folder of its own copied from the build's template, where the
-# fixed-pitch Japanese font is a Windows font. Wine hands a Windows program no
-# QT_* variable and Windows takes the decimal separator from the Region
-# settings, not from LC_ALL; so a font resolution or a decimal comma is set as
-# a user of Windows sets it, in the registry.
+# user of Windows: on Qt's Windows platform, on an X server of the test's own,
+# in a Wine folder of its own, where the fixed-pitch Japanese font is one of
+# the machine's fonts that Wine shows its programs. Wine hands a Windows
+# program no QT_* variable, and Windows takes the decimal separator from the
+# Region settings, not from LC_ALL; so a font resolution or a decimal comma is
+# set as a user of Windows sets it, in the registry.
 #
 # usage: window_test_under_wine.sh TEMPLATE SECONDS [--font-dpi DPI] [--decimal-comma]
 #                                  PROGRAM [ARGUMENT...]
