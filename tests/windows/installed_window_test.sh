@@ -41,27 +41,6 @@ fail() {
 
 [[ -f $installer ]] || fail "no installer at $installer"
 
-# The print job JOB, as Wine's PostScript driver sent it to CUPS, must read as
-# `dorvex-table.exe --report` of the example, every number and every Japanese
-# text, in the fixed-pitch Japanese font, each character in its column. Wine
-# names each glyph it sends by the font's own numbering; renamed by the
-# characters they draw, the glyphs become text again in the PDF that
-# Ghostscript makes of the job.
-expect_printed_report() {
-  local job=$1
-  /usr/bin/python3 "$here/postscript_text_names.py" "$(fc-match -f '%{file}' IPAGothic)" \
-    <"$job" >"$work/printed.ps"
-  ps2pdf "$work/printed.ps" "$work/printed.pdf"
-  pdffonts "$work/printed.pdf" | grep -q IPAGothic ||
-    fail "the report is not in the fixed-pitch Japanese font IPAGothic: $(pdffonts "$work/printed.pdf")"
-  normalise <"$work/expected-report.raw" >"$work/expected-report.txt"
-  pdftotext -layout -enc UTF-8 "$work/printed.pdf" - | normalise >"$work/printed.txt"
-  diff -u "$work/expected-report.txt" "$work/printed.txt" >&2 ||
-    fail "the printed job does not read as the report of the example"
-  /usr/bin/python3 "$here/postscript_glyph_grid.py" <"$job" >/dev/null 2>"$work/grid.txt" ||
-    fail "the printed characters are not in the report's columns: $(cat "$work/grid.txt")"
-}
-
 # Wine: a folder of its own, quiet, no Mono or Gecko installers, no menu
 # entries or file associations made on the desktop running the test.
 export WINEPREFIX=$work/wine
@@ -149,6 +128,27 @@ for _ in $(seq 50); do
 done
 tr -d '\r' <"$work/expected-lines.raw" | diff -u - <(sed -e '$a\' "$work/copied.txt") >&2 ||
   fail "the lines copied from the window are not the example's seven lines"
+
+# The print job JOB, as Wine's PostScript driver sent it to CUPS, must read as
+# `dorvex-table.exe --report` of the example, every number and every Japanese
+# text, in the fixed-pitch Japanese font, each character in its column. Wine
+# names each glyph it sends by the font's own numbering; renamed by the
+# characters they draw, the glyphs become text again in the PDF that
+# Ghostscript makes of the job.
+expect_printed_report() {
+  local job=$1
+  /usr/bin/python3 "$here/postscript_text_names.py" "$(fc-match -f '%{file}' IPAGothic)" \
+    <"$job" >"$work/printed.ps"
+  ps2pdf "$work/printed.ps" "$work/printed.pdf"
+  pdffonts "$work/printed.pdf" | grep -q IPAGothic ||
+    fail "the report is not in the fixed-pitch Japanese font IPAGothic: $(pdffonts "$work/printed.pdf")"
+  normalise <"$work/expected-report.raw" >"$work/expected-report.txt"
+  pdftotext -layout -enc UTF-8 "$work/printed.pdf" - | normalise >"$work/printed.txt"
+  diff -u "$work/expected-report.txt" "$work/printed.txt" >&2 ||
+    fail "the printed job does not read as the report of the example"
+  /usr/bin/python3 "$here/postscript_glyph_grid.py" <"$job" >/dev/null 2>"$work/grid.txt" ||
+    fail "the printed characters are not in the report's columns: $(cat "$work/grid.txt")"
+}
 
 # The printed report: Wine's PostScript driver sends it to the CUPS queue,
 # and its glyphs are named by their characters so that the text can be read.
