@@ -52,9 +52,13 @@ fail() {
 }
 
 [[ -f $template/system.reg ]] || fail "no Wine folder at $template (it is made by the build)"
-# Linked rather than copied, as the folder is large and Wine changes none of
-# its files in place but the registry's, which each test has a copy of.
-cp -al "$template" "$work/wine"
+# Linked rather than copied where both lie on one file system, as the folder
+# is large and Wine changes none of its files in place but the registry's,
+# which each test has a copy of.
+cp -al "$template" "$work/wine" 2>/dev/null || {
+  rm -rf "$work/wine"
+  cp -a "$template" "$work/wine"
+}
 for registry in "$template"/*.reg; do
   cp --remove-destination "$registry" "$work/wine/"
 done
