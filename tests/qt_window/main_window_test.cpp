@@ -103,7 +103,10 @@ class MainWindowTest : public QObject, public testing_support::WindowFixture {
   void titleBarStaysOnScreen();
 };
 
-void MainWindowTest::initTestCase() { testing_support::CheckExpectedDecimalPoint(); }
+void MainWindowTest::initTestCase() {
+  testing_support::CheckExpectedDecimalPoint();
+  testing_support::CheckExpectedFontDpi();
+}
 
 void MainWindowTest::init() { QVERIFY(OpenWindow()); }
 

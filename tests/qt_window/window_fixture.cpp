@@ -10,6 +10,7 @@
 #include <QListView>
 #include <QLocale>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -137,6 +138,14 @@ void CheckExpectedDecimalPoint() {
   const std::string locale = qEnvironmentVariable("LC_ALL").toStdString();
   if (locale.empty()) return;
   if (const auto missing = LocaleMissing(locale)) DORVEX_QTEST_MISSING(*missing);
+}
+
+void CheckExpectedFontDpi() {
+  const QString expected = qEnvironmentVariable("DORVEX_EXPECTED_FONT_DPI");
+  if (expected.isEmpty()) return;
+  const QScreen& screen = *QGuiApplication::primaryScreen();
+  QCOMPARE(QString::number(qRound(screen.logicalDotsPerInch() * screen.devicePixelRatio())),
+           expected);
 }
 
 QString AnswerDialogsDuring(const std::function<void()>& action,

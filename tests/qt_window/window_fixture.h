@@ -39,6 +39,12 @@ QStringList Localised(QStringList texts);
 // when the C library lacks the locale LC_ALL names.
 void CheckExpectedDecimalPoint();
 
+// A run meant for fonts at another resolution (DORVEX_EXPECTED_FONT_DPI)
+// proves nothing at 96 dots per inch: fails the test unless the screen's
+// fonts are at that resolution, whether the platform scales the window to it
+// (Windows) or not (QT_FONT_DPI on Linux).
+void CheckExpectedFontDpi();
+
 // A dialog a test expects an action to bring up, and what the user does with
 // it once it is shown; made by Answer.
 struct DialogAnswer {

@@ -129,6 +129,27 @@ done
 tr -d '\r' <"$work/expected-lines.raw" | diff -u - <(sed -e '$a\' "$work/copied.txt") >&2 ||
   fail "the lines copied from the window are not the example's seven lines"
 
+# The print job JOB, as Wine's PostScript driver sent it to CUPS, must read as
+# `dorvex-table.exe --report` of the example, every number and every Japanese
+# text, in the fixed-pitch Japanese font, each character in its column. Wine
+# names each glyph it sends by the font's own numbering; renamed by the
+# characters they draw, the glyphs become text again in the PDF that
+# Ghostscript makes of the job.
+expect_printed_report() {
+  local job=$1
+  /usr/bin/python3 "$here/postscript_text_names.py" "$(fc-match -f '%{file}' IPAGothic)" \
+    <"$job" >"$work/printed.ps"
+  ps2pdf "$work/printed.ps" "$work/printed.pdf"
+  pdffonts "$work/printed.pdf" | grep -q IPAGothic ||
+    fail "the report is not in the fixed-pitch Japanese font IPAGothic: $(pdffonts "$work/printed.pdf")"
+  normalise <"$work/expected-report.raw" >"$work/expected-report.txt"
+  pdftotext -layout -enc UTF-8 "$work/printed.pdf" - | normalise >"$work/printed.txt"
+  diff -u "$work/expected-report.txt" "$work/printed.txt" >&2 ||
+    fail "the printed job does not read as the report of the example"
+  /usr/bin/python3 "$here/postscript_glyph_grid.py" <"$job" >/dev/null 2>"$work/grid.txt" ||
+    fail "the printed characters are not in the report's columns: $(cat "$work/grid.txt")"
+}
+
 # The printed report: Wine's PostScript driver sends it to the CUPS queue,
 # and its glyphs are named by their characters so that the text can be read.
 for _ in $(seq 300); do
@@ -139,21 +160,7 @@ job=$(find "$work/spool" -name 'd*' -type f | sort | head -n 1)
 [[ -n $job ]] || fail "nothing reached the printer: $(cat "$work/window.log")"
 (($(find "$work/spool" -name 'd*' -type f | wc -l) == 1)) || fail "more than one print job"
 file -b "$job" | grep -q '^PostScript' || fail "the print job is no PostScript: $(file -b "$job")"
-/usr/bin/python3 "$here/postscript_text_names.py" "$(fc-match -f '%{file}' IPAGothic)" \
-  <"$job" >"$work/printed.ps"
-ps2pdf "$work/printed.ps" "$work/printed.pdf"
-pdffonts "$work/printed.pdf" | grep -q IPAGothic ||
-  fail "the report is not in the fixed-pitch Japanese font IPAGothic: $(pdffonts "$work/printed.pdf")"
-# Qt's Windows print engine draws the numbers, which the report lays out as
-# glyph runs, as outlines rather than as text, so they cannot be read back; the
-# rest of the report, every Japanese text and the Ksp as typed, is compared.
-without_numbers() {
-  LC_ALL=C sed -E 's/[0-9.*]+//g' | normalise
-}
-without_numbers <"$work/expected-report.raw" >"$work/expected-report.txt"
-pdftotext -layout -enc UTF-8 "$work/printed.pdf" - | without_numbers >"$work/printed.txt"
-diff -u "$work/expected-report.txt" "$work/printed.txt" >&2 ||
-  fail "the printed job does not read as the report of the example"
+expect_printed_report "$job"
 
 # Closing the window ends the program.
 xdotool windowfocus --sync "$window"

@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include "ui/qt_common/fixed_pitch_font.h"
@@ -102,6 +103,14 @@ FittedSize FitToWidth(const QPrinter& printer, const StoredPrintLines& lines, qr
   }
 }
 
+// Qt's PDF engine, which prints through CUPS, writes a glyph run as text; Qt's
+// Windows print engine draws one as outlines, which a PDF printer can neither
+// search nor copy, and sends the printer text only from Qt's text drawing,
+// which places each character just where the run would.
+bool PrintsGlyphRunsAsText(const QPrinter& printer) {
+  return printer.paintEngine()->type() != QPaintEngine::Windows;
+}
+
 // Throws the document away before saying why: a painter still active would
 // end it on its way out, and an ended document goes to the printer.
 template <class Why>
@@ -131,6 +140,7 @@ void PaintReport(QPrinter& printer, const StoredPrintLines& lines, const PageSet
   PrintFont font(size.points, printer);
   painter.setFont(font.font);
   const QFontMetricsF& metrics = font.metrics;
+  const bool glyphRuns = PrintsGlyphRunsAsText(printer);
 
   const int rowsPerPage = RowsPerPage(area, metrics);
   const int pageCount = std::max(1, (size.rows + rowsPerPage - 1) / rowsPerPage);
@@ -155,7 +165,7 @@ void PaintReport(QPrinter& printer, const StoredPrintLines& lines, const PageSet
     }
     const qreal baseline = top + metrics.ascent();
     for (const PlacedText& placed : row) {
-      if (!font.rowGlyphs.Add(placed.text, placed.x)) {
+      if (!glyphRuns || !font.rowGlyphs.Add(placed.text, placed.x)) {
         painter.drawText(QPointF(area.left() + placed.x, baseline), QString::fromUtf8(placed.text));
       }
     }
