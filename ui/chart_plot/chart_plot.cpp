@@ -39,7 +39,7 @@ ChartPlot::ChartPlot(Qt::ShortcutContext copyContext, QWidget* parent) : QCustom
   whole->setShortcuts({QKeySequence(Qt::Key_Home), QKeySequence(Qt::Key_0)});
   whole->setShortcutContext(Qt::WidgetShortcut);
   connect(whole, &QAction::triggered, this, &ChartPlot::ShowWhole);
-  auto* copy = new QAction(QStringLiteral("画像としてコピー"), this);
+  auto* copy = new QAction(QStringLiteral("画像をコピー"), this);
   copy->setShortcut(QKeySequence::Copy);
   copy->setShortcutContext(copyContext);
   connect(copy, &QAction::triggered, this, &ChartPlot::CopyPicture);
@@ -70,10 +70,7 @@ void ChartPlot::ShowLegendBelow() {
   legend->setWrap(kLegendEntriesPerColumn);
 }
 
-void ChartPlot::SetWholeView(std::function<void()> showWhole) {
-  showWhole_ = std::move(showWhole);
-  ShowWhole();
-}
+void ChartPlot::SetWholeView(std::function<void()> showWhole) { showWhole_ = std::move(showWhole); }
 
 void ChartPlot::ShowWhole() {
   settingWhole_ = true;

@@ -28,9 +28,9 @@ class ChartPlot final : public QCustomPlot {
   // never cut short.
   void ShowLegendBelow();
 
-  // Sets the axes' ranges to show everything: at once, on the user's reset,
-  // and on a resize while the user has not zoomed or panned, so that the
-  // ticks follow the room the plot has.
+  // How to set the axes' ranges to show everything; ShowWhole does so, on the
+  // user's reset and on a resize while the user has not zoomed or panned, so
+  // that the ticks follow the room the plot has.
   void SetWholeView(std::function<void()> showWhole);
   void ShowWhole();
 
