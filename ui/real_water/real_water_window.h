@@ -10,13 +10,13 @@
 #include "ui/file_saving/save_progress.h"
 #include "water/held_ph.h"
 
-class QChart;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 
 namespace dorvex {
 
+class ChartPlot;
 class RealWaterRowsModel;
 
 // What the main window hands over: its boxes' texts as typed. The totals and
@@ -58,6 +58,7 @@ class RealWaterWindow final : public QWidget {
   void ShowProblem(const QString& problem);
   void AddCurves(const std::vector<water::HeldPhRow>& rows, double celsius,
                  const SweepInputs& range);
+  void ShowWholeChart();
   void SaveCsv();
   void SaveXlsx();
 
@@ -72,7 +73,8 @@ class RealWaterWindow final : public QWidget {
   QLineEdit* backgroundValue_;
   QLabel* backgroundSodiumChloride_;
   RealWaterRowsModel* rows_;
-  QChart* chart_;
+  ChartPlot* chart_;
+  int waterCurvesDrawn_ = 0;
   QLineEdit* ccppPh_;
   QLineEdit* ccppCalcium_;
   QLineEdit* ccppAlkalinity_;
