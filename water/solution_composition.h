@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "water/aqueous_species.h"
 #include "water/dual.h"
 #include "water/master_state.h"
 #include "water/water_constants.h"
@@ -13,6 +16,7 @@ inline constexpr double kWaterActivityPerSolute = 0.017;
 struct SpeciesSums {
   Dual calcium;        // dissolved Ca, mol/kgw
   Dual carbon;         // dissolved C(4), mol/kgw
+  Dual sulphate;       // dissolved S(6), mol/kgw
   Dual charge;         // eq/kgw
   Dual alkalinity;     // eq/kgw, as PHREEQC counts it
   Dual ionicStrength;  // ½ Σ m z², mol/kgw
@@ -20,8 +24,19 @@ struct SpeciesSums {
   Dual carbonateIon;   // free CO3-2, mol/kgw
 };
 
-// Every species of aqueous_species.h, with the activity coefficients of
-// phreeqc.dat at the state's ionic strength.
+// The species of water of calcium carbonate in NaCl (kCalciumCarbonateWater),
+// with the activity coefficients of phreeqc.dat at the state's ionic strength.
 SpeciesSums Speciate(const MasterState& state, const WaterConstants& constants);
+
+// Every species of aqueous_species.h (kAnalysedWater).
+SpeciesSums SpeciateAnalysed(const MasterState& state, const WaterConstants& constants);
+
+// Each species of a solved water, as a laboratory report lists it.
+struct SpeciesDistribution {
+  std::array<double, kSpeciesCount> molality{};  // mol/kgw
+  std::array<double, kSpeciesCount> lnGamma{};   // ln γ
+};
+
+SpeciesDistribution DistributeAnalysed(const MasterState& state, const WaterConstants& constants);
 
 }  // namespace dorvex::water
