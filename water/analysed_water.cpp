@@ -254,8 +254,8 @@ MasterValues ColdStart(const WaterConstants& constants, const WaterTotals& t, do
           0};
 }
 
-// kg of water per mol of water: what PHREEQC's mass of water counts a mole as.
-constexpr double kKilogramsPerMolWater = 0.018;
+// kg of water per mol of water (phreeqc.dat's H2O), what the mass of water counts.
+constexpr double kKilogramsPerMolWater = 0.0180153;
 
 // The oxygen one mole of each component holds: what the mass of water
 // follows from. The species' own follows from their composition.
@@ -353,8 +353,16 @@ std::optional<double> CalciteSaturationPh(const WaterConstants& constants,
   problem.Add(Balance::Calcium);
   problem.Add(Balance::Alkalinity);
   CompleteBalances(problem);
+  // With its alkalinity held, a water is saturated at two pH values: where
+  // the alkalinity is bicarbonate, and high above it, where hydroxide has
+  // taken it from the carbonate. pHs is the first: the start is the pH at
+  // which the alkalinity, as bicarbonate, would saturate the water's calcium.
+  MasterValues start = water.masters;
+  start[kMasterLnHydrogen] =
+      water.masters[kMasterLnCalcium] + std::log(alkalinity) -
+      kLn10 * (constants.logK.species[SpeciesIndex("HCO3-")] + constants.logK.calcite);
   SolvedAnalysedWater saturated;
-  if (!Solve(constants, problem, water.masters, saturated)) return std::nullopt;
+  if (!Solve(constants, problem, start, saturated)) return std::nullopt;
   return saturated.ph;
 }
 
@@ -453,9 +461,8 @@ bool EquilibrateWithCalciteAndGas(const WaterConstants& constants, const SolvedA
 
 double LogCarbonDioxidePressure(const WaterConstants& constants, const SolvedAnalysedWater& water) {
   const MasterState& s = water.state;
-  const double lnCarbonDioxide = kLn10 * constants.logK.species[SpeciesIndex("CO2")] +
-                                 s.lnCarbonate.value + 2 * s.lnHydrogen.value - s.lnWater.value;
-  return lnCarbonDioxide / kLn10 - constants.logK.carbonDioxideGas;
+  return LogCarbonDioxidePressure(constants, s.lnCarbonate.value, s.lnHydrogen.value,
+                                  s.lnWater.value);
 }
 
 }  // namespace dorvex::water

@@ -65,6 +65,10 @@ CcppResult ComputeCcpp(const WaterConstants& constants, const CcppWater& water) 
     ThrowNotConverged(water.ph);
   }
   RequireIonicStrength(before.sums.ionicStrength.value, water.ph);
+  RequireCarbonDioxidePressure(
+      LogCarbonDioxidePressure(constants, before.unknowns[kGivenLnCarbonate], given.lnHydrogen,
+                               before.unknowns[kGivenLnWater]),
+      "at pH " + NumberText(water.ph) + " the water", water.ph);
   const double saturationIndex = SaturationIndexOf(constants, before.unknowns);
 
   const Dual counterIon = before.unknowns[kGivenCounterIon];

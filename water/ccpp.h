@@ -28,7 +28,8 @@ struct CcppResult {
 // electroneutral by its counter-ion, reaches equilibrium with calcite in a
 // closed system (nothing enters or leaves but calcite; the pH floats).
 // Refuses (WaterError) calcium or alkalinity not above zero, a negative
-// background and an ionic strength above the limit; a solve that does not
+// background, an ionic strength above the limit and a water that would hold
+// CO2 above 1 atm (pH 3 with alkalinity 3e-3: some 300 atm); a solve that does not
 // converge is a WaterError naming the water's pH.
 CcppResult ComputeCcpp(const WaterConstants& constants, const CcppWater& water);
 

@@ -7,12 +7,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "tests/water/reference_table.h"
 #include "water/aqueous_species.h"
 #include "water/ln10.h"
+#include "water/reaction_network.h"
 #include "water/water_analysis.h"
 #include "water/water_error.h"
 
@@ -162,7 +164,7 @@ TEST(AnalysisReference, EveryWaterAgreesWithPhreeqc) {
                   kRelative * cell.at("pH_eq_" + suffix));
       EXPECT_NEAR(c.outcome.ionicStrength, cell.at("mu_eq_" + suffix),
                   kRelative * cell.at("mu_eq_" + suffix));
-      EXPECT_NEAR(c.outcome.massOfWater, cell.at("mass_w_" + suffix), 1e-7);
+      EXPECT_NEAR(c.outcome.massOfWater, cell.at("mass_w_" + suffix), 1e-8);
       c.relative.Note(Relative(c.outcome.mol, expected), where);
       c.absolute.Note(std::abs(c.outcome.mol - expected), where);
       ph.Note(Relative(c.outcome.phAtEquilibrium, cell.at("pH_eq_" + suffix)), where);
@@ -195,6 +197,190 @@ TEST(AnalysisReference, SpeciesAreThoseOfPhreeqc) {
       molality.Note(Relative(r.species.molality[i], expected), where + " " + formula);
     }
   }
+}
+
+const WaterAnalysis kHardWater{.temperatureC = 25,
+                               .ph = 7.6,
+                               .calcium = 120,
+                               .magnesium = 18,
+                               .sodium = 30,
+                               .potassium = 4,
+                               .chloride = 60,
+                               .sulphate = 90,
+                               .nitrate = 12,
+                               .alkalinity = 220};
+
+// Langelier's pHs holds the alkalinity, which at pH 10.5 and 60 °C is mostly
+// carbonate and hydroxide: the water is saturated near pH 6.5, where the
+// same alkalinity is bicarbonate, not just below its own pH (pH − SI).
+TEST(WaterAnalysis, LangelierAndRyznarOfAHotAlkalineWater) {
+  const AnalysisResult r =
+      AnalyseWater({.temperatureC = 60, .ph = 10.5, .calcium = 120, .alkalinity = 200});
+  EXPECT_NEAR(r.scaling.langelier, 4.0, 0.05);
+  EXPECT_NEAR(r.scaling.ryznar, 2.5, 0.1);
+  EXPECT_NEAR(r.scaling.langelier, r.ph - r.scaling.saturationPh, 1e-12);
+  EXPECT_NEAR(r.scaling.ryznar, 2 * r.scaling.saturationPh - r.ph, 1e-12);
+  EXPECT_GT(r.scaling.langelier, r.saturationIndices.calcite + 2);
+}
+
+// The same water analysed at its pHs is saturated with calcite: pHs is what
+// it says, whatever the water holds besides.
+TEST(WaterAnalysis, TheWaterAtItsSaturationPhIsSaturated) {
+  for (const double celsius : {5.0, 25.0, 80.0}) {
+    SCOPED_TRACE(celsius);
+    WaterAnalysis analysis = kHardWater;
+    analysis.temperatureC = celsius;
+    const AnalysisResult r = AnalyseWater(analysis);
+    analysis.ph = r.scaling.saturationPh;
+    const AnalysisResult atSaturation = AnalyseWater(analysis);
+    EXPECT_NEAR(atSaturation.saturationIndices.calcite, 0, 1e-6);
+    EXPECT_NEAR(atSaturation.scaling.langelier, 0, 1e-6);
+  }
+}
+
+// A pH measured at another temperature: the water is taken there, then
+// brought to its own temperature with its totals kept. Measured at the
+// water's own temperature it is the water as given, and carried there and
+// back it is the water it was.
+TEST(WaterAnalysis, APhMeasuredAtAnotherTemperatureIsCarriedToTheWaters) {
+  WaterAnalysis measuredCold = kHardWater;
+  measuredCold.temperatureC = 70;
+  measuredCold.phTemperatureC = 20;
+  const AnalysisResult hot = AnalyseWater(measuredCold);
+  EXPECT_LT(hot.ph, measuredCold.ph);  // a bicarbonate water's pH falls as it warms
+
+  WaterAnalysis measuredHot = measuredCold;
+  measuredHot.ph = hot.ph;
+  measuredHot.phTemperatureC = 70;
+  const AnalysisResult same = AnalyseWater(measuredHot);
+  // The mg/L convert with the pH entered, so the totals differ by its
+  // H+ and OH- (below 1e-9 relative); the rest follows them.
+  EXPECT_NEAR(same.totalCarbon, hot.totalCarbon, 1e-8 * hot.totalCarbon);
+  EXPECT_NEAR(same.saturationIndices.calcite, hot.saturationIndices.calcite, 1e-8);
+  EXPECT_NEAR(same.closedCcpp.mol, hot.closedCcpp.mol, 1e-11);
+
+  WaterAnalysis back = measuredHot;
+  back.temperatureC = 20;
+  EXPECT_NEAR(AnalyseWater(back).ph, measuredCold.ph, 1e-8);
+}
+
+// Runs `call`, which must raise a WaterError, and returns it.
+template <class Call>
+WaterError ErrorOf(Call&& call) {
+  try {
+    call();
+  } catch (const WaterError& error) {
+    return error;
+  }
+  ADD_FAILURE() << "no WaterError";
+  return WaterError(WaterLimit::Convergence, "none");
+}
+
+// Reported, never adjusted, unless asked: then sodium or chloride takes the
+// imbalance, and the rest of the water is what the balanced water is.
+TEST(WaterAnalysis, ChargeIsBalancedOnlyWhenAsked) {
+  const AnalysisResult asReported = AnalyseWater(kHardWater);
+  ASSERT_GT(std::abs(asReported.chargeImbalancePercent), 1);
+  for (const ChargeBalanceOn on : {ChargeBalanceOn::Sodium, ChargeBalanceOn::Chloride}) {
+    WaterAnalysis analysis = kHardWater;
+    analysis.balanceOn = on;
+    const AnalysisResult balanced = AnalyseWater(analysis);
+    EXPECT_NEAR(balanced.chargeImbalance, 0, 1e-15);
+    EXPECT_NEAR(balanced.chargeImbalancePercent, 0, 1e-10);
+    const double sodium = balanced.species.molality[SpeciesIndex("Na+")];
+    const double chloride = balanced.species.molality[SpeciesIndex("Cl-")];
+    const double sodiumAsReported = asReported.species.molality[SpeciesIndex("Na+")];
+    const double chlorideAsReported = asReported.species.molality[SpeciesIndex("Cl-")];
+    if (on == ChargeBalanceOn::Sodium) {
+      EXPECT_LT(sodium, sodiumAsReported - 0.5 * asReported.chargeImbalance);
+      EXPECT_NEAR(chloride, chlorideAsReported, 1e-6 * chlorideAsReported);
+    } else {
+      EXPECT_GT(chloride, chlorideAsReported + 0.5 * asReported.chargeImbalance);
+    }
+  }
+  WaterAnalysis tooLittleSodium = kHardWater;
+  tooLittleSodium.sodium = 1;
+  tooLittleSodium.calcium = 200;  // 4 meq/L more than the anions balance
+  tooLittleSodium.balanceOn = ChargeBalanceOn::Sodium;
+  const WaterError error = ErrorOf([&] { AnalyseWater(tooLittleSodium); });
+  EXPECT_EQ(error.Limit(), WaterLimit::Total);
+  EXPECT_NE(std::string(error.what()).find("sodium"), std::string::npos) << error.what();
+}
+
+// What a chemist would refuse, with the quantity and the limit named, never
+// a number and never "did not converge".
+TEST(WaterAnalysis, RefusesWaterThatCannotBeNamingTheQuantity) {
+  const double nan = std::nan("");
+  struct Case {
+    const char* what;
+    WaterAnalysis analysis;
+    WaterLimit limit;
+    const char* named;
+  };
+  const auto with = [](auto change) {
+    WaterAnalysis analysis = kHardWater;
+    change(analysis);
+    return analysis;
+  };
+  const std::vector<Case> cases = {
+      {"negative magnesium", with([](auto& a) { a.magnesium = -1; }), WaterLimit::Total,
+       "magnesium"},
+      {"sulphate not a number", with([&](auto& a) { a.sulphate = nan; }), WaterLimit::Total,
+       "sulphate"},
+      {"no calcium", with([](auto& a) { a.calcium = 0; }), WaterLimit::Total, "calcium"},
+      {"no alkalinity", with([](auto& a) { a.alkalinity = 0; }), WaterLimit::Total, "alkalinity"},
+      {"pH 15", with([](auto& a) { a.ph = 15; }), WaterLimit::Ph, "0 to 14"},
+      {"hot", with([](auto& a) { a.temperatureC = 120; }), WaterLimit::Temperature, "0 to 100"},
+      {"pH measured hot", with([](auto& a) { a.phTemperatureC = 105; }), WaterLimit::Temperature,
+       "0 to 100"},
+      // pH 3 with 150 mg/L alkalinity holds CO2 at some 270 atm.
+      {"pH 3", with([](auto& a) { a.ph = 3; }), WaterLimit::CarbonDioxidePressure, "atm"},
+      // Near 1 atm the solved water decides: about 2 atm at pH 5.
+      {"pH 5", with([](auto& a) { a.ph = 5; }), WaterLimit::CarbonDioxidePressure, "atm"},
+      {"hydroxide alone", with([](auto& a) {
+         a.ph = 12.5;
+         a.alkalinity = 50;
+       }),
+       WaterLimit::Total, "without carbonate"},
+      {"brine", with([](auto& a) {
+         a.sodium = 40000;
+         a.chloride = 62000;
+       }),
+       WaterLimit::IonicStrength, "ionic strength"},
+      {"air above 1 atm", with([](auto& a) { a.openLogCarbonDioxidePressure = 0.5; }),
+       WaterLimit::CarbonDioxidePressure, "log pCO2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const WaterError error = ErrorOf([&] { AnalyseWater(c.analysis); });
+    EXPECT_EQ(error.Limit(), c.limit) << error.what();
+    EXPECT_TRUE(error.IsRefusal());
+    EXPECT_NE(std::string(error.what()).find(c.named), std::string::npos) << error.what();
+  }
+}
+
+// A water without magnesium or sulphate has none of their species, and the
+// minerals that need them are infinitely undersaturated.
+TEST(WaterAnalysis, AWaterWithoutMagnesiumOrSulphateHasNoneOfTheirSpecies) {
+  WaterAnalysis analysis = kHardWater;
+  analysis.magnesium = 0;
+  analysis.sulphate = 0;
+  const AnalysisResult r = AnalyseWater(analysis);
+  for (std::size_t i = 0; i < kSpeciesCount; ++i) {
+    SCOPED_TRACE(std::string(kSpecies[i].formula));
+    const Composition& composition = kFormedSpecies[i].composition;
+    const bool magnesiumOrSulphate =
+        composition[ComponentIndex("Mg+2")] != 0 || composition[ComponentIndex("SO4-2")] != 0;
+    if (magnesiumOrSulphate) {
+      EXPECT_EQ(r.species.molality[i], 0);
+    } else {
+      EXPECT_GT(r.species.molality[i], 0);
+    }
+  }
+  EXPECT_EQ(r.saturationIndices.dolomite, -std::numeric_limits<double>::infinity());
+  EXPECT_EQ(r.saturationIndices.gypsum, -std::numeric_limits<double>::infinity());
+  EXPECT_TRUE(std::isfinite(r.saturationIndices.calcite));
+  EXPECT_TRUE(std::isfinite(r.closedCcpp.mol));
 }
 
 }  // namespace

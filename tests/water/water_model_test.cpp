@@ -129,6 +129,17 @@ TEST(RealWater, RefusesAnAlkalinityItsHydroxideAloneExceeds) {
   EXPECT_EQ(error.Ph(), 10.5);
 }
 
+// At pH 3 an alkalinity of 3e-3 needs some 300 atm of CO2: no such water
+// stands at the model's 1 atm, and the CCPP refuses it rather than give one.
+TEST(RealWater, RefusesAWaterThatWouldHoldCarbonDioxideAboveOneAtmosphere) {
+  const WaterError error = ErrorOf(
+      [&] { ComputeCcpp(ConstantsAt(25), {.ph = 3, .calcium = 2e-3, .alkalinity = 3e-3}); });
+  EXPECT_EQ(error.Limit(), WaterLimit::CarbonDioxidePressure);
+  EXPECT_NE(std::string(error.what()).find("1 atm"), std::string::npos) << error.what();
+  EXPECT_EQ(error.Ph(), 3);
+  EXPECT_NO_THROW(ComputeCcpp(ConstantsAt(25), {.ph = 6, .calcium = 2e-3, .alkalinity = 3e-3}));
+}
+
 // Seven units undersaturated, an acid water with a little calcium reaches
 // calcite by walking its saturation index down; what it dissolves leaves
 // exactly a saturated water.
