@@ -254,32 +254,9 @@ MasterValues ColdStart(const WaterConstants& constants, const WaterTotals& t, do
           0};
 }
 
-// kg of water per mol of water (phreeqc.dat's H2O), what the mass of water counts.
-constexpr double kKilogramsPerMolWater = 0.0180153;
-
-// The oxygen one mole of each component holds: what the mass of water
-// follows from. The species' own follows from their composition.
-constexpr std::array<double, kComponentCount> kOxygenOfComponent = [] {
-  std::array<double, kComponentCount> oxygen{};
-  oxygen[ComponentIndex("H2O")] = 1;
-  oxygen[ComponentIndex("CO3-2")] = 3;
-  oxygen[ComponentIndex("SO4-2")] = 4;
-  oxygen[ComponentIndex("NO3-")] = 3;
-  return oxygen;
-}();
-
-// mol of O in the solutes per kg of water, plus the water's own.
-double OxygenPerKilogramWater(const WaterConstants& constants, const SolvedAnalysedWater& water) {
-  const SpeciesDistribution species = DistributeAnalysed(water.state, constants);
-  double oxygen = 1 / kKilogramsPerMolWater;
-  for (std::size_t i = 0; i < kSpeciesCount; ++i) {
-    double perMole = 0;
-    for (std::size_t c = 0; c < kComponentCount; ++c) {
-      perMole += kOxygenOfComponent[c] * kFormedSpecies[i].composition[c];
-    }
-    oxygen += perMole * species.molality[i];
-  }
-  return oxygen;
+// mol of O per kg of water, the water's own and its solutes'.
+double OxygenPerKilogramWater(const SolvedAnalysedWater& water) {
+  return kWaterMolesPerKilogram + water.sums.oxygen.value;
 }
 
 // The totals of a water that started with 1 kg of water, per `mass` kg.
@@ -369,7 +346,7 @@ std::optional<double> CalciteSaturationPh(const WaterConstants& constants,
 bool EquilibrateWithCalcite(const WaterConstants& constants, const SolvedAnalysedWater& water,
                             ReactedWater& reacted) {
   const WaterTotals& before = water.totals;
-  const double oxygenBefore = OxygenPerKilogramWater(constants, water);
+  const double oxygenBefore = OxygenPerKilogramWater(water);
   const double saturationIndex =
       (water.masters[kMasterLnCalcium] + water.masters[kMasterLnCarbonate]) / kLn10 -
       constants.logK.calcite;
@@ -403,7 +380,7 @@ bool EquilibrateWithCalcite(const WaterConstants& constants, const SolvedAnalyse
   // Calcite takes three oxygen with each calcium.
   const auto massAfter = [&](const SolvedAnalysedWater& solved) {
     return (oxygenBefore - 3 * before.calcium) /
-           (OxygenPerKilogramWater(constants, solved) - 3 * solved.sums.calcium.value);
+           (OxygenPerKilogramWater(solved) - 3 * solved.sums.calcium.value);
   };
   if (!SolveWithMassOfWater(solve, massAfter, reacted)) return false;
   reacted.calcitePrecipitated =
@@ -417,7 +394,7 @@ bool EquilibrateWithCalciteAndGas(const WaterConstants& constants, const SolvedA
   ReactedWater closed;
   if (!EquilibrateWithCalcite(constants, water, closed)) return false;
   const WaterTotals& before = water.totals;
-  const double oxygenBefore = OxygenPerKilogramWater(constants, water);
+  const double oxygenBefore = OxygenPerKilogramWater(water);
   // The gas is approached from the closed water's own pressure, a unit of
   // log pCO2 at a time when the direct step fails: far from the gas, a
   // water's pH moves by units.
@@ -448,7 +425,7 @@ bool EquilibrateWithCalciteAndGas(const WaterConstants& constants, const SolvedA
   // Calcite takes three oxygen with each calcium, the gas two with each carbon.
   const auto massAfter = [&](const SolvedAnalysedWater& solved) {
     return (oxygenBefore - before.calcium - 2 * before.carbon) /
-           (OxygenPerKilogramWater(constants, solved) - solved.sums.calcium.value -
+           (OxygenPerKilogramWater(solved) - solved.sums.calcium.value -
             2 * solved.sums.carbon.value);
   };
   if (!SolveWithMassOfWater(solve, massAfter, reacted)) return false;

@@ -57,6 +57,28 @@ constexpr SpeciesSum Charge(const SpeciesSelection& selection) {
   return sum;
 }
 
+// The oxygen of one mole of each component: a species' follows from its
+// composition (CO2 = CO3-2 + 2H+ − H2O holds 3 − 1).
+constexpr double OxygenOf(std::string_view component) {
+  if (component == "H2O") return 1;
+  if (component == "CO3-2" || component == "NO3-") return 3;
+  if (component == "SO4-2") return 4;
+  return 0;
+}
+
+constexpr SpeciesSum Oxygen(const SpeciesSelection& selection) {
+  SpeciesSum sum;
+  for (std::size_t k = 0; k < selection.species.size; ++k) {
+    const std::size_t i = selection.species.at[k];
+    double oxygen = 0;
+    for (std::size_t c = 0; c < kComponentCount; ++c) {
+      oxygen += OxygenOf(kComponents[c].formula) * kFormedSpecies[i].composition[c];
+    }
+    sum.Add(i, oxygen);
+  }
+  return sum;
+}
+
 // Made of carbonate, H+ and water alone.
 constexpr bool IsCarbonateSpecies(const FormedSpecies& f) {
   for (std::size_t c = 0; c < kComponentCount; ++c) {
@@ -93,6 +115,7 @@ struct SelectionSums {
   SpeciesSum sulphate;
   SpeciesSum charge;
   SpeciesSum alkalinity;
+  SpeciesSum oxygen;  // in the solutes: with the water's own, the mass of water follows
   SpeciesSum singlyCharged;
   SpeciesSum doublyCharged;
   // The solutes but the singly charged ones, whose sum the ionic strength has
@@ -113,6 +136,7 @@ constexpr SpeciesModel ModelOf(const SpeciesSelection& selection) {
                    .sulphate = sums::OfComponent(selection, ComponentIndex("SO4-2")),
                    .charge = sums::Charge(selection),
                    .alkalinity = sums::Alkalinity(selection),
+                   .oxygen = sums::Oxygen(selection),
                    .singlyCharged = sums::ByCharge(selection, 1, false),
                    .doublyCharged = sums::ByCharge(selection, 2, false),
                    .otherSolutes = sums::ByCharge(selection, 1, true)}};

@@ -219,6 +219,7 @@ SpeciesSums SumsOf(const PerSpecies& m) {
       .sulphate = Sum<kModel, &SelectionSums::sulphate>(m),
       .charge = Sum<kModel, &SelectionSums::charge>(m),
       .alkalinity = Sum<kModel, &SelectionSums::alkalinity>(m),
+      .oxygen = Sum<kModel, &SelectionSums::oxygen>(m),
       .ionicStrength = 0.5 * (singlyCharged + 4 * Sum<kModel, &SelectionSums::doublyCharged>(m)),
       .water = Dual(1) - kWaterActivityPerSolute *
                              Sum<kModel, &SelectionSums::otherSolutes>(singlyCharged, m),

@@ -12,6 +12,10 @@ namespace dorvex::water {
 // The activity of water the solutes leave: a(H2O) = 1 − 0.017 Σ m.
 inline constexpr double kWaterActivityPerSolute = 0.017;
 
+// Moles of water in a kilogram (phreeqc.dat's H2O, 18.0153 g/mol): the mass
+// of water follows from the oxygen a water keeps.
+inline constexpr double kWaterMolesPerKilogram = 1 / 0.0180153;
+
 // The water that state describes, summed over its species.
 struct SpeciesSums {
   Dual calcium;        // dissolved Ca, mol/kgw
@@ -19,6 +23,7 @@ struct SpeciesSums {
   Dual sulphate;       // dissolved S(6), mol/kgw
   Dual charge;         // eq/kgw
   Dual alkalinity;     // eq/kgw, as PHREEQC counts it
+  Dual oxygen;         // O in the solutes, mol/kgw
   Dual ionicStrength;  // ½ Σ m z², mol/kgw
   Dual water;          // the activity of water the solutes leave
   Dual carbonateIon;   // free CO3-2, mol/kgw
