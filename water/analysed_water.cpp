@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
 
 #include "water/activity_model.h"
@@ -22,6 +21,7 @@ enum class Balance {
   CalciumMinusCarbon,  // calcite takes one of each
   Charge,              // Σ z·m: the imbalance, or zero where the analysis is balanced
   Sulphate,            // total S(6)
+  Oxygen,              // the oxygen kept gives the mass of water
   IonicStrength,
   Water,  // a(H2O)
 };
@@ -43,7 +43,15 @@ struct Problem {
   double alkalinity = 0;          // eq/kgw, for Balance::Alkalinity
   double saturationIndex = 0;     // of calcite, where calcite fixes an activity
   double lnCarbonDioxide = 0;     // ln a(CO2), where the gas fixes it
-  double calciumMinusCarbon = 0;  // mol/kgw, for Balance::CalciumMinusCarbon
+  double calciumMinusCarbon = 0;  // mol, for Balance::CalciumMinusCarbon
+  // Where the mass of water is followed: the totals are mol in the water
+  // that held 1 kg, and so is the oxygen it keeps (the water's own
+  // included) less the oxygen a mineral or gas may take with each calcium
+  // and carbon: mass·(55.5 + O of the solutes − a·Ca − b·C) = kept.
+  bool followsMassOfWater = false;
+  double oxygenKept = 0;
+  double oxygenPerCalcium = 0;
+  double oxygenPerCarbon = 0;
   std::array<Balance, kMaxUnknowns> balances{};
   std::size_t balanceCount = 0;
 
@@ -63,6 +71,7 @@ class Layout {
     Take(kMasterLnWater);
     if (problem.totals.sulphate > 0) Take(kMasterLnSulphate);
     if (problem.balanceOn != ChargeBalanceOn::Nothing) Take(kMasterCounterIon);
+    if (problem.followsMassOfWater) Take(kMasterMassOfWater);
   }
 
   bool Has(Master master) const { return slot_[master] != kNone; }
@@ -88,16 +97,21 @@ struct Equations {
     return problem.lnCarbonDioxide - lnK - 2 * lnHydrogen + lnWater;
   }
 
+  Dual Mass(const DualUnknowns& u) const {
+    return layout.Has(kMasterMassOfWater) ? u[layout.Slot(kMasterMassOfWater)] : Dual(1);
+  }
+
   MasterState State(const DualUnknowns& u) const {
     const WaterTotals& t = problem.totals;
-    MasterState state{.sodium = t.sodium,
-                      .chloride = t.chloride,
-                      .magnesium = t.magnesium,
-                      .potassium = t.potassium,
+    const Dual perMass = 1 / Mass(u);
+    MasterState state{.sodium = t.sodium * perMass,
+                      .chloride = t.chloride * perMass,
+                      .magnesium = t.magnesium * perMass,
+                      .potassium = t.potassium * perMass,
                       .lnSulphate = layout.Has(kMasterLnSulphate)
                                         ? u[layout.Slot(kMasterLnSulphate)]
                                         : Dual(kNoSulphate),
-                      .nitrate = t.nitrate,
+                      .nitrate = t.nitrate * perMass,
                       .lnIonicStrength = u[layout.Slot(kMasterLnIonicStrength)],
                       .lnWater = u[layout.Slot(kMasterLnWater)]};
     state.lnHydrogen =
@@ -120,7 +134,7 @@ struct Equations {
         break;
     }
     if (layout.Has(kMasterCounterIon)) {
-      const Dual& added = u[layout.Slot(kMasterCounterIon)];
+      const Dual& added = u[layout.Slot(kMasterCounterIon)];  // mol/kgw
       if (problem.balanceOn == ChargeBalanceOn::Sodium) {
         state.sodium = t.sodium + added;
       } else {
@@ -137,27 +151,36 @@ struct Equations {
            t.nitrate + t.carbon + std::abs(problem.alkalinity);
   }
 
+  // The balances hold amounts: molalities times the mass of water.
   void operator()(const DualUnknowns& u, DualUnknowns& r) const {
     const MasterState state = State(u);
     const SpeciesSums sums = SpeciateAnalysed(state, constants);
     const WaterTotals& t = problem.totals;
+    const Dual mass = Mass(u);
+    const Dual lnMass = Log(mass);
     for (std::size_t e = 0; e < problem.balanceCount; ++e) {
       switch (problem.balances[e]) {
-        case Balance::Calcium: r[e] = Log(sums.calcium) - std::log(t.calcium); break;
-        case Balance::Carbon: r[e] = Log(sums.carbon) - std::log(t.carbon); break;
+        case Balance::Calcium: r[e] = Log(sums.calcium) + lnMass - std::log(t.calcium); break;
+        case Balance::Carbon: r[e] = Log(sums.carbon) + lnMass - std::log(t.carbon); break;
         case Balance::Alkalinity:
           r[e] = (1 / problem.alkalinity) * (sums.alkalinity - problem.alkalinity);
           break;
         case Balance::CalciumMinusCarbon:
           r[e] = (1 / std::max(t.calcium, t.carbon)) *
-                 (sums.calcium - sums.carbon - problem.calciumMinusCarbon);
+                 ((sums.calcium - sums.carbon) * mass - problem.calciumMinusCarbon);
           break;
         case Balance::Charge:
           r[e] = (1 / Equivalents()) *
-                 (sums.charge -
+                 (sums.charge * mass -
                   (problem.balanceOn == ChargeBalanceOn::Nothing ? t.chargeImbalance : 0));
           break;
-        case Balance::Sulphate: r[e] = Log(sums.sulphate) - std::log(t.sulphate); break;
+        case Balance::Sulphate: r[e] = Log(sums.sulphate) + lnMass - std::log(t.sulphate); break;
+        case Balance::Oxygen:
+          r[e] = (1 / kWaterMolesPerKilogram) * (mass * (kWaterMolesPerKilogram + sums.oxygen -
+                                                         problem.oxygenPerCalcium * sums.calcium -
+                                                         problem.oxygenPerCarbon * sums.carbon) -
+                                                 problem.oxygenKept);
+          break;
         case Balance::IonicStrength: r[e] = Log(sums.ionicStrength) - state.lnIonicStrength; break;
         case Balance::Water: r[e] = Log(sums.water) - state.lnWater; break;
       }
@@ -166,11 +189,43 @@ struct Equations {
 };
 
 // The problem's own equations: those given, then ionic strength, water and,
-// with sulphate, its balance.
+// with sulphate, its balance, and the oxygen where the mass of water follows.
 void CompleteBalances(Problem& problem) {
   problem.Add(Balance::IonicStrength);
   problem.Add(Balance::Water);
   if (problem.totals.sulphate > 0) problem.Add(Balance::Sulphate);
+  if (problem.followsMassOfWater) problem.Add(Balance::Oxygen);
+}
+
+// The step of the mass of water, kg: it moves by 1e-4 at most.
+constexpr double kMaxMassOfWaterStep = 0.01;
+
+// The totals of a water that started with 1 kg of water, per `mass` kg.
+WaterTotals PerMassOfWater(const WaterTotals& t, double mass) {
+  return {.calcium = t.calcium / mass,
+          .magnesium = t.magnesium / mass,
+          .sodium = t.sodium / mass,
+          .potassium = t.potassium / mass,
+          .chloride = t.chloride / mass,
+          .sulphate = t.sulphate / mass,
+          .nitrate = t.nitrate / mass,
+          .carbon = t.carbon / mass,
+          .chargeImbalance = t.chargeImbalance / mass};
+}
+
+NewtonSystem SystemOf(const Layout& layout, const Equations& equations) {
+  NewtonSystem system{.size = layout.Size()};
+  system.maxStep.fill(kLogMaxStep);
+  system.tolerance.fill(kLogTolerance);
+  if (layout.Has(kMasterCounterIon)) {
+    system.maxStep[layout.Slot(kMasterCounterIon)] = 1.0;
+    system.tolerance[layout.Slot(kMasterCounterIon)] = kAmountTolerance * equations.Equivalents();
+  }
+  if (layout.Has(kMasterMassOfWater)) {
+    system.maxStep[layout.Slot(kMasterMassOfWater)] = kMaxMassOfWaterStep;
+    system.tolerance[layout.Slot(kMasterMassOfWater)] = kAmountTolerance;
+  }
+  return system;
 }
 
 Unknowns UnknownsOf(const Layout& layout, const MasterValues& masters) {
@@ -185,7 +240,8 @@ Unknowns UnknownsOf(const Layout& layout, const MasterValues& masters) {
 SolvedAnalysedWater Finish(const WaterConstants& constants, const Problem& problem,
                            const Layout& layout, const Unknowns& u) {
   const Equations equations{constants, problem, layout};
-  SolvedAnalysedWater solved{.totals = problem.totals};
+  const double mass = layout.Has(kMasterMassOfWater) ? u[layout.Slot(kMasterMassOfWater)] : 1;
+  SolvedAnalysedWater solved{.totals = PerMassOfWater(problem.totals, mass)};
   solved.state = equations.State(AsConstants(u));
   solved.sums = SpeciateAnalysed(solved.state, constants);
   const MasterState& s = solved.state;
@@ -195,7 +251,8 @@ SolvedAnalysedWater Finish(const WaterConstants& constants, const Problem& probl
                     s.lnIonicStrength.value,
                     s.lnWater.value,
                     s.lnSulphate.value,
-                    layout.Has(kMasterCounterIon) ? u[layout.Slot(kMasterCounterIon)] : 0};
+                    layout.Has(kMasterCounterIon) ? u[layout.Slot(kMasterCounterIon)] : 0,
+                    mass};
   solved.ph = -s.lnHydrogen.value / kLn10;
   solved.totals.carbon = solved.sums.carbon.value;
   solved.totals.chargeImbalance = solved.sums.charge.value;
@@ -211,17 +268,8 @@ bool Solve(const WaterConstants& constants, const Problem& problem, const Master
            SolvedAnalysedWater& solved) {
   const Layout layout(problem);
   const Equations equations{constants, problem, layout};
-  NewtonSystem system{.size = layout.Size()};
-  for (std::size_t i = 0; i < layout.Size(); ++i) {
-    system.maxStep[i] = kLogMaxStep;
-    system.tolerance[i] = kLogTolerance;
-  }
-  if (layout.Has(kMasterCounterIon)) {
-    system.maxStep[layout.Slot(kMasterCounterIon)] = 1.0;
-    system.tolerance[layout.Slot(kMasterCounterIon)] = kAmountTolerance * equations.Equivalents();
-  }
   Unknowns u = UnknownsOf(layout, start);
-  if (!SolveNewton(system, std::cref(equations), u)) return false;
+  if (!SolveNewton(SystemOf(layout, equations), std::cref(equations), u)) return false;
   solved = Finish(constants, problem, layout, u);
   return true;
 }
@@ -251,50 +299,13 @@ MasterValues ColdStart(const WaterConstants& constants, const WaterTotals& t, do
           std::log(ionicStrength),
           std::log1p(-kWaterActivityPerSolute * solutes),
           t.sulphate > 0 ? std::log(t.sulphate) + lnDivalentGamma : kNoSulphate,
-          0};
+          0,
+          1};
 }
 
 // mol of O per kg of water, the water's own and its solutes'.
 double OxygenPerKilogramWater(const SolvedAnalysedWater& water) {
   return kWaterMolesPerKilogram + water.sums.oxygen.value;
-}
-
-// The totals of a water that started with 1 kg of water, per `mass` kg.
-WaterTotals PerMassOfWater(const WaterTotals& t, double mass) {
-  return {.calcium = t.calcium / mass,
-          .magnesium = t.magnesium / mass,
-          .sodium = t.sodium / mass,
-          .potassium = t.potassium / mass,
-          .chloride = t.chloride / mass,
-          .sulphate = t.sulphate / mass,
-          .nitrate = t.nitrate / mass,
-          .carbon = t.carbon / mass,
-          .chargeImbalance = t.chargeImbalance / mass};
-}
-
-// Solves a reaction with the mass of water it makes. The reaction's totals
-// are per kg of water, and the mass of water follows from the oxygen kept,
-// which depends on the species: solved with the mass held, the mass found
-// again from the water, until it no longer moves.
-using SolveAtMass = std::function<bool(double mass, SolvedAnalysedWater& solved)>;
-using MassAfter = std::function<double(const SolvedAnalysedWater& solved)>;
-
-bool SolveWithMassOfWater(const SolveAtMass& solve, const MassAfter& massAfter,
-                          ReactedWater& reacted) {
-  constexpr int kMaxRounds = 8;
-  constexpr double kMassTolerance = 1e-13;
-  double mass = 1;
-  for (int round = 0; round < kMaxRounds; ++round) {
-    if (!solve(mass, reacted.water)) return false;
-    const double next = massAfter(reacted.water);
-    const bool settled = std::abs(next - mass) <= kMassTolerance;
-    mass = next;
-    if (settled) {
-      reacted.massOfWater = mass;
-      return true;
-    }
-  }
-  return false;
 }
 
 }  // namespace
@@ -346,43 +357,36 @@ std::optional<double> CalciteSaturationPh(const WaterConstants& constants,
 bool EquilibrateWithCalcite(const WaterConstants& constants, const SolvedAnalysedWater& water,
                             ReactedWater& reacted) {
   const WaterTotals& before = water.totals;
-  const double oxygenBefore = OxygenPerKilogramWater(water);
+  // Calcite takes three oxygen with each calcium.
+  Problem problem{.totals = before,
+                  .carbonate = CarbonateFrom::Calcite,
+                  .calciumMinusCarbon = before.calcium - before.carbon,
+                  .followsMassOfWater = true,
+                  .oxygenKept = OxygenPerKilogramWater(water) - 3 * before.calcium,
+                  .oxygenPerCalcium = 3};
+  problem.Add(Balance::CalciumMinusCarbon);
+  problem.Add(Balance::Charge);
+  CompleteBalances(problem);
+  const Layout layout(problem);
+  const Equations equations{constants, problem, layout};
+  const NewtonSystem system = SystemOf(layout, equations);
+  const auto solveAt = [&](double index, Unknowns& u) {
+    problem.saturationIndex = index;
+    return SolveNewton(system, std::cref(equations), u);
+  };
+  MasterValues start = water.masters;
+  start[kMasterMassOfWater] = 1;
   const double saturationIndex =
       (water.masters[kMasterLnCalcium] + water.masters[kMasterLnCarbonate]) / kLn10 -
       constants.logK.calcite;
-  MasterValues near = water.masters;
-  const auto solve = [&](double mass, SolvedAnalysedWater& solved) {
-    Problem problem{.totals = PerMassOfWater(before, mass),
-                    .carbonate = CarbonateFrom::Calcite,
-                    .calciumMinusCarbon = (before.calcium - before.carbon) / mass};
-    problem.Add(Balance::CalciumMinusCarbon);
-    problem.Add(Balance::Charge);
-    CompleteBalances(problem);
-    const Layout layout(problem);
-    const auto solveAt = [&](double index, Unknowns& u) {
-      problem.saturationIndex = index;
-      const Equations equations{constants, problem, layout};
-      NewtonSystem system{.size = layout.Size()};
-      system.maxStep.fill(kLogMaxStep);
-      system.tolerance.fill(kLogTolerance);
-      return SolveNewton(system, std::cref(equations), u);
-    };
-    Unknowns u;
-    if (!ReachSaturation(UnknownsOf(layout, near), layout.Slot(kMasterLnCalcium),
-                         problem.totals.calcium, problem.totals.carbon, saturationIndex, solveAt,
-                         u)) {
-      return false;
-    }
-    solved = Finish(constants, problem, layout, u);
-    near = solved.masters;
-    return true;
-  };
-  // Calcite takes three oxygen with each calcium.
-  const auto massAfter = [&](const SolvedAnalysedWater& solved) {
-    return (oxygenBefore - 3 * before.calcium) /
-           (OxygenPerKilogramWater(solved) - 3 * solved.sums.calcium.value);
-  };
-  if (!SolveWithMassOfWater(solve, massAfter, reacted)) return false;
+  Unknowns u;
+  if (!ReachSaturation(UnknownsOf(layout, start), layout.Slot(kMasterLnCalcium), before.calcium,
+                       before.carbon, saturationIndex, solveAt, u)) {
+    return false;
+  }
+  problem.saturationIndex = 0;
+  reacted.water = Finish(constants, problem, layout, u);
+  reacted.massOfWater = reacted.water.masters[kMasterMassOfWater];
   reacted.calcitePrecipitated =
       before.calcium - reacted.massOfWater * reacted.water.sums.calcium.value;
   reacted.carbonDioxideLost = 0;
@@ -394,42 +398,37 @@ bool EquilibrateWithCalciteAndGas(const WaterConstants& constants, const SolvedA
   ReactedWater closed;
   if (!EquilibrateWithCalcite(constants, water, closed)) return false;
   const WaterTotals& before = water.totals;
-  const double oxygenBefore = OxygenPerKilogramWater(water);
+  // Calcite takes three oxygen with each calcium, the gas two with each
+  // carbon: what the water keeps is its oxygen less one per calcium and two
+  // per carbon that leave, counted by what stays.
+  Problem problem{.totals = before,
+                  .carbonate = CarbonateFrom::CalciteAndGas,
+                  .followsMassOfWater = true,
+                  .oxygenKept = OxygenPerKilogramWater(water) - before.calcium - 2 * before.carbon,
+                  .oxygenPerCalcium = 1,
+                  .oxygenPerCarbon = 2};
+  problem.Add(Balance::Charge);
+  CompleteBalances(problem);
+  const auto solveAt = [&](double logPressure, const MasterValues& start) {
+    problem.lnCarbonDioxide = kLn10 * (logPressure + constants.logK.carbonDioxideGas);
+    return Solve(constants, problem, start, reacted.water);
+  };
   // The gas is approached from the closed water's own pressure, a unit of
-  // log pCO2 at a time when the direct step fails: far from the gas, a
+  // log pCO2 at a time where the direct step fails: far from the gas, a
   // water's pH moves by units.
-  const double closedPressure = LogCarbonDioxidePressure(constants, closed.water);
-  MasterValues near = closed.water.masters;
-  const auto solve = [&](double mass, SolvedAnalysedWater& solved) {
-    Problem problem{.totals = PerMassOfWater(before, mass),
-                    .carbonate = CarbonateFrom::CalciteAndGas};
-    problem.Add(Balance::Charge);
-    CompleteBalances(problem);
-    const auto solveAt = [&](double logPressure) {
-      problem.lnCarbonDioxide = kLn10 * (logPressure + constants.logK.carbonDioxideGas);
-      return Solve(constants, problem, near, solved);
-    };
-    if (!solveAt(logPartialPressure)) {
-      const int steps = static_cast<int>(std::ceil(std::abs(logPartialPressure - closedPressure)));
-      near = closed.water.masters;
-      for (int step = 1; step <= steps; ++step) {
-        if (!solveAt(closedPressure + (logPartialPressure - closedPressure) * step / steps)) {
-          return false;
-        }
-        near = solved.masters;
+  if (!solveAt(logPartialPressure, closed.water.masters)) {
+    const double closedPressure = LogCarbonDioxidePressure(constants, closed.water);
+    const int steps = static_cast<int>(std::ceil(std::abs(logPartialPressure - closedPressure)));
+    MasterValues near = closed.water.masters;
+    for (int step = 1; step <= steps; ++step) {
+      if (!solveAt(closedPressure + (logPartialPressure - closedPressure) * step / steps, near)) {
+        return false;
       }
+      near = reacted.water.masters;
     }
-    near = solved.masters;
-    return true;
-  };
-  // Calcite takes three oxygen with each calcium, the gas two with each carbon.
-  const auto massAfter = [&](const SolvedAnalysedWater& solved) {
-    return (oxygenBefore - before.calcium - 2 * before.carbon) /
-           (OxygenPerKilogramWater(solved) - solved.sums.calcium.value -
-            2 * solved.sums.carbon.value);
-  };
-  if (!SolveWithMassOfWater(solve, massAfter, reacted)) return false;
-  const double mass = reacted.massOfWater;
+  }
+  const double mass = reacted.water.masters[kMasterMassOfWater];
+  reacted.massOfWater = mass;
   reacted.calcitePrecipitated = before.calcium - mass * reacted.water.sums.calcium.value;
   reacted.carbonDioxideLost =
       before.carbon - reacted.calcitePrecipitated - mass * reacted.water.sums.carbon.value;

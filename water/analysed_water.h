@@ -39,6 +39,8 @@ enum Master : std::size_t {
   kMasterLnSulphate,
   // Sodium or chloride added to balance the charge of an analysis, mol/kgw.
   kMasterCounterIon,
+  // kg: the water the 1 kg of water before a reaction has become.
+  kMasterMassOfWater,
   kMasterCount,
 };
 using MasterValues = std::array<double, kMasterCount>;
@@ -49,7 +51,9 @@ enum class ChargeBalanceOn { Nothing, Sodium, Chloride };
 // A water solved: its masters, its totals and the state its species follow from.
 struct SolvedAnalysedWater {
   MasterValues masters{};
-  WaterTotals totals{};  // carbon and the imbalance filled in where the problem found them
+  // Per kg of its water; carbon and the imbalance filled in where the
+  // problem found them.
+  WaterTotals totals{};
   MasterState state{};
   SpeciesSums sums{};
   double ph = 0;
@@ -77,7 +81,9 @@ struct ReactedWater {
   SolvedAnalysedWater water{};
   double calcitePrecipitated = 0;  // mol per the 1 kg of water the water started with
   double carbonDioxideLost = 0;    // mol, to the gas; negative: taken up
-  double massOfWater = 1;          // kg: precipitating calcite from bicarbonate makes water
+  // kg: precipitating calcite from bicarbonate makes water, which PHREEQC
+  // follows from the oxygen the water keeps.
+  double massOfWater = 1;
 };
 
 // Calcite, and nothing else, enters or leaves (the CCPP of a closed system).

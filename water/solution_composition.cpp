@@ -96,14 +96,14 @@ class Speciation {
     }
   }
 
-  // ln γ of every species of the model, without derivatives.
-  std::array<double, kSpeciesCount> LnGammas() const {
-    std::array<double, kSpeciesCount> lnGamma{};
+  // log10 γ of every species of the model.
+  std::array<double, kSpeciesCount> LogGammas() const {
+    std::array<double, kSpeciesCount> logGamma{};
     for (std::size_t k = 0; k < kSpecies_.size; ++k) {
       const std::size_t i = kSpecies_.at[k];
-      lnGamma[i] = activity_.Of(kFormedSpecies[i].activity).value;
+      logGamma[i] = activity_.Of(kFormedSpecies[i].activity).value / kLn10;
     }
-    return lnGamma;
+    return logGamma;
   }
 
  private:
@@ -248,7 +248,7 @@ double LogCarbonDioxidePressure(const WaterConstants& constants, double lnCarbon
 SpeciesDistribution DistributeAnalysed(const MasterState& state, const WaterConstants& constants) {
   const Speciation<kAnalysedWater> speciation(state, constants);
   const PerSpecies m = speciation.Molalities();
-  SpeciesDistribution distribution{.lnGamma = speciation.LnGammas()};
+  SpeciesDistribution distribution{.logGamma = speciation.LogGammas()};
   for (std::size_t i = 0; i < kSpeciesCount; ++i) distribution.molality[i] = m[i].value;
   return distribution;
 }

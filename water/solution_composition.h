@@ -44,7 +44,7 @@ double LogCarbonDioxidePressure(const WaterConstants& constants, double lnCarbon
 // Each species of a solved water, as a laboratory report lists it.
 struct SpeciesDistribution {
   std::array<double, kSpeciesCount> molality{};  // mol/kgw
-  std::array<double, kSpeciesCount> lnGamma{};   // ln γ
+  std::array<double, kSpeciesCount> logGamma{};  // log10 γ
 };
 
 SpeciesDistribution DistributeAnalysed(const MasterState& state, const WaterConstants& constants);

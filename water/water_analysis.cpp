@@ -136,7 +136,8 @@ SaturationIndices SaturationIndicesOf(const WaterConstants& constants,
   const double lnCalcite = s.lnCalcium.value + s.lnCarbonate.value;
   const SpeciesDistribution species = DistributeAnalysed(s, constants);
   constexpr std::size_t kMagnesium = SpeciesIndex("Mg+2");
-  const double lnMagnesium = std::log(species.molality[kMagnesium]) + species.lnGamma[kMagnesium];
+  const double lnMagnesium =
+      std::log(species.molality[kMagnesium]) + kLn10 * species.logGamma[kMagnesium];
   return {
       .calcite = lnCalcite / kLn10 - constants.logK.calcite,
       .aragonite = lnCalcite / kLn10 - constants.logK.aragonite,

@@ -13,7 +13,6 @@
 
 #include "tests/water/reference_table.h"
 #include "water/aqueous_species.h"
-#include "water/ln10.h"
 #include "water/reaction_network.h"
 #include "water/water_analysis.h"
 #include "water/water_error.h"
@@ -193,7 +192,7 @@ TEST(AnalysisReference, SpeciesAreThoseOfPhreeqc) {
       SCOPED_TRACE(formula);
       const double expected = tables.species[w].at("m_" + formula);
       EXPECT_NEAR(r.species.molality[i], expected, 1e-6 * expected);
-      EXPECT_NEAR(r.species.lnGamma[i] / kLn10, tables.species[w].at("lg_" + formula), 1e-9);
+      EXPECT_NEAR(r.species.logGamma[i], tables.species[w].at("lg_" + formula), 1e-9);
       molality.Note(Relative(r.species.molality[i], expected), where + " " + formula);
     }
   }
@@ -274,6 +273,19 @@ WaterError ErrorOf(Call&& call) {
   }
   ADD_FAILURE() << "no WaterError";
   return WaterError(WaterLimit::Convergence, "none");
+}
+
+// An alkalinity in mmol/L (meq/L) is the same water as in mg/L as CaCO3,
+// 50.04555 mg a millimole.
+TEST(WaterAnalysis, AlkalinityInMillimolesIsTheSameWater) {
+  WaterAnalysis inMillimoles = kHardWater;
+  inMillimoles.alkalinity = kHardWater.alkalinity / 50.04555;
+  inMillimoles.alkalinityUnit = AlkalinityUnit::MillimolesPerLitre;
+  const AnalysisResult a = AnalyseWater(kHardWater);
+  const AnalysisResult b = AnalyseWater(inMillimoles);
+  EXPECT_NEAR(b.molalities.alkalinity, a.molalities.alkalinity, 1e-15);
+  EXPECT_NEAR(b.molalities.waterFraction, a.molalities.waterFraction, 1e-15);
+  EXPECT_NEAR(b.closedCcpp.mol, a.closedCcpp.mol, 1e-13);
 }
 
 // Reported, never adjusted, unless asked: then sodium or chloride takes the
