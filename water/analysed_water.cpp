@@ -135,10 +135,14 @@ struct Equations {
     }
     if (layout.Has(kMasterCounterIon)) {
       const Dual& added = u[layout.Slot(kMasterCounterIon)];  // mol/kgw
-      if (problem.balanceOn == ChargeBalanceOn::Sodium) {
-        state.sodium = t.sodium + added;
-      } else {
-        state.chloride = t.chloride + added;
+      switch (problem.balanceOn) {
+        case ChargeBalanceOn::Sodium: state.sodium = t.sodium + added; break;
+        case ChargeBalanceOn::Chloride: state.chloride = t.chloride + added; break;
+        case ChargeBalanceOn::CounterIon:
+          state.sodium = SodiumWithCounterIon(t.sodium, added);
+          state.chloride = ChlorideWithCounterIon(t.chloride, added);
+          break;
+        case ChargeBalanceOn::Nothing: break;
       }
     }
     return state;
@@ -256,10 +260,9 @@ SolvedAnalysedWater Finish(const WaterConstants& constants, const Problem& probl
   solved.ph = -s.lnHydrogen.value / kLn10;
   solved.totals.carbon = solved.sums.carbon.value;
   solved.totals.chargeImbalance = solved.sums.charge.value;
-  if (problem.balanceOn == ChargeBalanceOn::Sodium) {
-    solved.totals.sodium += solved.masters[kMasterCounterIon];
-  } else if (problem.balanceOn == ChargeBalanceOn::Chloride) {
-    solved.totals.chloride += solved.masters[kMasterCounterIon];
+  if (layout.Has(kMasterCounterIon)) {
+    solved.totals.sodium = solved.state.sodium.value;
+    solved.totals.chloride = solved.state.chloride.value;
   }
   return solved;
 }

@@ -45,8 +45,10 @@ enum Master : std::size_t {
 };
 using MasterValues = std::array<double, kMasterCount>;
 
-// The ion an analysis is balanced on when asked to be.
-enum class ChargeBalanceOn { Nothing, Sodium, Chloride };
+// The ion an analysis is balanced on when asked to be. CounterIon adds
+// chloride where the charge is positive and sodium where it is negative, as
+// the sweep's and the CCPP's waters are made electroneutral.
+enum class ChargeBalanceOn { Nothing, Sodium, Chloride, CounterIon };
 
 // A water solved: its masters, its totals and the state its species follow from.
 struct SolvedAnalysedWater {
