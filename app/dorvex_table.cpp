@@ -169,6 +169,7 @@ std::string Describe(const RunProblem& problem) {
     }
     return DescribeRefusal(refusal->reason);
   }
+  if (std::holds_alternative<PrintCancelled>(problem)) return "printing cancelled";
   return std::string("printing failed: ") + std::get<PrintError>(problem).what();
 }
 

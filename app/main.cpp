@@ -13,6 +13,7 @@
 #include "app/version.h"
 #include "ui/app_setup/no_kept_settings.h"
 #include "ui/app_setup/qt_japanese_texts.h"
+#include "ui/app_setup/quit_on_signals.h"
 #include "ui/main_window/main_window.h"
 #include "ui/qt_printing/print_progress_dialog.h"
 #include "ui/qt_printing/qt_print_sink.h"
@@ -79,6 +80,8 @@ int main(int argc, char** argv) {
   if (const auto status = HandleCommandLine(argc, argv)) return *status;
 
   QApplication application(argc, argv);
+  // Before anything is made that the program's end must remove.
+  const dorvex::QuitOnSignals quitOnSignals;
   const dorvex::NoKeptSettings noKeptSettings;
   dorvex::InstallJapaneseQtTexts(application);
   dorvex::QtPrintSink printSink;

@@ -49,4 +49,9 @@ class PrintError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The user stopped the document before it reached the printer, which was
+// sent nothing. Thrown by a sink where it would throw PrintError, but no
+// failure: the user is told so, not warned.
+struct PrintCancelled {};
+
 }  // namespace dorvex

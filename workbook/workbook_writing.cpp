@@ -16,8 +16,10 @@ void ProgressCount::RowWritten() {
   if (++written_ % kRowsBetweenProgress == 0) Tell();
 }
 
-void ProgressCount::Tell() const {
-  if (progress_) progress_(written_, rowCount_);
+void ProgressCount::Tell() {
+  if (!progress_ || told_ == written_) return;
+  told_ = written_;
+  if (!progress_(written_, rowCount_)) writing_.Fail("stopped before it was written");
 }
 
 std::optional<std::string> MakeWorkbook(const std::filesystem::path& path, std::size_t rowCount,
@@ -30,12 +32,13 @@ std::optional<std::string> MakeWorkbook(const std::filesystem::path& path, std::
   lxw_workbook* workbook = workbook_new_opt(path.string().c_str(), &options);
   if (workbook == nullptr) return "cannot start the workbook";
   Writing writing;
-  ProgressCount count(rowCount, progress);
+  ProgressCount count(rowCount, progress, writing);
   count.Tell();
   fill(workbook, writing, count);
-  // Closed in any case, for it also frees the workbook.
-  writing.Check(workbook_close(workbook));
   if (!writing.Failed()) count.Tell();
+  // Closed in any case, for it also frees the workbook and its temporary
+  // files; a stopped workbook is then thrown away.
+  writing.Check(workbook_close(workbook));
   return writing.Failure();
 }
 

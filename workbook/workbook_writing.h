@@ -25,6 +25,9 @@ class Writing {
     if (made == nullptr && !failure_) failure_ = what;
     return made;
   }
+  void Fail(const char* why) {
+    if (!failure_) failure_ = why;
+  }
   bool Failed() const { return failure_.has_value(); }
   const std::optional<std::string>& Failure() const { return failure_; }
 
@@ -32,18 +35,22 @@ class Writing {
   std::optional<std::string> failure_;
 };
 
-// Counts the rows written and tells the listener now and then.
+// Counts the rows written and tells the listener now and then; a listener
+// that says stop fails the writing, which ends it.
 class ProgressCount {
  public:
-  ProgressCount(std::size_t rowCount, const WorkbookProgress& progress)
-      : progress_(progress), rowCount_(rowCount) {}
+  ProgressCount(std::size_t rowCount, const WorkbookProgress& progress, Writing& writing)
+      : progress_(progress), writing_(writing), rowCount_(rowCount) {}
   void RowWritten();
-  void Tell() const;
+  // Tells the rows written so far, unless they were told already.
+  void Tell();
 
  private:
   const WorkbookProgress& progress_;
+  Writing& writing_;
   std::size_t rowCount_;
   std::size_t written_ = 0;
+  std::optional<std::size_t> told_;
 };
 
 // Fills a workbook: its sheets, each written row by row in order, for the
@@ -52,7 +59,8 @@ using WorkbookFill = std::function<void(lxw_workbook*, Writing&, ProgressCount&)
 
 // Makes the workbook `fill` fills at path, its numbers written with "."
 // whatever the user's locale, telling progress from none of rowCount rows
-// written to all of them. Returns why it failed, or nothing.
+// written to all of them, and stopping where progress says so. Returns why
+// it failed, or nothing.
 std::optional<std::string> MakeWorkbook(const std::filesystem::path& path, std::size_t rowCount,
                                         const WorkbookProgress& progress, const WorkbookFill& fill);
 

@@ -484,6 +484,24 @@ TEST_F(CalculateCommandTest, APrinterThatRefusesTheJobKeepsTheLines) {
   EXPECT_FALSE(window.Enabled(BoxName::Text7));
 }
 
+// A report the user stopped on its way to the printer is told as stopped,
+// at the run's end and after a failed run alike, and keeps the lines.
+TEST_F(CalculateCommandTest, AReportTheUserStopsIsCancelledNotFailed) {
+  window.printSelected = true;
+  sink.endDocumentCancelled = true;
+  EXPECT_EQ(Calculate(kExample), RunOutcome::Cancelled);
+  EXPECT_EQ(window.lines, kExampleLines);
+  ASSERT_EQ(window.problems.size(), 1u);
+  EXPECT_TRUE(std::holds_alternative<PrintCancelled>(window.problems[0]));
+  EXPECT_EQ(sink.documentsEnded, 1);
+
+  window.problems.clear();
+  EXPECT_EQ(Calculate({"4.7E-9", "0.002", "0.001", "-150", "-140", "10"}), RunOutcome::Failed);
+  ASSERT_EQ(window.problems.size(), 2u);
+  EXPECT_TRUE(std::holds_alternative<RunError>(window.problems[0]));
+  EXPECT_TRUE(std::holds_alternative<PrintCancelled>(window.problems[1]));
+}
+
 // Whatever the printer already took of a failed document must not come out.
 TEST_F(CalculateCommandTest, APrinterThatFailsMidRunHasItsDocumentAbandoned) {
   window.printSelected = true;

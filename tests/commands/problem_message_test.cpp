@@ -71,11 +71,18 @@ TEST(ProblemMessage, PrintErrorShowsThePrintersOwnMessage) {
   EXPECT_THAT(message, HasSubstr("何も印刷されていません"));
 }
 
+// A report the user stopped is no printer error.
+TEST(ProblemMessage, StoppedReportIsToldAsCancelled) {
+  const std::string message = ProblemMessage(PrintCancelled{}, false);
+  EXPECT_EQ(message, "印刷を取り消しました。この計算の結果は何も印刷されていません。");
+  EXPECT_EQ(InputToMend(PrintCancelled{}), std::nullopt);
+}
+
 TEST(ProblemMessage, SaysTheLinesAreKeptOnlyWhenThereAreLines) {
   const std::vector<RunProblem> problems = {
       RunError(RunErrorKind::Conversion, "", InputField::PhMax),
       RunError(RunErrorKind::Overflow, ""), RunRefusal{RefusalReason::TooManyRows},
-      PrintError("プリンターが見つかりません。")};
+      PrintError("プリンターが見つかりません。"), PrintCancelled{}};
   for (const RunProblem& problem : problems) {
     const std::string withLines = ProblemMessage(problem, true);
     EXPECT_TRUE(withLines.ends_with(kLinesKept)) << withLines;

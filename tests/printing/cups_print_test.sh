@@ -13,7 +13,7 @@ set -Eeuo pipefail
 readonly test_case=$1 driver=$2 table=$3
 readonly example=(4.7E-9 0.001 0.001 6 12 1)
 readonly queue=dorvex-test
-readonly print_failure_status=3
+readonly print_failure_status=3 print_cancelled_status=4
 
 work=$(mktemp -d /tmp/dorvex-cups.XXXXXX)
 readonly work
@@ -287,10 +287,11 @@ case $test_case in
     start_scheduler
     add_queue
     make_default
+    # Told as cancelled, not as a failure of the printer.
     status=$(run_driver --print --stop-at-page 5 4.7E-9 0.001 0.001 2 12 0.005)
-    ((status == print_failure_status)) ||
-      fail "expected the printer failure status, got $status: $(cat "$work/driver.out" "$work/driver.err")"
-    grep -qx "run 1: print error: 印刷を取り消しました。" "$work/driver.out" ||
+    ((status == print_cancelled_status)) ||
+      fail "expected the cancelled status, got $status: $(cat "$work/driver.out" "$work/driver.err")"
+    grep -qx "run 1: print cancelled" "$work/driver.out" ||
       fail "unexpected message: $(cat "$work/driver.out")"
     grep -qx 'run 1: 2000 list lines' "$work/driver.out" || fail "the list lost lines: $(cat "$work/driver.out")"
     expect_completed_jobs 0

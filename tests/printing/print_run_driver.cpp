@@ -10,9 +10,10 @@
 // "run K: question: N pages" when the run asked about a large report, "run K:
 // painting N pages" when its document is painted (--stop-at-page stops it, as
 // a user would, once that many pages are done), then
-// "run K: completed", "run K: print error: MESSAGE" or "run K: failed", then
-// "run K: N list lines". Exit status: 0 every run completed, 3 a run stopped
-// on a printer failure, 1 another failure, 2 misuse.
+// "run K: completed", "run K: print error: MESSAGE", "run K: print cancelled"
+// or "run K: failed", then "run K: N list lines". Exit status: 0 every run
+// completed, 3 a run stopped on a printer failure, 4 a run whose report the
+// user stopped, 1 another failure, 2 misuse.
 #include <array>
 #include <charconv>
 #include <iostream>
@@ -33,6 +34,7 @@ namespace {
 using namespace dorvex;
 
 constexpr int kPrintFailureStatus = 3;
+constexpr int kPrintCancelledStatus = 4;
 
 int Misuse() {
   std::cerr << "usage: dorvex-print-run --print|--no-print [--runs N] [--stop-at-page N] "
@@ -108,6 +110,9 @@ int main(int argc, char** argv) {
     } else if (const auto* printError = problem ? std::get_if<PrintError>(&*problem) : nullptr) {
       std::cout << "print error: " << printError->what() << '\n';
       if (status == 0) status = kPrintFailureStatus;
+    } else if (problem && std::holds_alternative<PrintCancelled>(*problem)) {
+      std::cout << "print cancelled\n";
+      if (status == 0) status = kPrintCancelledStatus;
     } else {
       std::cout << "failed\n";
       status = 1;

@@ -91,6 +91,7 @@ class MainWindowTest : public QObject, public testing_support::WindowFixture {
   void failedRunIsReportedAndKeepsTheLines_data();
   void failedRunIsReportedAndKeepsTheLines();
   void fixingTheBoxAfterTheMessage();
+  void stoppedReportIsToldAsCancelled();
   void copyPutsSelectedLinesOnTheClipboard();
   void pastedMegabyteIsReadWhole();
   void manyRunsGrowOnlyByTheirLines();
@@ -423,6 +424,22 @@ void MainWindowTest::fixingTheBoxAfterTheMessage() {
   QTest::keyClicks(QApplication::focusWidget(), "6");
   QCOMPARE(Box(4)->text(), QString("6"));
   DORVEX_VERIFY_NO_PROBLEM(AnswerDialogsDuring([&] { Click("Command1"); }, {}));
+  QCOMPARE(ListLines(), Localised(kExampleLines));
+}
+
+// The user stopped the report in the progress dialog: they are told that
+// nothing was printed, as news, not under a printer error's warning.
+void MainWindowTest::stoppedReportIsToldAsCancelled() {
+  TypeInputs(kExampleInputs);
+  Click("Check1");
+  Printer().endDocumentCancelled = true;
+  SeenMessageBox seen;
+  DORVEX_VERIFY_NO_PROBLEM(AnswerDialogsDuring([&] { Click("Command1"); }, {ReadAndPressOk(seen)}));
+  QCOMPARE(seen.title, QString("Dorvex"));
+  QCOMPARE(seen.icon, QMessageBox::Information);
+  QVERIFY2(seen.text.startsWith(QString::fromUtf8("印刷を取り消しました。")),
+           qPrintable(seen.text));
+  QVERIFY2(!seen.text.contains(QString::fromUtf8("印刷エラー")), qPrintable(seen.text));
   QCOMPARE(ListLines(), Localised(kExampleLines));
 }
 

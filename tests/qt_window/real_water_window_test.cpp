@@ -6,6 +6,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,6 +55,8 @@ class RealWaterWindowTest : public QObject, public testing_support::WindowFixtur
   void refusesAHotWaterAndSaysWhy();
   void savesItsSweepAsCsv();
   void savesItsSweepAsAWorkbookOfNumbers();
+  void stoppedSaveKeepsTheEarlierFile_data();
+  void stoppedSaveKeepsTheEarlierFile();
 
  private:
   static int Rows(const QWidget& window) {
@@ -179,14 +182,47 @@ void RealWaterWindowTest::savesItsSweepAsCsv() {
   Click(window, "calculate");
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("water.csv"));
-  QVERIFY(!window.WriteCsv(path).has_value());
+  SaveProgress progress;
+  QVERIFY(!window.WriteCsv(progress, path).has_value());
   QFile file(path);
   QVERIFY(file.open(QIODevice::ReadOnly));
   const QList<QByteArray> lines = file.readAll().split('\n');
   QCOMPARE(lines.size(), 9);  // a header, seven rows and the empty rest after the last CR LF
   QVERIFY(lines.front().startsWith("ph,saturation_index,precipitated_mol_per_kgw"));
   QVERIFY(lines[1].startsWith("12,"));
-  QVERIFY(window.WriteCsv(folder.filePath(QStringLiteral("missing/water.csv"))).has_value());
+  SaveProgress missingFolder;
+  QVERIFY(window.WriteCsv(missingFolder, folder.filePath(QStringLiteral("missing/water.csv")))
+              .has_value());
+}
+
+void RealWaterWindowTest::stoppedSaveKeepsTheEarlierFile_data() {
+  QTest::addColumn<QString>("fileName");
+  QTest::newRow("CSV") << QStringLiteral("water.csv");
+  QTest::newRow("workbook") << QStringLiteral("water.xlsx");
+}
+
+// The user stopped the save: the earlier file stays as it was, alone.
+void RealWaterWindowTest::stoppedSaveKeepsTheEarlierFile() {
+  QFETCH(QString, fileName);
+  RealWaterWindow window(ExamplePrefill());
+  Click(window, "calculate");
+  QTemporaryDir folder;
+  const QString path = folder.filePath(fileName);
+  const QByteArray earlier = "an earlier file\r\n";
+  {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(earlier);
+  }
+  SaveProgress stopped;
+  stopped.RequestStop();
+  const auto failure = fileName.endsWith(QStringLiteral(".csv")) ? window.WriteCsv(stopped, path)
+                                                                 : window.WriteXlsx(stopped, path);
+  QCOMPARE(failure, SaveStoppedReason());
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(file.readAll(), earlier);
+  QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{fileName});
 }
 
 // The workbook is read back by another program: openpyxl, where Python has it.
@@ -195,8 +231,11 @@ void RealWaterWindowTest::savesItsSweepAsAWorkbookOfNumbers() {
   Click(window, "calculate");
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("water.xlsx"));
-  QVERIFY(!window.WriteXlsx(path).has_value());
-  QVERIFY(window.WriteXlsx(folder.filePath(QStringLiteral("missing/water.xlsx"))).has_value());
+  SaveProgress progress;
+  QVERIFY(!window.WriteXlsx(progress, path).has_value());
+  SaveProgress missingFolder;
+  QVERIFY(window.WriteXlsx(missingFolder, folder.filePath(QStringLiteral("missing/water.xlsx")))
+              .has_value());
   QProcess probe;
   probe.start(QStringLiteral(DORVEX_PYTHON3),
               {QStringLiteral("-c"), QStringLiteral("import openpyxl")});

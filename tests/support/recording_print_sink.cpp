@@ -39,6 +39,7 @@ void RecordingPrintSink::EndDocument() {
   Log(DocumentEnded{});
   ++documentsEnded;
   if (endDocumentFailure) throw PrintError(*endDocumentFailure);
+  if (endDocumentCancelled) throw PrintCancelled{};
 }
 
 void RecordingPrintSink::AbandonDocument() {

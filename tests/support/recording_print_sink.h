@@ -34,6 +34,8 @@ class RecordingPrintSink final : public PrintSink {
   // Where set, the call throws a PrintError with this message.
   std::optional<std::string> printLineFailure;
   std::optional<std::string> endDocumentFailure;  // after the document has ended
+  // Where set, the user stops the document as it ends: PrintCancelled.
+  bool endDocumentCancelled = false;
 
  private:
   template <class Kind>

@@ -5,8 +5,10 @@
 #include <clocale>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -62,9 +64,11 @@ TEST_F(WorkbookTest, ProgressCountsTheRowsOfEveryRun) {
   const std::vector<WorkbookRun> runs = {RunOf(first), RunOf(second)};
   std::vector<std::pair<std::size_t, std::size_t>> told;
   const fs::path path = folder / "runs.xlsx";
-  EXPECT_EQ(WriteResultWorkbook(
-                path, runs,
-                [&](std::size_t written, std::size_t count) { told.emplace_back(written, count); }),
+  EXPECT_EQ(WriteResultWorkbook(path, runs,
+                                [&](std::size_t written, std::size_t count) {
+                                  told.emplace_back(written, count);
+                                  return true;
+                                }),
             std::nullopt);
   ASSERT_GE(told.size(), 3u);
   EXPECT_EQ(told.front(), std::make_pair(std::size_t{0}, std::size_t{40'005}));
@@ -110,6 +114,37 @@ TEST_F(WorkbookTest, LeavesTheProgramsLocaleAsItWas) {
   const std::vector<WorkbookRun> runs = {RunOf(rows)};
   EXPECT_EQ(WriteResultWorkbook(folder / "w.xlsx", runs), std::nullopt);
   EXPECT_EQ(std::string(std::setlocale(LC_NUMERIC, nullptr)), "de_DE.UTF-8");
+  std::setlocale(LC_NUMERIC, "C");
+}
+
+// The window writes a workbook on a thread of its own: numbers with a point
+// on that thread alone, while the window's thread keeps the user's comma.
+TEST_F(WorkbookTest, OnlyTheWritingThreadWritesNumbersWithAPoint) {
+  if (const auto missing = testing_support::LocaleMissing("de_DE.UTF-8")) {
+    DORVEX_GTEST_MISSING(*missing);
+  }
+  ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr);
+  const std::vector<SweepRow> rows = Rows(3);
+  const std::vector<WorkbookRun> runs = {RunOf(rows)};
+  std::promise<std::string> writingThreadsPoint;
+  std::promise<void> looked;
+  std::thread writer([&] {
+    const auto told = [&, first = true](std::size_t, std::size_t) mutable {
+      if (first) {
+        first = false;
+        writingThreadsPoint.set_value(std::localeconv()->decimal_point);
+        looked.get_future().wait();
+      }
+      return true;
+    };
+    EXPECT_EQ(WriteResultWorkbook(folder / "w.xlsx", runs, told), std::nullopt);
+  });
+  const std::string writingPoint = writingThreadsPoint.get_future().get();
+  const std::string windowsPoint = std::localeconv()->decimal_point;
+  looked.set_value();
+  writer.join();
+  EXPECT_EQ(writingPoint, ".");
+  EXPECT_EQ(windowsPoint, ",");
   std::setlocale(LC_NUMERIC, "C");
 }
 

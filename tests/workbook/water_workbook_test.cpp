@@ -92,9 +92,11 @@ TEST_F(WaterWorkbookTest, HoldsTheTitlesAndEveryRowsVeryDoubles) {
   const std::vector<water::HeldPhRow> rows = ExampleRows();
   const fs::path path = folder / "water.xlsx";
   std::vector<std::pair<std::size_t, std::size_t>> told;
-  ASSERT_EQ(WriteWaterWorkbook(
-                path, rows,
-                [&](std::size_t written, std::size_t count) { told.emplace_back(written, count); }),
+  ASSERT_EQ(WriteWaterWorkbook(path, rows,
+                               [&](std::size_t written, std::size_t count) {
+                                 told.emplace_back(written, count);
+                                 return true;
+                               }),
             std::nullopt);
   EXPECT_EQ(told.front(), std::make_pair(std::size_t{0}, rows.size()));
   EXPECT_EQ(told.back(), std::make_pair(rows.size(), rows.size()));

@@ -175,6 +175,9 @@ RunOutcome CalculateCommand(WindowView& view, PrintSink& printSink,
   } catch (const PrintError& error) {
     problem = error;
     outcome = RunOutcome::Failed;
+  } catch (const PrintCancelled& cancelled) {
+    problem = cancelled;
+    outcome = RunOutcome::Cancelled;
   } catch (const RunRefusal& refusal) {
     problem = refusal;
     outcome = RunOutcome::Refused;
@@ -186,7 +189,7 @@ RunOutcome CalculateCommand(WindowView& view, PrintSink& printSink,
   // on paper, so that the paper holds what the list holds; abandoned before
   // that, and whenever the printer itself failed, so that nothing stray or
   // partial is printed.
-  std::optional<PrintError> endFailure;
+  std::optional<RunProblem> endFailure;
   if (!progress.documentClosed) {
     const bool printerFailed = problem && std::holds_alternative<PrintError>(*problem);
     if (progress.rowPrinted && !printerFailed) {
@@ -194,6 +197,8 @@ RunOutcome CalculateCommand(WindowView& view, PrintSink& printSink,
         EndRun(printSink);
       } catch (const PrintError& error) {
         endFailure = error;
+      } catch (const PrintCancelled& cancelled) {
+        endFailure = cancelled;
       }
     } else {
       AbandonRun(printSink);

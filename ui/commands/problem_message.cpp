@@ -129,6 +129,10 @@ std::string Describe(const PrintError& error, std::string_view) {
   return "印刷エラー: " + std::string(error.what()) + "この計算の結果は何も印刷されていません。";
 }
 
+std::string Describe(const PrintCancelled&, std::string_view) {
+  return "印刷を取り消しました。この計算の結果は何も印刷されていません。";
+}
+
 }  // namespace
 
 std::string ProblemMessage(const RunProblem& problem, bool listHasLines,

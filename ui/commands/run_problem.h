@@ -8,8 +8,9 @@
 
 namespace dorvex {
 
-// Why a run did not finish: a failure of the calculation, a refusal, or a
-// printer that could not take the report.
-using RunProblem = std::variant<RunError, RunRefusal, PrintError>;
+// Why a run did not finish: a failure of the calculation, a refusal, a
+// printer that could not take the report, or the user stopping the report
+// on its way to the printer.
+using RunProblem = std::variant<RunError, RunRefusal, PrintError, PrintCancelled>;
 
 }  // namespace dorvex

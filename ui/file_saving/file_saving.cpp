@@ -35,6 +35,11 @@ void SaveChosenFile(QWidget& parent, const SavedFileKind& kind, const FileExport
   if (const auto failure = write(path)) ShowSaveFailure(parent, path, *failure);
 }
 
+void SaveChosenFile(QWidget& parent, const SavedFileKind& kind, const BackgroundFileExport& write) {
+  SaveChosenFile(parent, kind,
+                 [&](const QString& path) { return SaveInBackground(parent, path, write); });
+}
+
 QString ChooseSavePath(QWidget& parent, const QString& title, const QString& nameFilter,
                        const QString& suffix) {
   QFileDialog dialog(&parent, title);

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <cstdint>
 #include <system_error>
 
 #include "ui/file_saving/file_error.h"
@@ -155,8 +156,9 @@ std::optional<QString> SaveWholeFile(const QString& path, const FileContents& co
   return std::nullopt;
 }
 
-std::optional<QString> SaveWholeFileMadeAt(const QString& path, const FileMaker& make) {
-  return SaveWholeFile(path, [&path, &make](QIODevice& file) -> std::optional<QString> {
+std::optional<QString> SaveWholeFileMadeAt(const QString& path, const FileMaker& make,
+                                           SaveProgress& progress) {
+  return SaveWholeFile(path, [&](QIODevice& file) -> std::optional<QString> {
     const QTemporaryDir folder;
     if (!folder.isValid()) return QStringLiteral("作業用のフォルダを作れませんでした。");
     const QString scratch = folder.filePath(QFileInfo(path).fileName());
@@ -164,12 +166,17 @@ std::optional<QString> SaveWholeFileMadeAt(const QString& path, const FileMaker&
     QFile made(scratch);
     if (!made.open(QIODevice::ReadOnly))
       return QStringLiteral("作ったファイルを読めませんでした。");
+    progress.BeginLastStep(QStringLiteral("保存先に書き込んでいます…"));
     // A short write needs no word here: the file keeps why.
     constexpr qint64 kPieceSize = qint64{1} << 16;
+    const auto size = static_cast<std::uint64_t>(made.size());
+    std::uint64_t copied = 0;
     while (!made.atEnd()) {
       const QByteArray piece = made.read(kPieceSize);
       if (piece.isEmpty()) return QStringLiteral("作ったファイルを読めませんでした。");
       if (file.write(piece) != piece.size()) break;
+      copied += static_cast<std::uint64_t>(piece.size());
+      if (!progress.Advance(copied, size)) return SaveStoppedReason();
     }
     return std::nullopt;
   });

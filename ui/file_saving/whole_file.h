@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+#include "ui/file_saving/save_progress.h"
+
 class QIODevice;
 
 namespace dorvex {
@@ -28,8 +30,10 @@ std::optional<QString> SaveWholeFile(const QString& path, const FileContents& co
 // SaveWholeFile for a library that writes only to a path of its own: make
 // writes the file at the scratch path it is given, in a folder of its own
 // that is removed afterwards, and the scratch file's bytes are then copied in
-// the one way above. Returns what make returns when it fails.
+// the one way above, the last step progress is told. Returns what make
+// returns when it fails.
 using FileMaker = std::function<std::optional<QString>(const QString& scratchPath)>;
-std::optional<QString> SaveWholeFileMadeAt(const QString& path, const FileMaker& make);
+std::optional<QString> SaveWholeFileMadeAt(const QString& path, const FileMaker& make,
+                                           SaveProgress& progress);
 
 }  // namespace dorvex

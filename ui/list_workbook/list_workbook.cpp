@@ -2,15 +2,16 @@
 
 #include <vector>
 
-#include "ui/file_saving/whole_file.h"
+#include "ui/file_saving/workbook_saving.h"
 #include "ui/result_list/result_list_model.h"
+#include "workbook/result_workbook.h"
 
 namespace dorvex {
 
 // The rows are read from the list where they are, not copied: a million rows
 // would cost a copy of a hundred megabytes.
-std::optional<QString> WriteListWorkbook(const ResultListModel& results,
-                                         const WorkbookProgress& progress, const QString& path) {
+std::optional<QString> WriteListWorkbook(const ResultListModel& results, SaveProgress& progress,
+                                         const QString& path) {
   std::vector<WorkbookRun> runs;
   for (std::size_t run = 0; run < results.RunCount(); ++run) {
     const std::size_t begin = results.RunBegin(run);
@@ -19,12 +20,12 @@ std::optional<QString> WriteListWorkbook(const ResultListModel& results,
                       return results.Row(begin + row);
                     }});
   }
-  return SaveWholeFileMadeAt(path, [&](const QString& scratch) -> std::optional<QString> {
-    const auto failure = MakeResultWorkbook(scratch.toStdU16String(), runs, progress);
-    if (!failure) return std::nullopt;
-    return QStringLiteral("Excel ファイルを作れませんでした（%1）。")
-        .arg(QString::fromStdString(*failure));
-  });
+  return SaveWorkbook(
+      path,
+      [&runs](const std::filesystem::path& scratch, const WorkbookProgress& rowsWritten) {
+        return MakeResultWorkbook(scratch, runs, rowsWritten);
+      },
+      progress);
 }
 
 }  // namespace dorvex

@@ -4,17 +4,17 @@
 
 #include <optional>
 
-#include "workbook/result_workbook.h"
+#include "ui/file_saving/save_progress.h"
 
 namespace dorvex {
 
 class ResultListModel;
 
 // Writes the list's runs to path as an Excel workbook, one sheet per run
-// (MakeResultWorkbook), whole or not at all. progress hears how many rows of
-// how many are written. Returns why it failed, in Japanese, or nothing when
-// the file is written.
-std::optional<QString> WriteListWorkbook(const ResultListModel& results,
-                                         const WorkbookProgress& progress, const QString& path);
+// (MakeResultWorkbook), whole or not at all (SaveWorkbook). progress hears
+// its steps and may stop it (a BackgroundFileExport). Returns why it failed,
+// in Japanese, or nothing when the file is written.
+std::optional<QString> WriteListWorkbook(const ResultListModel& results, SaveProgress& progress,
+                                         const QString& path);
 
 }  // namespace dorvex

@@ -81,8 +81,9 @@ void MainWindow::Calculate() {
 }
 
 void MainWindow::SaveCsv() {
-  SaveChosenFile(*this, kCsvFile,
-                 [this](const QString& path) { return WriteListCsv(results_, path); });
+  SaveChosenFile(*this, kCsvFile, [this](SaveProgress& progress, const QString& path) {
+    return WriteListCsv(results_, progress, path);
+  });
 }
 
 }  // namespace dorvex

@@ -64,8 +64,12 @@ void QtWindowView::ReportProblem(const RunProblem& problem) {
                                           QLocale::system().decimalPoint().toStdString());
   {
     const NormalCursor cursor;
-    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kWindowCaption),
-                    QString::fromStdString(text), QMessageBox::Ok, &window_);
+    // A report the user stopped is news to confirm, not a fault to warn of.
+    const QMessageBox::Icon icon = std::holds_alternative<PrintCancelled>(problem)
+                                       ? QMessageBox::Information
+                                       : QMessageBox::Warning;
+    QMessageBox box(icon, QString::fromUtf8(kWindowCaption), QString::fromStdString(text),
+                    QMessageBox::Ok, &window_);
     box.exec();
   }
   if (const auto field = InputToMend(problem)) {

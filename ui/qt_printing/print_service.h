@@ -23,7 +23,8 @@ void CheckPrinterAcceptsJobs(const QString& printerName);
 // Has paint draw the document on printer and sends it as one job, whole or
 // not at all. Throws PrintError, sending nothing, when the job cannot be
 // prepared, when the document did not come out whole, and when the printer
-// turns the job away; paint's own PrintError passes through.
+// turns the job away; paint's own PrintError and PrintCancelled pass
+// through, sending nothing.
 void PrintAsOneJob(QPrinter& printer, const std::function<void()>& paint);
 
 }  // namespace dorvex

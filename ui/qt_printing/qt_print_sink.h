@@ -11,8 +11,9 @@ namespace dorvex {
 // a document are kept, packed, until EndDocument, which paints them and
 // sends them as one job: a run that printed nothing sends no job and no
 // blank page, a document that fails on the way sends nothing at all, and
-// every printer failure surfaces there as a PrintError, after which the sink
-// is empty, its memory given back, and ready for the next run. Needs a
+// every printer failure surfaces there as a PrintError, and a document the
+// user stopped in the progress as PrintCancelled, after which the sink is
+// empty, its memory given back, and ready for the next run. Needs a
 // QGuiApplication.
 class QtPrintSink final : public PrintSink {
  public:

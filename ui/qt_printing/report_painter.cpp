@@ -104,7 +104,8 @@ FittedSize FitToWidth(const QPrinter& printer, const StoredPrintLines& lines, qr
 
 // Throws the document away before saying why: a painter still active would
 // end it on its way out, and an ended document goes to the printer.
-[[noreturn]] void AbortAndThrow(QPrinter& printer, QPainter& painter, const PrintError& failure) {
+template <class Why>
+[[noreturn]] void AbortAndThrow(QPrinter& printer, QPainter& painter, const Why& failure) {
   printer.abort();
   painter.end();
   throw failure;
@@ -136,7 +137,7 @@ void PaintReport(QPrinter& printer, const StoredPrintLines& lines, const PageSet
   int pagesDone = 0;
   const auto reportProgress = [&] {
     if (!progress(pagesDone, pageCount)) {
-      AbortAndThrow(printer, painter, PrintError("印刷を取り消しました。"));
+      AbortAndThrow(printer, painter, PrintCancelled{});
     }
   };
   reportProgress();

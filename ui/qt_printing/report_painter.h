@@ -28,8 +28,9 @@ using PageProgress = std::function<bool(int pagesDone, int pageCount)>;
 
 // Paints the lines on the printer, a new page whenever the next row would not
 // fit, and ends the document. Throws PrintError when the printer cannot
-// start, continue or finish it, and when progress stops it; a document that
-// fails or stops part way is aborted first, so that no part of it is printed.
+// start, continue or finish it, and PrintCancelled when progress stops it; a
+// document that fails or stops part way is aborted first, so that no part of
+// it is printed.
 void PaintReport(QPrinter& printer, const StoredPrintLines& lines, const PageSetup& setup,
                  const PageProgress& progress);
 

@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIODevice>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -33,8 +32,9 @@
 #include "run/run_refusal.h"
 #include "ui/app_setup/window_caption.h"
 #include "ui/commands/water_commands.h"
+#include "ui/file_saving/csv_saving.h"
 #include "ui/file_saving/file_saving.h"
-#include "ui/file_saving/whole_file.h"
+#include "ui/file_saving/workbook_saving.h"
 #include "ui/real_water/real_water_rows_model.h"
 #include "water/background_salt.h"
 #include "water/ccpp.h"
@@ -384,14 +384,13 @@ void RealWaterWindow::CalculateCcpp() {
                Number(report.indices.ryznar, 'f', 3), Number(report.celsius, 'g', 6)));
 }
 
-std::optional<QString> RealWaterWindow::WriteCsv(const QString& path) const {
-  return SaveWholeFile(path, [this](QIODevice& file) -> std::optional<QString> {
-    std::string csv(kWaterSweepCsvHeader);
-    for (const water::HeldPhRow& row : rows_->Rows()) AppendWaterSweepCsvLine(csv, row);
-    // A short write needs no word here: the file keeps why.
-    file.write(csv.data(), static_cast<qint64>(csv.size()));
-    return std::nullopt;
-  });
+std::optional<QString> RealWaterWindow::WriteCsv(SaveProgress& progress,
+                                                 const QString& path) const {
+  const std::vector<water::HeldPhRow>& rows = rows_->Rows();
+  return SaveCsvFile(
+      path, kWaterSweepCsvHeader, rows.size(),
+      [&rows](std::string& text, std::size_t row) { AppendWaterSweepCsvLine(text, rows[row]); },
+      progress);
 }
 
 double RealWaterWindow::BackgroundSodiumChloride() const {
@@ -477,22 +476,27 @@ void RealWaterWindow::AddCurves(const std::vector<water::HeldPhRow>& rows, doubl
 
 void RealWaterWindow::SaveCsv() {
   if (rows_->Rows().empty()) return;
-  SaveChosenFile(*this, kCsvFile, [this](const QString& path) { return WriteCsv(path); });
+  SaveChosenFile(*this, kCsvFile, [this](SaveProgress& progress, const QString& path) {
+    return WriteCsv(progress, path);
+  });
 }
 
 void RealWaterWindow::SaveXlsx() {
   if (rows_->Rows().empty()) return;
-  SaveChosenFile(*this, kXlsxFile, [this](const QString& path) { return WriteXlsx(path); });
+  SaveChosenFile(*this, kXlsxFile, [this](SaveProgress& progress, const QString& path) {
+    return WriteXlsx(progress, path);
+  });
 }
 
-std::optional<QString> RealWaterWindow::WriteXlsx(const QString& path) const {
-  return SaveWholeFileMadeAt(path, [this](const QString& scratch) -> std::optional<QString> {
-    if (const auto failure = MakeWaterWorkbook(scratch.toStdU16String(), rows_->Rows())) {
-      return QStringLiteral("Excel ファイルを作れませんでした（%1）。")
-          .arg(QString::fromStdString(*failure));
-    }
-    return std::nullopt;
-  });
+std::optional<QString> RealWaterWindow::WriteXlsx(SaveProgress& progress,
+                                                  const QString& path) const {
+  const std::vector<water::HeldPhRow>& rows = rows_->Rows();
+  return SaveWorkbook(
+      path,
+      [&rows](const std::filesystem::path& scratch, const WorkbookProgress& rowsWritten) {
+        return MakeWaterWorkbook(scratch, rows, rowsWritten);
+      },
+      progress);
 }
 
 }  // namespace dorvex

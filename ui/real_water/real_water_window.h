@@ -7,6 +7,7 @@
 
 #include "core/sweep.h"
 #include "ui/commands/water_commands.h"
+#include "ui/file_saving/save_progress.h"
 #include "water/held_ph.h"
 
 class QChart;
@@ -44,11 +45,11 @@ class RealWaterWindow final : public QWidget {
   // The sweep of the boxes' water; a problem is shown in the window.
   void Calculate();
   void CalculateCcpp();
-  // Writes the table's rows as CSV, whole or not at all; why it failed, in
-  // Japanese, or nothing.
-  std::optional<QString> WriteCsv(const QString& path) const;
+  // Writes the table's rows as CSV, whole or not at all, telling progress
+  // (a BackgroundFileExport); why it failed, in Japanese, or nothing.
+  std::optional<QString> WriteCsv(SaveProgress& progress, const QString& path) const;
   // The same as an Excel workbook, its numbers kept as numbers.
-  std::optional<QString> WriteXlsx(const QString& path) const;
+  std::optional<QString> WriteXlsx(SaveProgress& progress, const QString& path) const;
 
  private:
   WaterInputTexts Texts() const;
