@@ -1,5 +1,6 @@
-// Real water's goals: a sweep of 10^4 rows in at most 50 ms (5 µs a row) and
-// a CCPP in at most 50 µs.
+// Real water's goals: a sweep of 10^4 rows in at most 50 ms (5 µs a row), a
+// CCPP in at most 50 µs and a water analysis, everything its report shows,
+// in at most 100 µs.
 #include "bench/water_benchmarks.h"
 
 #include <benchmark/benchmark.h>
@@ -8,6 +9,7 @@
 
 #include "water/ccpp.h"
 #include "water/held_ph.h"
+#include "water/water_analysis.h"
 #include "water/water_constants.h"
 
 namespace dorvex::bench {
@@ -46,6 +48,26 @@ void CcppFigure(benchmark::State& state) {
   }
 }
 
+// A hard water with every ion of the model (V13 of the reference waters):
+// its speciation, saturation indices, pHs with the Langelier and Ryznar
+// indices, and both CCPPs, temperature constants included.
+void AnalysisFigure(benchmark::State& state) {
+  const water::WaterAnalysis analysis{.temperatureC = 12,
+                                      .ph = 7.2,
+                                      .calcium = 150,
+                                      .magnesium = 40,
+                                      .sodium = 20,
+                                      .potassium = 4,
+                                      .chloride = 93.1,
+                                      .sulphate = 150,
+                                      .nitrate = 15,
+                                      .alkalinity = 300};
+  for (auto _ : state) {
+    const water::AnalysisResult result = water::AnalyseWater(analysis);
+    benchmark::DoNotOptimize(result);
+  }
+}
+
 }  // namespace
 
 void RegisterWaterBenchmarks() {
@@ -55,6 +77,7 @@ void RegisterWaterBenchmarks() {
       ->Arg(90)
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("RealWater/Ccpp", CcppFigure)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("RealWater/Analysis", AnalysisFigure)->Unit(benchmark::kMicrosecond);
 }
 
 }  // namespace dorvex::bench

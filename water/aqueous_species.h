@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "water/activity_model.h"
+#include "water/ln10.h"
 #include "water/master_state.h"
 
 namespace dorvex::water {
@@ -27,6 +28,12 @@ inline constexpr std::array kComponents = {
     Component{.formula = "CO3-2", .held = &MasterState::lnCarbonate, .alkalinity = 2},
     Component{.formula = "Na+", .held = &MasterState::sodium, .givenAsTotal = true},
     Component{.formula = "Cl-", .held = &MasterState::chloride, .givenAsTotal = true},
+    Component{.formula = "Mg+2", .held = &MasterState::magnesium, .givenAsTotal = true},
+    Component{.formula = "K+", .held = &MasterState::potassium, .givenAsTotal = true},
+    // Held as an activity: its pairs join it with calcium, magnesium, sodium
+    // and potassium at once, which no single free ion could carry.
+    Component{.formula = "SO4-2", .held = &MasterState::lnSulphate},
+    Component{.formula = "NO3-", .held = &MasterState::nitrate, .givenAsTotal = true},
 };
 
 // log10 K = A1 + A2·T + A3/T + A4·log10 T + A5/T² + A6·T², T in kelvin:
@@ -35,10 +42,23 @@ struct AnalyticLogK {
   double a1 = 0, a2 = 0, a3 = 0, a4 = 0, a5 = 0, a6 = 0;
 };
 
+inline constexpr double kKilojoulesPerKilocalorie = 4.184;
+// kJ/(mol K), the gas constant phreeqc.dat's enthalpies are read with.
+inline constexpr double kGasConstant = 0.0083147;
+
+// The van 't Hoff form of a reaction the database gives only log K at 25 °C
+// and its enthalpy (kJ/mol): log K = log K₂₉₈ − ΔH (1/T − 1/298.15) / (R ln 10),
+// which is A1 + A3/T.
+constexpr AnalyticLogK VanTHoff(double logK298, double enthalpyKj) {
+  const double slope = -enthalpyKj / (kGasConstant * kLn10);
+  return {.a1 = logK298 - slope / 298.15, .a3 = slope};
+}
+
 // A term of a reaction: its coefficient and what it is written on, a
-// component or a species listed before. Components joined by " + " are added
-// together before the rest: calcite's ions, whose product calcite's
-// saturation fixes, for the calcium carbonate pairs.
+// component or a species listed before. A free ion given as a total may be
+// taken twice (Na2SO4); its free molality then solves a quadratic. Components joined by " + " are
+// added together before the rest: calcite's ions, whose product calcite's saturation fixes, for the
+// calcium carbonate pairs.
 struct ReactionTerm {
   double coefficient = 0;
   std::string_view on;
@@ -109,6 +129,67 @@ inline constexpr std::array kSpecies = {
     // H+ + Cl- = HCl
     Species{
         "HCl", 0, {{{1, "H+"}, {1, "Cl-"}}}, {0.334, -2.684e-3, 1.015}, GammaParameters{0, 0.4256}},
+    Species{"Mg+2", 2, {{{1, "Mg+2"}}}, {}, GammaParameters{5.5, 0.2}},
+    Species{"K+", 1, {{{1, "K+"}}}, {}, GammaParameters{3.5, 0.015}},
+    Species{"SO4-2", -2, {{{1, "SO4-2"}}}, {}, GammaParameters{5.0, -0.04}},
+    Species{"NO3-", -1, {{{1, "NO3-"}}}, {}, GammaParameters{3, 0}},
+    // SO4-2 + H+ = HSO4-
+    Species{"HSO4-",
+            -1,
+            {{{1, "SO4-2"}, {1, "H+"}}},
+            {-56.889, 0.006473, 2307.9, 19.8858},
+            std::nullopt},
+    // Ca+2 + SO4-2 = CaSO4
+    Species{"CaSO4",
+            0,
+            {{{1, "Ca+2"}, {1, "SO4-2"}}},
+            {1.478, 8.29e-3, -538.2},
+            GammaParameters{0, 4.45e-2}},
+    // Ca+2 + HSO4- = CaHSO4+; no temperature dependence in the database.
+    Species{"CaHSO4+", 1, {{{1, "Ca+2"}, {1, "HSO4-"}}}, {1.08}, std::nullopt},
+    // Mg+2 + H2O = MgOH+ + H+
+    Species{"MgOH+",
+            1,
+            {{{1, "Mg+2"}, {1, "H2O"}, {-1, "H+"}}},
+            VanTHoff(-11.44, 15.952 * kKilojoulesPerKilocalorie),
+            GammaParameters{6.5, 0}},
+    // Mg+2 + CO3-2 = MgCO3
+    Species{"MgCO3", 0, {{{1, "Mg+2"}, {1, "CO3-2"}}}, {0.991, 0.00667}, std::nullopt},
+    // Mg+2 + H+ + CO3-2 = MgHCO3+
+    Species{"MgHCO3+",
+            1,
+            {{{1, "Mg+2"}, {1, "H+"}, {1, "CO3-2"}}},
+            {48.6721, 0.03252849, -2614.335, -18.00263, 563713.9},
+            GammaParameters{4, 0}},
+    // Mg+2 + SO4-2 = MgSO4
+    Species{
+        "MgSO4", 0, {{{1, "Mg+2"}, {1, "SO4-2"}}}, {0, 9.64e-3, -136}, GammaParameters{0, 0.20}},
+    // SO4-2 + MgSO4 = Mg(SO4)2-2
+    Species{"Mg(SO4)2-2",
+            -2,
+            {{{1, "MgSO4"}, {1, "SO4-2"}}},
+            {0, -1.51e-3, 0, 0, 8.604e4},
+            GammaParameters{7, 0.047}},
+    // Na+ + SO4-2 = NaSO4-
+    Species{"NaSO4-",
+            -1,
+            {{{1, "Na+"}, {1, "SO4-2"}}},
+            {-0.304, 4.51e-3, -28.9},
+            GammaParameters{3.5, 0.1072}},
+    // 2Na+ + SO4-2 = Na2SO4
+    Species{"Na2SO4",
+            0,
+            {{{2, "Na+"}, {1, "SO4-2"}}},
+            {15.432, -5.75e-3, -4796},
+            GammaParameters{0, 8.85e-2}},
+    // K+ + HCO3- = KHCO3
+    Species{"KHCO3", 0, {{{1, "K+"}, {1, "HCO3-"}}}, VanTHoff(-0.35, 12), GammaParameters{0, 0.1}},
+    // K+ + SO4-2 = KSO4-
+    Species{"KSO4-",
+            -1,
+            {{{1, "K+"}, {1, "SO4-2"}}},
+            {-3.0246, 9.986e-3, 0, 0, 1.093e5},
+            GammaParameters{5.4, 0.19}},
 };
 
 inline constexpr std::size_t kSpeciesCount = kSpecies.size();

@@ -16,11 +16,6 @@ Dual CarbonateAtSaturation(const WaterConstants& constants, double saturationInd
   return kLn10 * (constants.logK.calcite + saturationIndex) - lnCalcium;
 }
 
-Dual CalciumMinusCarbonKept(const SpeciesSums& sums, double calcium, double carbonate,
-                            double scale) {
-  return (1 / scale) * (sums.calcium - sums.carbon - (calcium - carbonate));
-}
-
 bool ReachSaturation(const Unknowns& asGiven, std::size_t lnCalcium, double calcium,
                      double carbonate, double saturationIndex, const SolveAtSaturationIndex& solve,
                      Unknowns& solution) {

@@ -17,13 +17,6 @@ double SaturationIndexOf(const WaterConstants& constants, const Unknowns& given)
 Dual CarbonateAtSaturation(const WaterConstants& constants, double saturationIndex,
                            const Dual& lnCalcium);
 
-// Calcite takes calcium and carbonate one for one, so their difference stays
-// as it was in the water before (`calcium` and `carbonate`, mol/kgw): one
-// equation, over `scale`, that rises steadily with the calcium activity, where
-// the two balances and the unknown amount would not.
-Dual CalciumMinusCarbonKept(const SpeciesSums& sums, double calcium, double carbonate,
-                            double scale);
-
 // Solves in place the water at the saturation index given; false when it
 // did not converge.
 using SolveAtSaturationIndex = std::function<bool(double saturationIndex, Unknowns& unknowns)>;

@@ -22,13 +22,18 @@ struct CcppResult {
   double ccpp = 0;
   double phAtEquilibrium = 0;
   double saturationIndex = 0;  // of calcite, in the water as given
+  // kg after, from the 1 kg before: calcite precipitated from bicarbonate
+  // makes water, dissolved takes it.
+  double massOfWater = 1;
 };
 
 // The calcium carbonate precipitation potential: the water, made
 // electroneutral by its counter-ion, reaches equilibrium with calcite in a
 // closed system (nothing enters or leaves but calcite; the pH floats).
+// The CCPP is per the 1 kg of water before, as PHREEQC reports it.
 // Refuses (WaterError) calcium or alkalinity not above zero, a negative
-// background and an ionic strength above the limit; a solve that does not
+// background, an ionic strength above the limit and a water that would hold
+// CO2 above 1 atm (pH 3 with alkalinity 3e-3: some 300 atm); a solve that does not
 // converge is a WaterError naming the water's pH.
 CcppResult ComputeCcpp(const WaterConstants& constants, const CcppWater& water);
 

@@ -6,7 +6,7 @@
 namespace dorvex::water {
 
 // The most unknowns any of the model's equation systems has.
-inline constexpr std::size_t kMaxUnknowns = 5;
+inline constexpr std::size_t kMaxUnknowns = 6;
 
 // A number that carries its derivatives with respect to the unknowns of a
 // Newton solve. The residuals are written once, in plain arithmetic, and the

@@ -35,8 +35,7 @@ struct GivenWaterEquations {
     r[1] = water.carbonateGiven == CarbonateGiven::Total
                ? Log(sums.carbon) - std::log(water.carbonate)
                : (1 / water.carbonate) * (sums.alkalinity - water.carbonate);
-    r[2] = (1 / (water.calcium + water.carbonate)) *
-           (water.electroneutral ? sums.charge : u[kGivenCounterIon]);
+    r[2] = (1 / (water.calcium + water.carbonate)) * sums.charge;
     r[3] = Log(sums.ionicStrength) - u[kGivenLnIonicStrength];
     r[4] = Log(sums.water) - u[kGivenLnWater];
   }

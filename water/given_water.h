@@ -16,9 +16,6 @@ struct GivenWater {
   CarbonateGiven carbonateGiven = CarbonateGiven::Total;
   double carbonate = 0;  // total C(4) in mol/kgw, or alkalinity in eq/kgw
   double sodiumChloride = 0;
-  // Made electroneutral by its counter-ion, or left as given. PHREEQC's
-  // saturation index of a water at a held pH is that of the water as given.
-  bool electroneutral = true;
 };
 
 // The unknowns of a given water, in their order in Unknowns.

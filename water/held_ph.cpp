@@ -18,7 +18,14 @@ enum SaturatedUnknown : std::size_t {
   kSaturatedReagent,  // mol/kgw of the reagent that holds the pH
   kSaturatedLnIonicStrength,
   kSaturatedLnWater,
+  // kg: the water the 1 kg of water before has become. NaOH that holds the
+  // pH makes water, calcite takes its oxygen away; the totals before are per
+  // the 1 kg, the molalities after per this.
+  kSaturatedMassOfWater,
 };
+
+// A step of the mass of water, kg: it moves by 1e-4 at most.
+constexpr double kMaxMassOfWaterStep = 0.01;
 
 // What holds the pH while calcite precipitates. NaOH is added, or taken away
 // while the water has the sodium; only when it has too little is HCl added.
@@ -30,31 +37,41 @@ struct SaturatedWater {
   double lnHydrogen;
   double sodium;    // before the reagent, mol/kgw
   double chloride;  // before the reagent, mol/kgw
+  double oxygen;    // before, mol per kg of water, the water's own included
   Reagent reagent;
   // The saturation index solved for: zero at saturation with calcite, other
   // values on the way there from a water far from it.
   double saturationIndex = 0;
 
+  // The reagent is an unknown molality in the water after.
   MasterState State(const DualUnknowns& u) const {
     const Dual& added = u[kSaturatedReagent];
+    const Dual perMass = 1 / u[kSaturatedMassOfWater];
     const bool base = reagent == Reagent::SodiumHydroxide;
     return {
         .lnCalcium = u[kSaturatedLnCalcium],
         .lnCarbonate = CarbonateAtSaturation(constants, saturationIndex, u[kSaturatedLnCalcium]),
         .lnHydrogen = lnHydrogen,
-        .sodium = base ? sodium + added : Dual(sodium),
-        .chloride = base ? Dual(chloride) : chloride + added,
+        .sodium = base ? sodium * perMass + added : sodium * perMass,
+        .chloride = base ? chloride * perMass : chloride * perMass + added,
         .lnIonicStrength = u[kSaturatedLnIonicStrength],
         .lnWater = u[kSaturatedLnWater]};
   }
 
   void operator()(const DualUnknowns& u, DualUnknowns& r) const {
     const SpeciesSums sums = Speciate(State(u), constants);
-    r[0] = CalciumMinusCarbonKept(sums, water.totalCalcium, water.totalCarbonate,
-                                  std::max(water.totalCalcium, water.totalCarbonate));
+    const Dual& mass = u[kSaturatedMassOfWater];
+    // Calcite takes calcium and carbonate one for one.
+    r[0] = (1 / std::max(water.totalCalcium, water.totalCarbonate)) *
+           ((sums.calcium - sums.carbon) * mass - (water.totalCalcium - water.totalCarbonate));
     r[1] = (1 / (water.totalCalcium + water.totalCarbonate)) * sums.charge;
     r[2] = Log(sums.ionicStrength) - u[kSaturatedLnIonicStrength];
     r[3] = Log(sums.water) - u[kSaturatedLnWater];
+    // The oxygen kept: the water's before, with NaOH's, less calcite's three
+    // per calcium.
+    const Dual oxygenAfter = kWaterMolesPerKilogram + sums.oxygen - 3 * sums.calcium -
+                             (reagent == Reagent::SodiumHydroxide ? u[kSaturatedReagent] : Dual(0));
+    r[4] = (1 / kWaterMolesPerKilogram) * (mass * oxygenAfter - (oxygen - 3 * water.totalCalcium));
   }
 };
 
@@ -84,7 +101,6 @@ struct Trail {
 // What one pH leaves for the next.
 struct WarmStart {
   Trail given;
-  Trail asGiven;
   Trail saturated;
   Reagent reagent = Reagent::SodiumHydroxide;
 };
@@ -94,9 +110,10 @@ bool SolveSaturatedFrom(const SaturatedWater& equations, const Unknowns& start,
   const double scale = equations.water.totalCalcium + equations.water.totalCarbonate +
                        equations.water.sodiumChloride;
   const NewtonSystem system{
-      .size = 4,
-      .maxStep = {kLogMaxStep, 1.0, kLogMaxStep, kLogMaxStep},
-      .tolerance = {kLogTolerance, kAmountTolerance * scale, kLogTolerance, kLogTolerance}};
+      .size = 5,
+      .maxStep = {kLogMaxStep, 1.0, kLogMaxStep, kLogMaxStep, kMaxMassOfWaterStep},
+      .tolerance = {kLogTolerance, kAmountTolerance * scale, kLogTolerance, kLogTolerance,
+                    kAmountTolerance}};
   solution = start;
   return SolveNewton(system, std::cref(equations), solution);
 }
@@ -112,6 +129,7 @@ bool SolveSaturated(SaturatedWater& equations, const std::optional<Unknowns>& gu
   asGiven[kSaturatedReagent] = 0;
   asGiven[kSaturatedLnIonicStrength] = before.unknowns[kGivenLnIonicStrength];
   asGiven[kSaturatedLnWater] = before.unknowns[kGivenLnWater];
+  asGiven[kSaturatedMassOfWater] = 1;
   const auto solveAt = [&](double index, Unknowns& unknowns) {
     equations.saturationIndex = index;
     return SolveSaturatedFrom(equations, Unknowns(unknowns), unknowns);
@@ -121,9 +139,11 @@ bool SolveSaturated(SaturatedWater& equations, const std::optional<Unknowns>& gu
       ReachSaturation(asGiven, kSaturatedLnCalcium, equations.water.totalCalcium,
                       equations.water.totalCarbonate, saturationIndex, solveAt, solution);
   equations.saturationIndex = 0;
-  return solved && (equations.reagent == Reagent::SodiumHydroxide
-                        ? equations.sodium + solution[kSaturatedReagent] >= 0
-                        : solution[kSaturatedReagent] >= 0);
+  return solved &&
+         (equations.reagent == Reagent::SodiumHydroxide
+              ? equations.sodium / solution[kSaturatedMassOfWater] + solution[kSaturatedReagent] >=
+                    0
+              : solution[kSaturatedReagent] >= 0);
 }
 
 // Solves `water` from the warm start if there is one and it converges, else
@@ -153,17 +173,10 @@ HeldPhRow SolveAtPh(const WaterConstants& constants, const HeldPhWater& water, d
     ThrowNotConverged(ph);
   }
   RequireIonicStrength(before.sums.ionicStrength.value, ph);
-  // The saturation index reported is that of the water as given, before the
-  // counter-ion, as PHREEQC reports it; whether calcite precipitates is
-  // decided by the electroneutral water.
-  given.electroneutral = false;
-  Unknowns asGivenStart = before.unknowns;
-  asGivenStart[kGivenCounterIon] = 0;
-  SolvedWater asGiven;
-  if (!SolveFrom(constants, given, warm.asGiven, asGivenStart, asGiven)) ThrowNotConverged(ph);
-  const double saturationIndex = SaturationIndexOf(constants, asGiven.unknowns);
-  const double beforeIndex = SaturationIndexOf(constants, before.unknowns);
-  if (!(beforeIndex > 0)) {
+  // The water of the row is the electroneutral one: its saturation index is
+  // the one reported, and decides whether calcite precipitates.
+  const double saturationIndex = SaturationIndexOf(constants, before.unknowns);
+  if (!(saturationIndex > 0)) {
     warm.saturated.Reset();
     return {.ph = ph,
             .saturationIndex = saturationIndex,
@@ -180,13 +193,14 @@ HeldPhRow SolveAtPh(const WaterConstants& constants, const HeldPhWater& water, d
       .lnHydrogen = given.lnHydrogen,
       .sodium = SodiumWithCounterIon(water.sodiumChloride, counterIon).value,
       .chloride = ChlorideWithCounterIon(water.sodiumChloride, counterIon).value,
+      .oxygen = kWaterMolesPerKilogram + before.sums.oxygen.value,
       .reagent = warm.saturated.last ? warm.reagent : Reagent::SodiumHydroxide};
   Unknowns after;
-  bool solved = SolveSaturated(equations, warm.saturated.Guess(), before, beforeIndex, after);
+  bool solved = SolveSaturated(equations, warm.saturated.Guess(), before, saturationIndex, after);
   if (!solved) {
     equations.reagent = equations.reagent == Reagent::SodiumHydroxide ? Reagent::HydrogenChloride
                                                                       : Reagent::SodiumHydroxide;
-    solved = SolveSaturated(equations, std::nullopt, before, beforeIndex, after);
+    solved = SolveSaturated(equations, std::nullopt, before, saturationIndex, after);
   }
   if (!solved) {
     warm.saturated.Reset();
@@ -198,10 +212,11 @@ HeldPhRow SolveAtPh(const WaterConstants& constants, const HeldPhWater& water, d
   RequireIonicStrength(sums.ionicStrength.value, ph);
   return {.ph = ph,
           .saturationIndex = saturationIndex,
-          .precipitated = water.totalCalcium - sums.calcium.value,
+          .precipitated = water.totalCalcium - after[kSaturatedMassOfWater] * sums.calcium.value,
           .calcium = sums.calcium.value,
           .carbonateIon = sums.carbonateIon.value,
-          .ionicStrength = sums.ionicStrength.value};
+          .ionicStrength = sums.ionicStrength.value,
+          .massOfWater = after[kSaturatedMassOfWater]};
 }
 
 void RequireWater(const HeldPhWater& water) {

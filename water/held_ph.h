@@ -16,11 +16,15 @@ struct HeldPhWater {
 // The water at one held pH, before and after calcite precipitates.
 struct HeldPhRow {
   double ph = 0;
-  double saturationIndex = 0;  // of calcite, in the water before anything precipitates
-  double precipitated = 0;     // calcite, mol/kgw; zero unless the water was supersaturated
-  double calcium = 0;          // dissolved calcium after, mol/kgw
-  double carbonateIon = 0;     // free CO3-2 after, mol/kgw
-  double ionicStrength = 0;    // after, mol/kgw
+  // Of calcite, in the electroneutral water before anything precipitates.
+  double saturationIndex = 0;
+  // Calcite, mol per the 1 kg of water before; zero unless the water was supersaturated.
+  double precipitated = 0;
+  double calcium = 0;        // dissolved calcium after, mol/kgw
+  double carbonateIon = 0;   // free CO3-2 after, mol/kgw
+  double ionicStrength = 0;  // after, mol/kgw
+  // kg after: NaOH that holds the pH makes water, as PHREEQC follows it.
+  double massOfWater = 1;
 };
 
 // The sweep of real water: the pH range of the default model with a

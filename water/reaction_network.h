@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -48,6 +49,7 @@ struct FormedSpecies {
   Formation formation = Formation::Reaction;
   std::size_t component = 0;  // Held and FromTotal: the component
   std::size_t freeIon = 0;    // PairOnTotal: the species of the free ion it pairs
+  int freeIonCount = 0;       // PairOnTotal: how many of the free ion it holds, 1 or 2
   std::array<ResolvedTerm, 3> terms{};
   std::size_t termCount = 0;
   Composition composition{};  // moles of each component in one mole of the species
@@ -86,6 +88,9 @@ struct WrittenOn {
   TermPart part;
   Composition composition{};
   int charge = 0;
+  // A pair on a free ion given as a total that another pair is written on
+  // (Mg(SO4)2-2 on MgSO4): the new pair is on the same free ion.
+  const FormedSpecies* pairOnTotal = nullptr;
 };
 
 constexpr WrittenOn ResolvePart(std::string_view part, std::size_t before,
@@ -104,12 +109,14 @@ constexpr WrittenOn ResolvePart(std::string_view part, std::size_t before,
   }
   const auto earlier = FindSpecies(part, before);
   if (!earlier) throw "a term is written on nothing listed before it";
-  if (formed[*earlier].formation != Formation::Reaction) {
+  const FormedSpecies& species = formed[*earlier];
+  if (species.formation != Formation::Reaction && species.formation != Formation::PairOnTotal) {
     throw "a term is written on a species not formed by a reaction";
   }
   return {.part = {PartSource::Species, *earlier},
-          .composition = formed[*earlier].composition,
-          .charge = kSpecies[*earlier].charge};
+          .composition = species.composition,
+          .charge = kSpecies[*earlier].charge,
+          .pairOnTotal = species.formation == Formation::PairOnTotal ? &species : nullptr};
 }
 
 constexpr void ResolveReaction(std::size_t i, std::array<FormedSpecies, kSpeciesCount>& formed) {
@@ -127,12 +134,16 @@ constexpr void ResolveReaction(std::size_t i, std::array<FormedSpecies, kSpecies
       const WrittenOn on = ResolvePart(rest.substr(0, plus), i, formed);
       rest = plus == std::string_view::npos ? std::string_view() : rest.substr(plus + 3);
       term.parts[term.partCount++] = on.part;
-      if (on.part.source == PartSource::FreeIonGamma) {
-        if (f.formation == Formation::PairOnTotal || written.coefficient != 1) {
-          throw "a species pairs one free ion given as a total, once";
+      if (on.part.source == PartSource::FreeIonGamma || on.pairOnTotal) {
+        const std::size_t freeIon = on.pairOnTotal ? on.pairOnTotal->freeIon : on.part.index;
+        const double count =
+            written.coefficient * (on.pairOnTotal ? on.pairOnTotal->freeIonCount : 1);
+        if (f.formation == Formation::PairOnTotal || (count != 1 && count != 2)) {
+          throw "a species pairs one free ion given as a total, once or twice";
         }
         f.formation = Formation::PairOnTotal;
-        f.freeIon = on.part.index;
+        f.freeIon = freeIon;
+        f.freeIonCount = static_cast<int>(count);
       }
       if (term.partCount > 1 &&
           (on.part.source != PartSource::Held || term.parts[0].source != PartSource::Held)) {
@@ -176,33 +187,72 @@ inline constexpr std::array<FormedSpecies, kSpeciesCount> kFormedSpecies = netwo
 struct IndexList {
   std::array<std::size_t, kSpeciesCount> at{};
   std::size_t size = 0;
+
+  constexpr void Add(std::size_t index) { at[size++] = index; }
 };
 
-// The pairs on a free ion given as a total, which a speciation forms per
-// molality of the free ion until the free ion is known.
-inline constexpr IndexList kPairsOnTotals = [] {
-  IndexList pairs;
+// The components a solve holds; its species are those made of them alone.
+using ComponentSet = std::array<bool, kComponentCount>;
+
+// The species of a set of components, and how its speciation forms the pairs
+// on free ions given as totals: per molality of the free ion (or its square,
+// for a pair holding two) until the free ion is known.
+struct SpeciesSelection {
+  ComponentSet components{};
+  IndexList species{};
+  IndexList pairsOnTotals{};
+  // Per free ion given as a total, the places in pairsOnTotals of its pairs
+  // holding one of it, and of those holding two.
+  std::array<IndexList, kSpeciesCount> pairsOfFreeIon{};
+  std::array<IndexList, kSpeciesCount> doublePairsOfFreeIon{};
+  // Per pair on a free ion given as a total, its place in pairsOnTotals.
+  std::array<std::size_t, kSpeciesCount> placeAmongPairs{};
+};
+
+namespace network {
+
+constexpr bool MadeOf(const FormedSpecies& species, const ComponentSet& components) {
+  for (std::size_t c = 0; c < kComponentCount; ++c) {
+    if (species.composition[c] != 0 && !components[c]) return false;
+  }
+  return true;
+}
+
+consteval ComponentSet ComponentsNamed(std::initializer_list<std::string_view> formulas) {
+  ComponentSet set{};
+  for (const std::string_view formula : formulas) set[ComponentIndex(formula)] = true;
+  return set;
+}
+
+constexpr SpeciesSelection SelectionOf(const ComponentSet& components) {
+  SpeciesSelection selection{.components = components};
   for (std::size_t i = 0; i < kSpeciesCount; ++i) {
-    if (kFormedSpecies[i].formation == Formation::PairOnTotal) pairs.at[pairs.size++] = i;
+    if (!MadeOf(kFormedSpecies[i], components)) continue;
+    selection.species.Add(i);
+    if (kFormedSpecies[i].formation != Formation::PairOnTotal) continue;
+    const std::size_t place = selection.pairsOnTotals.size;
+    selection.placeAmongPairs[i] = place;
+    selection.pairsOnTotals.Add(i);
+    const std::size_t freeIon = kFormedSpecies[i].freeIon;
+    (kFormedSpecies[i].freeIonCount == 1 ? selection.pairsOfFreeIon
+                                         : selection.doublePairsOfFreeIon)[freeIon]
+        .Add(place);
   }
-  return pairs;
-}();
+  return selection;
+}
 
-// Per free ion given as a total, the places in kPairsOnTotals of its pairs.
-inline constexpr std::array<IndexList, kSpeciesCount> kPairsOfFreeIon = [] {
-  std::array<IndexList, kSpeciesCount> pairs{};
-  for (std::size_t k = 0; k < kPairsOnTotals.size; ++k) {
-    IndexList& ofFreeIon = pairs[kFormedSpecies[kPairsOnTotals.at[k]].freeIon];
-    ofFreeIon.at[ofFreeIon.size++] = k;
-  }
-  return pairs;
-}();
+}  // namespace network
 
-// Per pair on a free ion given as a total, its place in kPairsOnTotals.
-inline constexpr std::array<std::size_t, kSpeciesCount> kPlaceAmongPairs = [] {
-  std::array<std::size_t, kSpeciesCount> places{};
-  for (std::size_t k = 0; k < kPairsOnTotals.size; ++k) places[kPairsOnTotals.at[k]] = k;
-  return places;
+// Water of calcium carbonate in a background of NaCl: the sweep and the CCPP
+// of a water given by its totals.
+inline constexpr SpeciesSelection kCalciumCarbonateSpecies =
+    network::SelectionOf(network::ComponentsNamed({"H2O", "H+", "Ca+2", "CO3-2", "Na+", "Cl-"}));
+
+// Every species: a water as a laboratory reports it.
+inline constexpr SpeciesSelection kAnalysedWaterSpecies = [] {
+  ComponentSet all{};
+  all.fill(true);
+  return network::SelectionOf(all);
 }();
 
 }  // namespace dorvex::water

@@ -2,11 +2,14 @@
 
 namespace dorvex::water {
 
-ScalingIndices ScalingIndicesOf(double ph, double saturationIndex) {
-  const double saturationPh = ph - saturationIndex;
+ScalingIndices ScalingIndicesFromSaturationPh(double ph, double saturationPh) {
   return {.saturationPh = saturationPh,
           .langelier = ph - saturationPh,
           .ryznar = 2 * saturationPh - ph};
+}
+
+ScalingIndices ScalingIndicesOf(double ph, double saturationIndex) {
+  return ScalingIndicesFromSaturationPh(ph, ph - saturationIndex);
 }
 
 }  // namespace dorvex::water

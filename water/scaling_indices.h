@@ -3,17 +3,20 @@
 namespace dorvex::water {
 
 // The Langelier and Ryznar indices as Standard Methods 2330 defines them,
-// from the pH at which the water, its calcium and bicarbonate held, would be
-// saturated with calcite: pHs = pK2 − pKs + p(Ca2+) + p(HCO3−). Computed
-// with this model's constants and activities rather than the tabulated ones,
-// pH − pHs is exactly calcite's saturation index, so the indices follow
-// from the pH and the saturation index alone.
+// from pHs, the pH at which the water would be saturated with calcite.
 struct ScalingIndices {
   double saturationPh = 0;  // pHs
   double langelier = 0;     // pH − pHs
   double ryznar = 0;        // 2 pHs − pH
 };
 
+ScalingIndices ScalingIndicesFromSaturationPh(double ph, double saturationPh);
+
+// With pHs from the model's constants and activities, its calcium and
+// bicarbonate held (pHs = pK2 − pKs + p(Ca2+) + p(HCO3−)), pH − pHs is
+// exactly calcite's saturation index: the indices follow from the pH and the
+// saturation index alone. A water whose alkalinity is held instead (an
+// analysis) needs its own pHs: see AnalyseWater.
 ScalingIndices ScalingIndicesOf(double ph, double saturationIndex);
 
 }  // namespace dorvex::water

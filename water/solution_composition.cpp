@@ -43,41 +43,67 @@ decltype(auto) First(const PerSpecies& molality) {
   }
 }
 
-template <const SpeciesSum& kSum>
+// A sum of a model's, named by its member of SelectionSums.
+template <const SpeciesModel& kModel, SpeciesSum SelectionSums::*kSum>
 Dual Sum(const PerSpecies& molality) {
-  return WithIndices<kSum.size - 1>([&]<std::size_t... T>(std::index_sequence<T...>) {
-    return (First<kSum.terms[0]>(molality) + ... +
-            Term{kSum.terms[T + 1].coefficient, molality[kSum.terms[T + 1].species]});
-  });
+  constexpr const SpeciesSum& kTerms = kModel.sums.*kSum;
+  if constexpr (kTerms.size == 0) {
+    return Dual(0);
+  } else {
+    return WithIndices<kTerms.size - 1>([&]<std::size_t... T>(std::index_sequence<T...>) {
+      return (First<kTerms.terms[0]>(molality) + ... +
+              Term{kTerms.terms[T + 1].coefficient, molality[kTerms.terms[T + 1].species]});
+    });
+  }
 }
 
 // start + the sum.
-template <const SpeciesSum& kSum>
+template <const SpeciesModel& kModel, SpeciesSum SelectionSums::*kSum>
 Dual Sum(const Dual& start, const PerSpecies& molality) {
-  return WithIndices<kSum.size>([&]<std::size_t... T>(std::index_sequence<T...>) {
-    return (start + ... + Term{kSum.terms[T].coefficient, molality[kSum.terms[T].species]});
+  constexpr const SpeciesSum& kTerms = kModel.sums.*kSum;
+  return WithIndices<kTerms.size>([&]<std::size_t... T>(std::index_sequence<T...>) {
+    return (start + ... + Term{kTerms.terms[T].coefficient, molality[kTerms.terms[T].species]});
   });
 }
 
 // Each species is formed where it is used, its record known when the program
 // is compiled: the arithmetic is that of a speciation written out species by
 // species, and no number just computed is copied to be read back, which
-// would stall the processor on every copy.
+// would stall the processor on every copy. Only the species of the model are
+// formed; the others stay zero.
+template <const SpeciesModel& kModel>
 class Speciation {
  public:
   Speciation(const MasterState& state, const WaterConstants& constants)
       : state_(state),
         constants_(constants),
         activity_(constants.debyeHuckel, std::exp(state.lnIonicStrength.value)),
-        perFreeIon_(
-            WithIndices<kPairsOnTotals.size>([&]<std::size_t... K>(std::index_sequence<K...>) {
-              return std::array<Dual, kPairsOnTotals.size>{PerFreeIon<kPairsOnTotals.at[K]>()...};
-            })) {}
+        perFreeIon_(WithIndices<kPairs.size>([&]<std::size_t... K>(std::index_sequence<K...>) {
+          return std::array<Dual, kPairs.size>{PerFreeIon<kPairs.at[K]>()...};
+        })) {}
 
   PerSpecies Molalities() const {
-    return WithIndices<kSpeciesCount>([&]<std::size_t... I>(std::index_sequence<I...>) {
-      return PerSpecies{Molality<I>()...};
-    });
+    if constexpr (kSpecies_.size == kSpeciesCount) {
+      return WithIndices<kSpeciesCount>([&]<std::size_t... I>(std::index_sequence<I...>) {
+        return PerSpecies{Molality<I>()...};
+      });
+    } else {
+      PerSpecies m;
+      WithIndices<kSpecies_.size>([&]<std::size_t... K>(std::index_sequence<K...>) {
+        ((m[kSpecies_.at[K]] = Molality<kSpecies_.at[K]>()), ...);
+      });
+      return m;
+    }
+  }
+
+  // log10 γ of every species of the model.
+  std::array<double, kSpeciesCount> LogGammas() const {
+    std::array<double, kSpeciesCount> logGamma{};
+    for (std::size_t k = 0; k < kSpecies_.size; ++k) {
+      const std::size_t i = kSpecies_.at[k];
+      logGamma[i] = activity_.Of(kFormedSpecies[i].activity).value / kLn10;
+    }
+    return logGamma;
   }
 
  private:
@@ -137,14 +163,24 @@ class Speciation {
   }
 
   // A total splits between its free ion I and the free ion's pairs in the
-  // ratios their mass action sets.
+  // ratios their mass action sets. A pair holding two of the free ion makes
+  // that a quadratic, m·(linear + 2·m·double) = total, solved in the form
+  // that subtracts nothing.
   template <std::size_t I>
   Dual FreeIon() const {
-    const Dual perFreeIon =
-        WithIndices<kPairsOfFreeIon[I].size>([&]<std::size_t... K>(std::index_sequence<K...>) {
-          return (Dual(1) + ... + perFreeIon_[kPairsOfFreeIon[I].at[K]]);
-        });
-    return Held<kFormedSpecies[I].component>() / perFreeIon;
+    constexpr const IndexList& kSingle = kModel.selection.pairsOfFreeIon[I];
+    constexpr const IndexList& kDouble = kModel.selection.doublePairsOfFreeIon[I];
+    const Dual linear = WithIndices<kSingle.size>([&]<std::size_t... K>(std::index_sequence<K...>) {
+      return (Dual(1) + ... + perFreeIon_[kSingle.at[K]]);
+    });
+    const Dual& total = Held<kFormedSpecies[I].component>();
+    if constexpr (kDouble.size == 0) {
+      return total / linear;
+    } else {
+      const Dual twice = WithIndices<kDouble.size>([&]<std::size_t... K>(
+          std::index_sequence<K...>) { return (Dual(0) + ... + perFreeIon_[kDouble.at[K]]); });
+      return 2 * total / (linear + Sqrt(linear * linear + 8 * (twice * total)));
+    }
   }
 
   template <std::size_t I>
@@ -156,32 +192,65 @@ class Speciation {
       return Exp(LnActivity<I>() - LnGammaOf<I>());
     } else if constexpr (kFormed.formation == Formation::FromTotal) {
       return FreeIon<I>();
+    } else if constexpr (kFormed.freeIonCount == 1) {
+      return FreeIon<kFormed.freeIon>() * perFreeIon_[kModel.selection.placeAmongPairs[I]];
     } else {
-      return FreeIon<kFormed.freeIon>() * perFreeIon_[kPlaceAmongPairs[I]];
+      const Dual freeIon = FreeIon<kFormed.freeIon>();
+      return freeIon * freeIon * perFreeIon_[kModel.selection.placeAmongPairs[I]];
     }
   }
+
+  static constexpr const IndexList& kSpecies_ = kModel.selection.species;
+  static constexpr const IndexList& kPairs = kModel.selection.pairsOnTotals;
 
   const MasterState& state_;
   const WaterConstants& constants_;
   ActivityModel activity_;
   // Each pair on a free ion given as a total, per molality of its free ion.
-  std::array<Dual, kPairsOnTotals.size> perFreeIon_;
+  std::array<Dual, kPairs.size> perFreeIon_;
 };
+
+template <const SpeciesModel& kModel>
+SpeciesSums SumsOf(const PerSpecies& m) {
+  const Dual singlyCharged = Sum<kModel, &SelectionSums::singlyCharged>(m);
+  return {
+      .calcium = Sum<kModel, &SelectionSums::calcium>(m),
+      .carbon = Sum<kModel, &SelectionSums::carbon>(m),
+      .sulphate = Sum<kModel, &SelectionSums::sulphate>(m),
+      .charge = Sum<kModel, &SelectionSums::charge>(m),
+      .alkalinity = Sum<kModel, &SelectionSums::alkalinity>(m),
+      .oxygen = Sum<kModel, &SelectionSums::oxygen>(m),
+      .ionicStrength = 0.5 * (singlyCharged + 4 * Sum<kModel, &SelectionSums::doublyCharged>(m)),
+      .water = Dual(1) - kWaterActivityPerSolute *
+                             Sum<kModel, &SelectionSums::otherSolutes>(singlyCharged, m),
+      .carbonateIon = m[SpeciesIndex("CO3-2")],
+  };
+}
 
 }  // namespace
 
 SpeciesSums Speciate(const MasterState& state, const WaterConstants& constants) {
-  const PerSpecies m = Speciation(state, constants).Molalities();
-  const Dual singlyCharged = Sum<kSinglyChargedSum>(m);
-  return {
-      .calcium = Sum<kCalciumSum>(m),
-      .carbon = Sum<kCarbonSum>(m),
-      .charge = Sum<kChargeSum>(m),
-      .alkalinity = Sum<kAlkalinitySum>(m),
-      .ionicStrength = 0.5 * (singlyCharged + 4 * Sum<kDoublyChargedSum>(m)),
-      .water = Dual(1) - kWaterActivityPerSolute * Sum<kOtherSolutesSum>(singlyCharged, m),
-      .carbonateIon = m[SpeciesIndex("CO3-2")],
-  };
+  return SumsOf<kCalciumCarbonateWater>(
+      Speciation<kCalciumCarbonateWater>(state, constants).Molalities());
+}
+
+SpeciesSums SpeciateAnalysed(const MasterState& state, const WaterConstants& constants) {
+  return SumsOf<kAnalysedWater>(Speciation<kAnalysedWater>(state, constants).Molalities());
+}
+
+double LogCarbonDioxidePressure(const WaterConstants& constants, double lnCarbonate,
+                                double lnHydrogen, double lnWater) {
+  const double lnCarbonDioxide =
+      kLn10 * constants.logK.species[SpeciesIndex("CO2")] + lnCarbonate + 2 * lnHydrogen - lnWater;
+  return lnCarbonDioxide / kLn10 - constants.logK.carbonDioxideGas;
+}
+
+SpeciesDistribution DistributeAnalysed(const MasterState& state, const WaterConstants& constants) {
+  const Speciation<kAnalysedWater> speciation(state, constants);
+  const PerSpecies m = speciation.Molalities();
+  SpeciesDistribution distribution{.logGamma = speciation.LogGammas()};
+  for (std::size_t i = 0; i < kSpeciesCount; ++i) distribution.molality[i] = m[i].value;
+  return distribution;
 }
 
 }  // namespace dorvex::water

@@ -1,6 +1,7 @@
 #include "water/water_error.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace dorvex::water {
@@ -40,6 +41,31 @@ void RequireIonicStrength(double ionicStrength, double ph) {
                      "at pH " + NumberText(ph) + " the ionic strength would be " +
                          NumberText(ionicStrength) + " mol/kgw, above the limit of real water, " +
                          NumberText(kMaxIonicStrength) + " mol/kgw",
+                     ph);
+  }
+}
+
+void RequireNotNegative(const char* name, double value) {
+  if (!(value >= 0) || value == std::numeric_limits<double>::infinity()) {
+    throw WaterError(WaterLimit::Total, std::string(name) + " must be 0 or above and finite, not " +
+                                            NumberText(value));
+  }
+}
+
+void RequirePh(double ph) {
+  if (!(ph >= kMinPh && ph <= kMaxPh)) {
+    throw WaterError(WaterLimit::Ph, "pH " + NumberText(ph) +
+                                         " is outside the range of real water, " +
+                                         NumberText(kMinPh) + " to " + NumberText(kMaxPh));
+  }
+}
+
+void RequireCarbonDioxidePressure(double logPressure, const std::string& where, double ph) {
+  if (logPressure > kMaxLogCarbonDioxidePressure) {
+    throw WaterError(WaterLimit::CarbonDioxidePressure,
+                     where + " would hold CO2 at " + NumberText(std::pow(10.0, logPressure)) +
+                         " atm (log pCO2 " + NumberText(logPressure) +
+                         "), above the 1 atm of real water",
                      ph);
   }
 }

@@ -13,12 +13,20 @@ namespace dorvex::water {
 inline constexpr double kMinCelsius = 0;
 inline constexpr double kMaxCelsius = 100;
 inline constexpr double kMaxIonicStrength = 1.2;
+inline constexpr double kMinPh = 0;
+inline constexpr double kMaxPh = 14;
+// log10 of the highest CO2 pressure, atm: the pressure of the model.
+inline constexpr double kMaxLogCarbonDioxidePressure = 0;
 
 enum class WaterLimit {
   Temperature,    // outside kMinCelsius..kMaxCelsius
   Total,          // a total or the background not above (or below) zero, or not a number
   IonicStrength,  // above kMaxIonicStrength
-  Convergence,    // the equations were not solved: an error, not a refusal
+  Ph,             // outside kMinPh..kMaxPh
+  // A water that would hold CO2 above the model's 1 atm: it cannot exist
+  // in an open vessel, and its pressure is beyond the model.
+  CarbonDioxidePressure,
+  Convergence,  // the equations were not solved: an error, not a refusal
 };
 
 // Why real water gave no result. Every limit but Convergence is a refusal of
@@ -50,6 +58,15 @@ void RequireBackground(double sodiumChloride);
 
 // Refuses a solved water whose ionic strength is above the limit.
 void RequireIonicStrength(double ionicStrength, double ph);
+
+// Refuses an amount (mg/L, mol/kgw) that is negative or not a number.
+void RequireNotNegative(const char* name, double value);
+
+void RequirePh(double ph);
+
+// Refuses a water whose CO2 would be above 1 atm; `where` says which water
+// (as given, at equilibrium with calcite).
+void RequireCarbonDioxidePressure(double logPressure, const std::string& where, double ph);
 
 [[noreturn]] void ThrowNotConverged(double ph);
 

@@ -298,7 +298,8 @@ check "report: a failed run keeps its rows" test "$status" = 1 -a "$(wc -l <"$ou
 
 # Real water. The reference cells are PHREEQC 3.8.9's with phreeqc.dat
 # (tests/water/data): T 60 °C, pH 9, Ca = C = 1e-3 mol/kgw precipitates
-# 0.000822582435808 mol/kgw; the CCPP water of 10 °C, pH 6.5, Ca 5e-4,
+# 0.000822582435808 mol/kgw; at pH 7.5 nothing, the water made electroneutral
+# having the saturation index −0.00848558281105; the CCPP water of 10 °C, pH 6.5, Ca 5e-4,
 # alkalinity 1e-3 dissolves 0.00077687270784 mol/kgw and ends at pH 7.77057245483.
 within() {  # within ACTUAL EXPECTED RELATIVE
   awk -v a="$1" -v e="$2" -v r="$3" 'BEGIN { d = a - e; if (d < 0) d = -d; if (e < 0) e = -e; exit !(d <= r * e) }'
@@ -313,10 +314,13 @@ check "water: the csv header names its columns" test "$(head -n 1 "$out" | tr -d
   "ph,saturation_index,precipitated_mol_per_kgw,calcium_mol_per_kgw,carbonate_ion_mol_per_kgw,ionic_strength"
 check "water: the precipitate agrees with PHREEQC" within "$(field precipitated_mol_per_kgw)" 0.000822582435808 1e-4
 check "water: the ionic strength agrees with PHREEQC" within "$(field ionic_strength)" 0.00114228774121 1e-4
-check "water: the saturation index agrees with PHREEQC" within "$(field saturation_index)" 1.3533 1e-4
 watercsv=$(tr -d '\r' <"$out")
 LC_ALL=C.UTF-8 run --water --temperature=60 --csv 0.001 0.001 9 9 1
 check "water: --temperature=60 is --temperature 60" test "$status" = 0 -a "$(tr -d '\r' <"$out")" = "$watercsv"
+LC_ALL=C.UTF-8 run --water --csv --temperature 60 0.001 0.001 7.5 7.5 1
+check "water: nothing precipitates at pH 7.5" test "$status" = 0 -a "$(field precipitated_mol_per_kgw)" = 0
+# Within 1e-2 relative: 8.5e-5 in the saturation index.
+check "water: the saturation index agrees with PHREEQC" within "$(field saturation_index)" -0.00848558281105 1e-2
 
 LC_ALL=C.UTF-8 run --water --csv --nacl 0.02 0.001 0.001 6 12 1
 check "water csv: header and seven rows, highest pH first" test "$status" = 0 -a \

@@ -68,6 +68,8 @@ std::string KindOf(const WaterProblem& problem) {
     case water::WaterLimit::Temperature: return "temperature";
     case water::WaterLimit::Total: return "total";
     case water::WaterLimit::IonicStrength: return "ionic strength";
+    case water::WaterLimit::Ph: return "pH";
+    case water::WaterLimit::CarbonDioxidePressure: return "CO2 pressure";
     case water::WaterLimit::Convergence: return "convergence";
   }
   return "";

@@ -37,6 +37,10 @@ TEST(SpeciesRecords, LogKIsThatOfPhreeqcAtEveryTemperature) {
     EXPECT_NEAR(constants.debyeHuckel.a, cell.at("DH_A"), 1e-11);
     EXPECT_NEAR(constants.debyeHuckel.b, cell.at("DH_B"), 1e-11);
     EXPECT_NEAR(constants.logK.calcite, cell.at("lk_Calcite"), 1e-10);
+    EXPECT_NEAR(constants.logK.aragonite, cell.at("lk_Aragonite"), 1e-10);
+    EXPECT_NEAR(constants.logK.dolomite, cell.at("lk_Dolomite"), 1e-10);
+    EXPECT_NEAR(constants.logK.gypsum, cell.at("lk_Gypsum"), 1e-10);
+    EXPECT_NEAR(constants.logK.carbonDioxideGas, cell.at("lk_CO2(g)"), 1e-10);
     for (std::size_t i = 0; i < kSpeciesCount; ++i) {
       const std::string formula(kSpecies[i].formula);
       SCOPED_TRACE(formula);
@@ -89,27 +93,61 @@ TEST(SpeciesRecords, ActivityCoefficientSlopesAreTheirDerivatives) {
 }
 
 // What one mole of each species counts, as PHREEQC counts it: calcium,
-// carbon ((CO2)2 counts two) and alkalinity (H+ −1, CO3-2 +2), all derived
-// from the reactions.
+// carbon ((CO2)2 counts two), alkalinity (H+ −1, CO3-2 +2; HSO4-, HCl and
+// CaHSO4+ count −1), magnesium, sodium (Na2SO4 counts two) and sulphate, all
+// derived from the reactions.
 TEST(SpeciesRecords, BalancesCountWhatPhreeqcCounts) {
   struct Counts {
     double calcium;
     double carbon;
     double alkalinity;
+    double magnesium = 0;
+    double sodium = 0;
+    double sulphate = 0;
   };
   const std::map<std::string, Counts> expected = {
-      {"OH-", {0, 0, 1}},   {"H+", {0, 0, -1}},     {"Ca+2", {1, 0, 0}},   {"CO3-2", {0, 1, 2}},
-      {"HCO3-", {0, 1, 1}}, {"CO2", {0, 1, 0}},     {"(CO2)2", {0, 2, 0}}, {"CaOH+", {1, 0, 1}},
-      {"CaCO3", {1, 1, 2}}, {"CaHCO3+", {1, 1, 1}}, {"Na+", {0, 0, 0}},    {"NaHCO3", {0, 1, 1}},
-      {"Cl-", {0, 0, 0}},   {"HCl", {0, 0, -1}},
+      {"OH-", {0, 0, 1}},
+      {"H+", {0, 0, -1}},
+      {"Ca+2", {1, 0, 0}},
+      {"CO3-2", {0, 1, 2}},
+      {"HCO3-", {0, 1, 1}},
+      {"CO2", {0, 1, 0}},
+      {"(CO2)2", {0, 2, 0}},
+      {"CaOH+", {1, 0, 1}},
+      {"CaCO3", {1, 1, 2}},
+      {"CaHCO3+", {1, 1, 1}},
+      {"Na+", {0, 0, 0, 0, 1}},
+      {"NaHCO3", {0, 1, 1, 0, 1}},
+      {"Cl-", {0, 0, 0}},
+      {"HCl", {0, 0, -1}},
+      {"Mg+2", {0, 0, 0, 1}},
+      {"K+", {0, 0, 0}},
+      {"SO4-2", {0, 0, 0, 0, 0, 1}},
+      {"NO3-", {0, 0, 0}},
+      {"HSO4-", {0, 0, -1, 0, 0, 1}},
+      {"CaSO4", {1, 0, 0, 0, 0, 1}},
+      {"CaHSO4+", {1, 0, -1, 0, 0, 1}},
+      {"MgOH+", {0, 0, 1, 1}},
+      {"MgCO3", {0, 1, 2, 1}},
+      {"MgHCO3+", {0, 1, 1, 1}},
+      {"MgSO4", {0, 0, 0, 1, 0, 1}},
+      {"Mg(SO4)2-2", {0, 0, 0, 1, 0, 2}},
+      {"NaSO4-", {0, 0, 0, 0, 1, 1}},
+      {"Na2SO4", {0, 0, 0, 0, 2, 1}},
+      {"KHCO3", {0, 1, 1}},
+      {"KSO4-", {0, 0, 0, 0, 0, 1}},
   };
   ASSERT_EQ(expected.size(), kSpeciesCount);
   for (std::size_t i = 0; i < kSpeciesCount; ++i) {
     SCOPED_TRACE(std::string(kSpecies[i].formula));
     const Counts& counts = expected.at(std::string(kSpecies[i].formula));
-    EXPECT_EQ(kFormedSpecies[i].composition[ComponentIndex("Ca+2")], counts.calcium);
-    EXPECT_EQ(kFormedSpecies[i].composition[ComponentIndex("CO3-2")], counts.carbon);
+    const Composition& composition = kFormedSpecies[i].composition;
+    EXPECT_EQ(composition[ComponentIndex("Ca+2")], counts.calcium);
+    EXPECT_EQ(composition[ComponentIndex("CO3-2")], counts.carbon);
     EXPECT_EQ(kFormedSpecies[i].alkalinity, counts.alkalinity);
+    EXPECT_EQ(composition[ComponentIndex("Mg+2")], counts.magnesium);
+    EXPECT_EQ(composition[ComponentIndex("Na+")], counts.sodium);
+    EXPECT_EQ(composition[ComponentIndex("SO4-2")], counts.sulphate);
   }
 }
 

@@ -72,7 +72,8 @@ struct HeldPhWorst {
   Worst precipitate{"precipitate (relative)"};
   Worst calcium{"dissolved calcium (relative)"};
   Worst ionicStrength{"ionic strength (relative)"};
-  Worst saturationIndex{"saturation index (absolute)"};
+  Worst saturationIndex{"saturation index where nothing precipitates (absolute)"};
+  Worst mass{"mass of water (kg)"};
 };
 
 void ExpectAgrees(const HeldPhRow& row, const ReferenceCell& cell, HeldPhWorst& worst) {
@@ -83,12 +84,21 @@ void ExpectAgrees(const HeldPhRow& row, const ReferenceCell& cell, HeldPhWorst& 
   EXPECT_PRED2(AmountAgrees, row.precipitated, precipitate);
   EXPECT_PRED2(AmountAgrees, row.calcium, cell.at("Ca_T"));
   EXPECT_NEAR(row.ionicStrength, cell.at("mu"), kRelative * cell.at("mu"));
-  // PHREEQC prints si0 to four decimals only.
-  EXPECT_NEAR(row.saturationIndex, cell.at("si0"), kSaturationIndex);
+  EXPECT_NEAR(row.massOfWater, cell.at("mass_w"), 1e-8);
+  // The saturation index is that of the electroneutral water: where nothing
+  // precipitates, PHREEQC's final one; where calcite precipitates, above
+  // zero. (PHREEQC's si0 is that of the water before its counter-ion, up to
+  // 0.12 higher at pH 12.)
+  if (precipitate > 0) {
+    EXPECT_GT(row.saturationIndex, 0);
+  } else {
+    EXPECT_NEAR(row.saturationIndex, cell.at("SI_cc"), kSaturationIndex);
+    worst.saturationIndex.Note(std::abs(row.saturationIndex - cell.at("SI_cc")), where);
+  }
   if (precipitate > 0) worst.precipitate.Note(Relative(row.precipitated, precipitate), where);
   worst.calcium.Note(Relative(row.calcium, cell.at("Ca_T")), where);
   worst.ionicStrength.Note(Relative(row.ionicStrength, cell.at("mu")), where);
-  worst.saturationIndex.Note(std::abs(row.saturationIndex - cell.at("si0")), where);
+  worst.mass.Note(std::abs(row.massOfWater - cell.at("mass_w")), where);
 }
 
 TEST(HeldPhReference, EveryCellAgreesWithPhreeqc) {

@@ -129,6 +129,26 @@ TEST(RealWater, RefusesAnAlkalinityItsHydroxideAloneExceeds) {
   EXPECT_EQ(error.Ph(), 10.5);
 }
 
+// At pH 3 an alkalinity of 3e-3 needs some 300 atm of CO2: no such water
+// stands at the model's 1 atm, and the CCPP refuses it rather than give one.
+TEST(RealWater, RefusesAWaterThatWouldHoldCarbonDioxideAboveOneAtmosphere) {
+  const WaterError error = ErrorOf(
+      [&] { ComputeCcpp(ConstantsAt(25), {.ph = 3, .calcium = 2e-3, .alkalinity = 3e-3}); });
+  EXPECT_EQ(error.Limit(), WaterLimit::CarbonDioxidePressure);
+  EXPECT_NE(std::string(error.what()).find("1 atm"), std::string::npos) << error.what();
+  EXPECT_EQ(error.Ph(), 3);
+  EXPECT_NO_THROW(ComputeCcpp(ConstantsAt(25), {.ph = 6, .calcium = 2e-3, .alkalinity = 3e-3}));
+}
+
+// The water after a CCPP, per its own kilogram of water.
+CcppWater WaterAfter(const CcppWater& before, const CcppResult& result) {
+  const double mass = result.massOfWater;
+  return {.ph = result.phAtEquilibrium,
+          .calcium = (before.calcium - result.ccpp) / mass,
+          .alkalinity = (before.alkalinity - 2 * result.ccpp) / mass,
+          .sodiumChloride = before.sodiumChloride / mass};
+}
+
 // Seven units undersaturated, an acid water with a little calcium reaches
 // calcite by walking its saturation index down; what it dissolves leaves
 // exactly a saturated water.
@@ -139,10 +159,8 @@ TEST(RealWater, AWaterFarFromSaturationReachesIt) {
   const CcppResult result = ComputeCcpp(constants, water);
   EXPECT_LT(result.saturationIndex, -6);
   EXPECT_LT(result.ccpp, 0);
-  const CcppResult after = ComputeCcpp(constants, {.ph = result.phAtEquilibrium,
-                                                   .calcium = water.calcium - result.ccpp,
-                                                   .alkalinity = water.alkalinity - 2 * result.ccpp,
-                                                   .sodiumChloride = water.sodiumChloride});
+  EXPECT_LT(result.massOfWater, 1);  // dissolving calcite takes water
+  const CcppResult after = ComputeCcpp(constants, WaterAfter(water, result));
   EXPECT_NEAR(after.saturationIndex, 0, 1e-9);
 }
 
@@ -158,14 +176,13 @@ TEST(RealWater, BackgroundMeasuresBecomeTheNaClOfTheirIonicStrength) {
 // saturated water.
 TEST(RealWater, TheLangelierIndexOfASaturatedWaterIsZero) {
   const WaterConstants constants = ConstantsAt(60);
-  const CcppResult before = ComputeCcpp(constants, {.ph = 8, .calcium = 2e-3, .alkalinity = 3e-3});
+  const CcppWater water{.ph = 8, .calcium = 2e-3, .alkalinity = 3e-3};
+  const CcppResult before = ComputeCcpp(constants, water);
   const ScalingIndices indices = ScalingIndicesOf(8, before.saturationIndex);
   EXPECT_EQ(indices.langelier, before.saturationIndex);
   EXPECT_DOUBLE_EQ(indices.ryznar, 8 - 2 * before.saturationIndex);
-  const double ccpp = before.ccpp;
-  const CcppResult after = ComputeCcpp(
-      constants,
-      {.ph = before.phAtEquilibrium, .calcium = 2e-3 - ccpp, .alkalinity = 3e-3 - 2 * ccpp});
+  EXPECT_GT(before.massOfWater, 1);  // precipitating calcite from bicarbonate makes water
+  const CcppResult after = ComputeCcpp(constants, WaterAfter(water, before));
   EXPECT_NEAR(ScalingIndicesOf(before.phAtEquilibrium, after.saturationIndex).langelier, 0, 1e-9);
   EXPECT_NEAR(after.ccpp, 0, 1e-12);
 }

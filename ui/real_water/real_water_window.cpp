@@ -85,6 +85,12 @@ QString ProblemText(const water::WaterError& error) {
                  "pH %1 でイオン強度が 1.2 mol/kgw を超えます。"
                  "実際の水のモデルの範囲外です。")
           .arg(ph);
+    case water::WaterLimit::Ph: return QStringLiteral("pH は 0〜14 の範囲で入力してください。");
+    case water::WaterLimit::CarbonDioxidePressure:
+      return QStringLiteral(
+                 "pH %1 の水は 1 atm を超える CO2 を含むことになります。"
+                 "実際の水のモデルの範囲外です。")
+          .arg(ph);
     case water::WaterLimit::Convergence:
       return QStringLiteral("pH %1 で平衡計算が収束しませんでした。").arg(ph);
   }
