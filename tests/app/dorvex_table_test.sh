@@ -272,6 +272,12 @@ else
   check "xlsx: a folder that is not there" test "$status" = 3 -a ! -e "$workbooks/missing" -a \
     "$(grep -c 'cannot write' "$err")" = 1
   check "xlsx: no temporary file is left" test "$(ls "$workbooks" | grep -c tmp)" = 0
+  # A Japanese name in a folder with one, as a Japanese user's Documents is;
+  # Windows' C library would read such a name in the ANSI code page.
+  mkdir "$workbooks/田中"
+  LC_ALL=C.UTF-8 run --xlsx "$workbooks/田中/結果.xlsx" 4.7E-9 0.001 0.001 6 12 1
+  check "xlsx: a Japanese file and folder name" test "$status" = 0 -a ! -s "$err" -a \
+    "$(head -c 2 "$workbooks/田中/結果.xlsx" 2>/dev/null)" = PK -a "$(ls "$workbooks/田中")" = 結果.xlsx
 fi
 failing "xlsx without a file" 2 "--xlsx needs a file name" 4.7E-9 0.001 0.001 6 12 1 --xlsx
 failing "xlsx with csv" 2 "exclude each other" --xlsx w.xlsx --csv 4.7E-9 0.001 0.001 6 12 1
