@@ -39,6 +39,9 @@ endforeach()
 
 # What the programs load, the plugins by the folder they are loaded from.
 set(dorvex_qt_dlls Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
+if(DORVEX_BUILD_CHART)
+  list(APPEND dorvex_qt_dlls QCustomPlotQt6::QCustomPlotQt6)
+endif()
 set(dorvex_qt_plugins
   platforms/QWindowsIntegrationPlugin
   styles/QWindowsVistaStylePlugin

@@ -3,13 +3,10 @@
 // salt, its refusals and its CSV.
 #include "ui/real_water/real_water_window.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QLocale>
 #include <QProcess>
 #include <QTableView>
@@ -17,8 +14,10 @@
 #include <QTest>
 #include <vector>
 
+#include "tests/qt_window/chart_checks.h"
 #include "tests/qt_window/window_fixture.h"
 #include "tests/support/missing_prerequisite.h"
+#include "ui/chart_plot/chart_plot.h"
 #include "ui/result_list_view/result_list_view.h"
 #include "water/ccpp.h"
 #include "water/held_ph.h"
@@ -54,6 +53,7 @@ class RealWaterWindowTest : public QObject, public testing_support::WindowFixtur
   void refusesAHotWaterAndSaysWhy();
   void savesItsSweepAsCsv();
   void savesItsSweepAsAWorkbookOfNumbers();
+  void chartTicksAtRoundNumbers();
 
  private:
   static int Rows(const QWidget& window) {
@@ -101,18 +101,18 @@ void RealWaterWindowTest::sweepsAt25And90DegreesBesideTheDefaultModel() {
     QCOMPARE(Cell(window, 3, 0), Number(9, 'f', 2));
     QCOMPARE(Cell(window, 3, 2), Number(expected.precipitated, 'e', 5));
   }
-  const QChart* chart = Find<QChartView>(window, "chart")->chart();
+  const ChartPlot& chart = *Find<ChartPlot>(window, "chart");
   QStringList names;
-  for (const QAbstractSeries* series : chart->series()) names << series->name();
+  for (int i = 0; i < chart.graphCount(); ++i) names << chart.graph(i)->name();
   QCOMPARE(names.size(), 3);
   QVERIFY(names.contains(QStringLiteral("実際の水 25 ℃")));
   QVERIFY(names.contains(QStringLiteral("実際の水 90 ℃")));
   QVERIFY(names.contains(QStringLiteral("既定のモデル（Ksp 4.7E-9）")));
   // The hot water precipitates more at pH 8 than the cool one.
   const auto precipitateAt8 = [&](const QString& name) {
-    for (const QAbstractSeries* series : chart->series()) {
-      if (series->name() != name) continue;
-      for (const QPointF& point : static_cast<const QLineSeries*>(series)->points()) {
+    for (int i = 0; i < chart.graphCount(); ++i) {
+      if (chart.graph(i)->name() != name) continue;
+      for (const QPointF& point : testing_support::Points(*chart.graph(i))) {
         if (point.x() == 8) return point.y();
       }
     }
@@ -235,6 +235,48 @@ void RealWaterWindowTest::savesItsSweepAsAWorkbookOfNumbers() {
     const QString& read = first[static_cast<qsizetype>(i)];
     QVERIFY2(read.toDouble() == expectedRow[i], qPrintable(read));
   }
+}
+
+// Whole pH units and a precipitate at 1, 2 or 5 times a power of ten, in the
+// user's decimal separator, whatever the range; the legend whole.
+void RealWaterWindowTest::chartTicksAtRoundNumbers() {
+  RealWaterWindow window(ExamplePrefill());
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  Click(window, "calculate");
+  QVERIFY2(Problem(window).isEmpty(), qPrintable(Problem(window)));
+  ChartPlot& chart = *Find<ChartPlot>(window, "chart");
+  chart.replot();
+  QCOMPARE(chart.xAxis->tickVector(), QVector<double>({6, 7, 8, 9, 10, 11, 12}));
+  QCOMPARE(chart.xAxis->range().lower, 6.0);
+  QCOMPARE(chart.xAxis->range().upper, 12.0);
+  QVERIFY2(testing_support::TicksProblem(*chart.yAxis).isEmpty(),
+           qPrintable(testing_support::TicksProblem(*chart.yAxis)));
+  QCOMPARE(chart.yAxis->range().lower, 0.0);
+  QCOMPARE(chart.yAxis->range().upper, chart.yAxis->tickVector().back());
+  QVERIFY2(testing_support::LegendProblem(chart).isEmpty(),
+           qPrintable(testing_support::LegendProblem(chart)));
+
+  // Within a pH unit the steps are a fraction, written with the user's
+  // separator.
+  RealWaterPrefill narrowRange = ExamplePrefill();
+  narrowRange.phMin = Number(8.2, 'g', 6);
+  narrowRange.phMax = Number(8.8, 'g', 6);
+  narrowRange.phStep = Number(0.01, 'g', 6);
+  RealWaterWindow narrow(narrowRange);
+  narrow.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&narrow));
+  Click(narrow, "calculate");
+  QVERIFY2(Problem(narrow).isEmpty(), qPrintable(Problem(narrow)));
+  ChartPlot& narrowChart = *Find<ChartPlot>(narrow, "chart");
+  narrowChart.replot();
+  for (const QCPAxis* axis : {narrowChart.xAxis, narrowChart.yAxis}) {
+    QVERIFY2(testing_support::TicksProblem(*axis).isEmpty(),
+             qPrintable(testing_support::TicksProblem(*axis)));
+  }
+  const QVector<QString> labels = narrowChart.xAxis->tickVectorLabels();
+  QVERIFY2(labels.contains(Number(8.5, 'f', 1)),
+           qPrintable(QStringList(labels.begin(), labels.end()).join('|')));
 }
 
 }  // namespace dorvex

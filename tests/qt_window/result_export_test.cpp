@@ -10,47 +10,67 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QChart>
-#include <QChartView>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QLocale>
-#include <QLogValueAxis>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QValueAxis>
+#include <QWheelEvent>
+#include <QXmlStreamReader>
 
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <numeric>
 #include <string>
 #include <vector>
 
 #include "core/parse_number.h"
 #include "report/csv_table.h"
 #include "report/result_columns.h"
+#include "tests/qt_window/chart_checks.h"
 #include "tests/qt_window/window_fixture.h"
 #include "tests/support/small_file_system.h"
 #include "ui/chart/result_chart_window.h"
+#include "ui/chart_plot/chart_plot.h"
 #include "ui/main_window/main_window.h"
 #include "ui/result_list_view/result_list_view.h"
 
 namespace dorvex {
 namespace {
 
+using testing_support::LegendProblem;
 using testing_support::Localised;
+using testing_support::Points;
+using testing_support::TicksProblem;
+
+ChartPlot& Plot(const ResultChartWindow& window) {
+  auto* plot = window.findChild<ChartPlot*>(QStringLiteral("chart"));
+  if (!plot) qFatal("a chart window without its plot");
+  return *plot;
+}
+
+// The title above the plot.
+QString Title(const QCustomPlot& plot) {
+  const auto* title = qobject_cast<QCPTextElement*>(plot.plotLayout()->element(0, 0));
+  return title ? title->text() : QString();
+}
 
 std::string DecimalSeparator() { return QLocale::system().decimalPoint().toStdString(); }
 
@@ -164,8 +184,15 @@ class ResultExportTest : public QObject, public testing_support::WindowFixture {
   void chartOfSelectedLinesLeavesTheListAsItWas();
   void rightClickChartsTheLinesRun();
   void chartAxesHaveRoundTicks();
+  void chartLegendIsWholeOnScreenAndInSavedFiles();
+  void chartZoomsPansAndShowsTheWholeAgain();
+  void chartCopiesItselfAsAPicture();
+  void chartTellsTheValueUnderThePointer();
   void excelSavesEveryRunOnItsOwnSheet();
   void chartSavesAsPngAndPdf();
+#if DORVEX_CHART_SAVES_SVG
+  void chartSavesAsSvgWithWholeTexts();
+#endif
 
  private:
   ResultListView& List() const { return *Find<ResultListView>("List1"); }
@@ -175,6 +202,7 @@ class ResultExportTest : public QObject, public testing_support::WindowFixture {
   QString ReadMenu(QContextMenuEvent::Reason reason, MenuItems& items);
   void PressCtrlS();
   ResultChartWindow& OpenChart();
+  ResultChartWindow& OpenAnotherChart();
 };
 
 // The Qt file dialog rather than the desktop's, which a test could not fill in.
@@ -235,6 +263,16 @@ ResultChartWindow& ResultExportTest::OpenChart() {
   const QList<ResultChartWindow*> charts = Window().findChildren<ResultChartWindow*>();
   if (charts.size() != 1) qFatal("%lld chart windows", static_cast<long long>(charts.size()));
   return *charts.front();
+}
+
+// A chart of the selection beside those already open.
+ResultChartWindow& ResultExportTest::OpenAnotherChart() {
+  const QList<ResultChartWindow*> before = Window().findChildren<ResultChartWindow*>();
+  MenuAction(QStringLiteral("グラフ…")).trigger();
+  for (ResultChartWindow* chart : Window().findChildren<ResultChartWindow*>()) {
+    if (!before.contains(chart)) return *chart;
+  }
+  qFatal("no new chart window");
 }
 
 // Pasted into a spreadsheet, the HTML table lands in five columns: each cell
@@ -474,7 +512,7 @@ void ResultExportTest::chartShowsTheFourConcentrationsOfTheLastRun() {
   Click("Command1");
   ResultChartWindow& chartWindow = OpenChart();
   QVERIFY(QTest::qWaitForWindowExposed(&chartWindow));
-  QChartView* view = chartWindow.findChild<QChartView*>();
+  const ChartPlot& plot = Plot(chartWindow);
 
   // The last run: pH 12 down to 9, drawn with the pH increasing to the right.
   std::vector<SweepRow> rows = ExampleRows();
@@ -484,28 +522,24 @@ void ResultExportTest::chartShowsTheFourConcentrationsOfTheLastRun() {
                                           &SweepRow::dissolvedCaMg, &SweepRow::carbonateMgC};
   for (const bool logarithmic : {false, true}) {
     chartWindow.SetLogarithmic(logarithmic);
-    const QList<QAbstractSeries*> series = view->chart()->series();
-    QCOMPARE(series.size(), 4);
+    QCOMPARE(plot.graphCount(), 4);
     for (int i = 0; i < 4; ++i) {
-      auto* line = qobject_cast<QLineSeries*>(series[i]);
-      QCOMPARE(line->name(),
+      const QCPGraph& graph = *plot.graph(i);
+      QCOMPARE(graph.name(),
                QString::fromUtf8(kConcentrationColumns[static_cast<std::size_t>(i)].title.data()));
       QList<QPointF> expected;
       for (const SweepRow& row : rows) {
         if (!logarithmic || row.*kShown[i] > 0) expected.append(QPointF(row.ph, row.*kShown[i]));
       }
-      QCOMPARE(line->points(), expected);
+      QCOMPARE(Points(graph), expected);
     }
-    const QList<QAbstractAxis*> vertical = view->chart()->axes(Qt::Vertical);
-    QCOMPARE(vertical.size(), 1);
-    QCOMPARE(qobject_cast<QLogValueAxis*>(vertical[0]) != nullptr, logarithmic);
-    QVERIFY(vertical[0]->titleText().contains(QStringLiteral("mg-Ca/L")));
-    auto* phAxis = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Horizontal).value(0));
-    QVERIFY(phAxis);
-    QCOMPARE(phAxis->titleText(), QStringLiteral("pH"));
-    QCOMPARE(phAxis->min(), 9.0);
-    QCOMPARE(phAxis->max(), 12.0);
-    QVERIFY(!phAxis->isReverse());
+    QVERIFY(!plot.yAxis2->visible());
+    QCOMPARE(plot.yAxis->scaleType() == QCPAxis::stLogarithmic, logarithmic);
+    QVERIFY(plot.yAxis->label().contains(QStringLiteral("mg-Ca/L")));
+    QCOMPARE(plot.xAxis->label(), QStringLiteral("pH"));
+    QCOMPARE(plot.xAxis->range().lower, 9.0);
+    QCOMPARE(plot.xAxis->range().upper, 12.0);
+    QVERIFY(!plot.xAxis->rangeReversed());
   }
   // At pH 8 to 6 nothing precipitates: the logarithmic axis leaves those out.
   RunExample();
@@ -516,9 +550,7 @@ void ResultExportTest::chartShowsTheFourConcentrationsOfTheLastRun() {
   }
   QVERIFY(second);
   second->SetLogarithmic(true);
-  const auto* precipitate =
-      qobject_cast<QLineSeries*>(second->findChild<QChartView*>()->chart()->series()[1]);
-  QCOMPARE(precipitate->count(), 4);
+  QCOMPARE(Plot(*second).graph(1)->dataCount(), 4);
 }
 
 // A line stands for its run: the chart shows whole runs, those the selected
@@ -530,24 +562,24 @@ void ResultExportTest::chartOfSelectedLinesLeavesTheListAsItWas() {
   SelectRows({9, 1});
   const QStringList linesBefore = ListLines();
   ResultChartWindow& chartWindow = OpenChart();
-  QChart* chart = chartWindow.findChild<QChartView*>()->chart();
-  const QList<QAbstractSeries*> series = chart->series();
-  QCOMPARE(series.size(), 8);
+  const ChartPlot& plot = Plot(chartWindow);
+  QCOMPARE(plot.graphCount(), 8);
   const std::vector<SweepRow> rows = ExampleRows();
   QList<QPointF> dissolvedCa;
   for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
     dissolvedCa.append({row->ph, row->dissolvedCaMg});
   }
-  QCOMPARE(qobject_cast<QLineSeries*>(series[2])->points(), dissolvedCa);
+  QCOMPARE(Points(*plot.graph(2)), dissolvedCa);
   QStringList names;
   for (int i = 0; i < 8; ++i) {
-    auto* line = qobject_cast<QLineSeries*>(series[i]);
-    QCOMPARE(line->count(), 7);
-    names.append(line->name());
+    const QCPGraph& line = *plot.graph(i);
+    QCOMPARE(line.dataCount(), 7);
+    names.append(line.name());
     // One colour per quantity, one dash per run.
-    const auto* twin = qobject_cast<QLineSeries*>(series[(i + 4) % 8]);
-    QCOMPARE(line->pen().color(), twin->pen().color());
-    QVERIFY(line->pen().style() != twin->pen().style());
+    const QCPGraph& twin = *plot.graph((i + 4) % 8);
+    QCOMPARE(line.pen().color(), twin.pen().color());
+    QVERIFY(line.pen().style() != twin.pen().style() ||
+            line.pen().dashPattern() != twin.pen().dashPattern());
   }
   names.removeDuplicates();
   QCOMPARE(names.size(), 8);
@@ -555,15 +587,16 @@ void ResultExportTest::chartOfSelectedLinesLeavesTheListAsItWas() {
   const QString first = QStringLiteral(" ― Ksp ") + Localised("4.7E-9");
   const QString second = QStringLiteral(" ― Ksp ") + Localised("1e-8");
   QVERIFY2(names[0].endsWith(first) && names[4].endsWith(second), qPrintable(names.join('|')));
-  QVERIFY2(chart->title().startsWith(QStringLiteral("全炭酸 ")) && !chart->title().contains("Ksp"),
-           qPrintable(chart->title()));
+  const QString title = Title(plot);
+  QVERIFY2(title.startsWith(QStringLiteral("全炭酸 ")) && !title.contains("Ksp"),
+           qPrintable(title));
   QCOMPARE(ListLines(), linesBefore);
   QCOMPARE(List().selectionModel()->selectedRows().size(), 2);
 
   // Cleared meanwhile, the list takes nothing from the chart's window.
   Click("Command2");
   chartWindow.SetLogarithmic(true);
-  QCOMPARE(chartWindow.findChild<QChartView*>()->chart()->series().size(), 8);
+  QCOMPARE(plot.graphCount(), 8);
 }
 
 // The right button selects the line under the pointer, and the chart of its
@@ -576,47 +609,48 @@ void ResultExportTest::rightClickChartsTheLinesRun() {
   const QPoint line = List().visualRect(List().model()->index(2, 0)).center();
   QTest::mouseClick(List().viewport(), Qt::RightButton, {}, line);
   QCOMPARE(List().selectionModel()->selectedRows().size(), 1);
-  ResultChartWindow& chartWindow = OpenChart();
-  const QList<QAbstractSeries*> series = chartWindow.findChild<QChartView*>()->chart()->series();
-  QCOMPARE(series.size(), 4);
-  QCOMPARE(qobject_cast<QLineSeries*>(series[0])->count(), 7);
+  const ChartPlot& plot = Plot(OpenChart());
+  QCOMPARE(plot.graphCount(), 4);
+  QCOMPARE(plot.graph(0)->dataCount(), 7);
 }
 
-// Whole pH units where they fit, and each decade of the logarithmic axis
-// labelled in one notation.
+// Whole pH units where they fit, every step 1, 2 or 5 times a power of ten,
+// each decade of the logarithmic axis labelled in one notation, and every
+// number in the user's decimal separator.
 void ResultExportTest::chartAxesHaveRoundTicks() {
   RunExample();
   ResultChartWindow& chartWindow = OpenChart();
   QVERIFY(QTest::qWaitForWindowExposed(&chartWindow));
-  QChart* chart = chartWindow.findChild<QChartView*>()->chart();
-  auto* phAxis = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).value(0));
-  QVERIFY(phAxis);
-  QCOMPARE(phAxis->tickType(), QValueAxis::TicksDynamic);
-  QCOMPARE(phAxis->tickInterval(), 1.0);
-  QCOMPARE(phAxis->tickAnchor(), 6.0);
-  QCOMPARE(phAxis->labelFormat(), QStringLiteral("%.0f"));
+  ChartPlot& plot = Plot(chartWindow);
+  plot.replot();
+  QCOMPARE(plot.xAxis->tickVector(), QVector<double>({6, 7, 8, 9, 10, 11, 12}));
+  QCOMPARE(plot.xAxis->tickVectorLabels(),
+           QVector<QString>({"6", "7", "8", "9", "10", "11", "12"}));
+  QCOMPARE(plot.xAxis->range().lower, 6.0);
+  QCOMPARE(plot.xAxis->range().upper, 12.0);
+  QVERIFY2(TicksProblem(*plot.yAxis).isEmpty(), qPrintable(TicksProblem(*plot.yAxis)));
+  QCOMPARE(plot.yAxis->range().lower, 0.0);
+  QCOMPARE(plot.yAxis->range().upper, plot.yAxis->tickVector().back());
+
   // pH -1 to 15: every other unit, until the window is wide enough for each.
   Box(4)->setText(Localised("-1"));
   Box(5)->setText(Localised("15"));
   Click("Command1");
-  MenuAction(QStringLiteral("グラフ…")).trigger();
-  ResultChartWindow* wide = nullptr;
-  for (ResultChartWindow* other : Window().findChildren<ResultChartWindow*>()) {
-    if (other != &chartWindow) wide = other;
-  }
-  QVERIFY(wide);
-  wide->show();
-  QVERIFY(QTest::qWaitForWindowExposed(wide));
-  auto* wideAxis = qobject_cast<QValueAxis*>(
-      wide->findChild<QChartView*>()->chart()->axes(Qt::Horizontal).value(0));
-  QCOMPARE(wideAxis->tickInterval(), 2.0);
-  QCOMPARE(wideAxis->min(), -2.0);
-  QCOMPARE(wideAxis->tickAnchor(), -2.0);
-  QCOMPARE(wideAxis->max(), 16.0);
-  wide->resize(1600, 700);
-  QCOMPARE(wideAxis->tickInterval(), 1.0);
-  QCOMPARE(wideAxis->min(), -1.0);
-  QCOMPARE(wideAxis->max(), 15.0);
+  ResultChartWindow& wide = OpenAnotherChart();
+  wide.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&wide));
+  ChartPlot& widePlot = Plot(wide);
+  widePlot.replot();
+  QCOMPARE(widePlot.xAxis->tickVector().front(), -2.0);
+  QCOMPARE(widePlot.xAxis->tickVector()[1], 0.0);
+  QCOMPARE(widePlot.xAxis->range().lower, -2.0);
+  QCOMPARE(widePlot.xAxis->range().upper, 16.0);
+  wide.resize(1600, 700);
+  widePlot.replot();
+  QCOMPARE(widePlot.xAxis->tickVector().front(), -1.0);
+  QCOMPARE(widePlot.xAxis->tickVector()[1], 0.0);
+  QCOMPARE(widePlot.xAxis->range().lower, -1.0);
+  QCOMPARE(widePlot.xAxis->range().upper, 15.0);
 
   // 12 down by 0.01 ends a hair above 6 (the additions drift): 6 still
   // begins the axis and is labelled.
@@ -624,25 +658,218 @@ void ResultExportTest::chartAxesHaveRoundTicks() {
   Box(5)->setText(Localised("12"));
   Box(6)->setText(Localised("0.01"));
   Click("Command1");
-  MenuAction(QStringLiteral("グラフ…")).trigger();
-  ResultChartWindow* fine = nullptr;
-  for (ResultChartWindow* other : Window().findChildren<ResultChartWindow*>()) {
-    if (other != &chartWindow && other != wide) fine = other;
+  ChartPlot& finePlot = Plot(OpenAnotherChart());
+  finePlot.replot();
+  QVERIFY(finePlot.xAxis->range().lower == 6.0);
+  QCOMPARE(finePlot.xAxis->tickVector().front(), 6.0);
+
+  // Less than a pH unit: steps of a tenth or a fifth, with the user's
+  // decimal separator.
+  Box(4)->setText(Localised("8.2"));
+  Box(5)->setText(Localised("8.8"));
+  Box(6)->setText(Localised("0.05"));
+  Click("Command1");
+  ChartPlot& narrowPlot = Plot(OpenAnotherChart());
+  narrowPlot.replot();
+  for (const QCPAxis* axis : {narrowPlot.xAxis, narrowPlot.yAxis}) {
+    QVERIFY2(TicksProblem(*axis).isEmpty(), qPrintable(TicksProblem(*axis)));
   }
-  QVERIFY(fine);
-  auto* fineAxis = qobject_cast<QValueAxis*>(
-      fine->findChild<QChartView*>()->chart()->axes(Qt::Horizontal).value(0));
-  QVERIFY(fineAxis->min() == 6.0);
-  QCOMPARE(fineAxis->tickAnchor(), 6.0);
+  const QVector<QString> narrowLabels = narrowPlot.xAxis->tickVectorLabels();
+  QVERIFY2(narrowLabels.contains(Localised("8.50")),
+           qPrintable(QStringList(narrowLabels.begin(), narrowLabels.end()).join('|')));
+
   chartWindow.SetLogarithmic(true);
-  chart = chartWindow.findChild<QChartView*>()->chart();
-  auto* logAxis = qobject_cast<QLogValueAxis*>(chart->axes(Qt::Vertical).value(0));
-  QVERIFY(logAxis);
-  QCOMPARE(logAxis->labelFormat(), QStringLiteral("%.0e"));
+  plot.replot();
   // Just beyond 10^-4 (the carbonate ion at pH 6 is 1.7e-4) and 10^2
   // (93 mg/L), so that both are labelled.
-  QVERIFY(logAxis->min() < 1e-4 && logAxis->min() > 0.9e-4);
-  QVERIFY(logAxis->max() > 1e2 && logAxis->max() < 1.1e2);
+  QVERIFY(plot.yAxis->range().lower < 1e-4 && plot.yAxis->range().lower > 0.9e-4);
+  QVERIFY(plot.yAxis->range().upper > 1e2 && plot.yAxis->range().upper < 1.1e2);
+  QCOMPARE(plot.yAxis->tickVectorLabels(),
+           QVector<QString>({"1e-04", "1e-03", "1e-02", "1e-01", "1e+00", "1e+01", "1e+02"}));
+}
+
+// Four runs that differ only in their step: one quantity at a time, each
+// run's curve with its own dash, shown whole in the legend on the screen and
+// in every file.
+void ResultExportTest::chartLegendIsWholeOnScreenAndInSavedFiles() {
+  const QStringList steps = {"1", "0.5", "0.2", "0.1"};
+  std::vector<int> firstLines;
+  for (const QString& step : steps) {
+    firstLines.push_back(List().model()->rowCount());
+    SetInputs(testing_support::kExampleInputTexts);
+    Box(6)->setText(Localised(step));
+    Click("Command1");
+  }
+  SelectRows(firstLines);
+  ResultChartWindow& chartWindow = OpenChart();
+  QVERIFY(QTest::qWaitForWindowExposed(&chartWindow));
+  ChartPlot& plot = Plot(chartWindow);
+  auto* quantity = chartWindow.findChild<QComboBox*>(QStringLiteral("quantity"));
+  QVERIFY(quantity);
+  QCOMPARE(quantity->count(), 4);
+  for (int shown = 0; shown < quantity->count(); ++shown) {
+    quantity->setCurrentIndex(shown);
+    QCOMPARE(plot.graphCount(), 4);
+    for (int run = 0; run < 4; ++run) {
+      const QString name = plot.graph(run)->name();
+      QVERIFY2(name.startsWith(quantity->itemText(shown)) &&
+                   name.endsWith(QStringLiteral(" ") + Localised(steps[run])),
+               qPrintable(name));
+    }
+  }
+  QVERIFY2(LegendProblem(plot).isEmpty(), qPrintable(LegendProblem(plot)));
+
+  // Each run its own dash, and the legend's line long enough for two turns
+  // of it, so that no dash there looks solid.
+  const int iconWidth = plot.legend->iconSize().width();
+  for (int run = 0; run < 4; ++run) {
+    const QPen pen = plot.graph(run)->pen();
+    const QList<qreal> dashes = pen.style() == Qt::SolidLine ? QList<qreal>() : pen.dashPattern();
+    const qreal turn = std::accumulate(dashes.begin(), dashes.end(), 0.0) * pen.widthF();
+    QVERIFY2(2 * turn <= iconWidth,
+             qPrintable(QStringLiteral("%1 > %2").arg(2 * turn).arg(iconWidth)));
+    for (int other = 0; other < run; ++other) {
+      const QPen otherPen = plot.graph(other)->pen();
+      QVERIFY(pen.style() != otherPen.style() || pen.dashPattern() != otherPen.dashPattern());
+    }
+  }
+
+  // Laid out anew for each file, the legend stays whole there too.
+  QStringList problems;
+  int layouts = 0;
+  const QMetaObject::Connection watch = connect(&plot, &QCustomPlot::afterLayout, this, [&] {
+    ++layouts;
+    if (const QString problem = LegendProblem(plot); !problem.isEmpty()) problems << problem;
+  });
+  QTemporaryDir folder;
+  QCOMPARE(chartWindow.WritePng(folder.filePath(QStringLiteral("chart.png"))), std::nullopt);
+  QCOMPARE(chartWindow.WritePdf(folder.filePath(QStringLiteral("chart.pdf"))), std::nullopt);
+  disconnect(watch);
+  QVERIFY(layouts >= 2);
+  QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+}
+
+// The wheel zooms, a drag pans, the keys do both, and Home, 0 or the button
+// show the whole chart again.
+void ResultExportTest::chartZoomsPansAndShowsTheWholeAgain() {
+  RunExample();
+  ResultChartWindow& chartWindow = OpenChart();
+  QVERIFY(QTest::qWaitForWindowExposed(&chartWindow));
+  ChartPlot& plot = Plot(chartWindow);
+  const QCPRange wholePh = plot.xAxis->range();
+  const QCPRange wholeValues = plot.yAxis->range();
+  const auto showsWhole = [&] {
+    return plot.xAxis->range() == wholePh && plot.yAxis->range() == wholeValues;
+  };
+  const QPointF centre = plot.axisRect()->center();
+
+  QWheelEvent wheel(centre, plot.mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&plot, &wheel);
+  QVERIFY(plot.xAxis->range().size() < wholePh.size());
+  QVERIFY(plot.yAxis->range().size() < wholeValues.size());
+  QTest::keyClick(&plot, Qt::Key_Home);
+  QVERIFY(showsWhole());
+
+  const auto mouse = [&plot](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, at, plot.mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(&plot, &event);
+  };
+  mouse(QEvent::MouseButtonPress, centre, Qt::LeftButton);
+  mouse(QEvent::MouseMove, centre + QPointF(-100, 0), Qt::LeftButton);
+  mouse(QEvent::MouseButtonRelease, centre + QPointF(-100, 0), Qt::NoButton);
+  QVERIFY(plot.xAxis->range().lower > wholePh.lower);
+  QCOMPARE(plot.xAxis->range().size(), wholePh.size());
+  QTest::keyClick(&plot, Qt::Key_0);
+  QVERIFY(showsWhole());
+
+  QTest::keyClick(&plot, Qt::Key_Plus);
+  QVERIFY(plot.xAxis->range().size() < wholePh.size());
+  QTest::keyClick(&plot, Qt::Key_Right);
+  QTest::keyClick(&plot, Qt::Key_Up);
+  const QCPRange panned = plot.xAxis->range();
+  QTest::keyClick(&plot, Qt::Key_Left);
+  QVERIFY(plot.xAxis->range().lower < panned.lower);
+  QTest::keyClick(&plot, Qt::Key_Minus);
+  QTest::keyClick(&plot, Qt::Key_Minus);
+  QVERIFY(plot.xAxis->range().size() > wholePh.size());
+  QPushButton* whole = nullptr;
+  for (QPushButton* button : chartWindow.findChildren<QPushButton*>()) {
+    if (button->text() == QStringLiteral("全体を表示")) whole = button;
+  }
+  QVERIFY(whole);
+  whole->click();
+  QVERIFY(showsWhole());
+
+  // A logarithmic axis pans by a ratio and keeps its decades apart.
+  chartWindow.SetLogarithmic(true);
+  const QCPRange decades = plot.yAxis->range();
+  QTest::keyClick(&plot, Qt::Key_Up);
+  QVERIFY(plot.yAxis->range().lower > decades.lower);
+  QCOMPARE(plot.yAxis->range().upper / plot.yAxis->range().lower, decades.upper / decades.lower);
+  QTest::keyClick(&plot, Qt::Key_Home);
+  QCOMPARE(plot.yAxis->range().lower, decades.lower);
+}
+
+// Ctrl+C in the chart's window, or its button, puts the chart on the
+// clipboard as a picture, for a document or a spreadsheet.
+void ResultExportTest::chartCopiesItselfAsAPicture() {
+  RunExample();
+  ResultChartWindow& chartWindow = OpenChart();
+  chartWindow.activateWindow();
+  QTRY_COMPARE(QApplication::activeWindow(), &chartWindow);
+  const ChartPlot& plot = Plot(chartWindow);
+  QClipboard& clipboard = *QApplication::clipboard();
+  const auto holdsAPicture = [&clipboard] {
+    const QMimeData* data = clipboard.mimeData();
+    return data && data->hasImage();
+  };
+  clipboard.setText(QStringLiteral("earlier"));
+  QTest::keyClick(&chartWindow, Qt::Key_C, Qt::ControlModifier);
+  QVERIFY(holdsAPicture());
+  const QImage picture = clipboard.image();
+  QCOMPARE(picture.size(), plot.size() * 2);
+  // Not blank: the curves are drawn in their colours.
+  QSet<QRgb> colours;
+  for (int x = 0; x < picture.width(); x += 3) {
+    for (int y = 0; y < picture.height(); y += 3) colours.insert(picture.pixel(x, y));
+  }
+  QVERIFY2(colours.size() > 10, qPrintable(QString::number(colours.size())));
+
+  clipboard.setText(QStringLiteral("earlier"));
+  for (QPushButton* button : chartWindow.findChildren<QPushButton*>()) {
+    if (button->text() == QStringLiteral("画像をコピー")) button->click();
+  }
+  QVERIFY(holdsAPicture());
+}
+
+// Moving over the plot tells the pH and the value under the pointer, in the
+// user's decimal separator; leaving it says nothing.
+void ResultExportTest::chartTellsTheValueUnderThePointer() {
+  RunExample();
+  ResultChartWindow& chartWindow = OpenChart();
+  QVERIFY(QTest::qWaitForWindowExposed(&chartWindow));
+  ChartPlot& plot = Plot(chartWindow);
+  const auto* status = chartWindow.findChild<QLabel*>(QStringLiteral("valueUnderPointer"));
+  QVERIFY(status);
+  const QPoint at(qRound(plot.xAxis->coordToPixel(9.25)), qRound(plot.yAxis->coordToPixel(42.5)));
+  QMouseEvent move(QEvent::MouseMove, at, plot.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(&plot, &move);
+  const QRegularExpressionMatch read =
+      QRegularExpression(QStringLiteral("^pH (\\S+)　濃度 (\\S+)$")).match(status->text());
+  QVERIFY2(read.hasMatch(), qPrintable(status->text()));
+  QVERIFY2(read.captured(1).contains(QLocale::system().decimalPoint()), qPrintable(status->text()));
+  const double ph = ParseNumber(read.captured(1).toStdString(), DecimalSeparator());
+  const double value = ParseNumber(read.captured(2).toStdString(), DecimalSeparator());
+  const double phPerPixel = plot.xAxis->range().size() / plot.axisRect()->width();
+  const double valuePerPixel = plot.yAxis->range().size() / plot.axisRect()->height();
+  QVERIFY2(std::abs(ph - 9.25) <= phPerPixel, qPrintable(status->text()));
+  QVERIFY2(std::abs(value - 42.5) <= valuePerPixel, qPrintable(status->text()));
+
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(&plot, &leave);
+  QVERIFY(status->text().isEmpty());
 }
 
 // Two runs, two sheets: each run's rows under its own conditions.
@@ -687,10 +914,8 @@ void ResultExportTest::chartSavesAsPngAndPdf() {
   QTemporaryDir folder;
   const QString png = folder.filePath(QStringLiteral("chart.png"));
   const QString pdf = folder.filePath(QStringLiteral("chart.pdf"));
-  const QString svg = folder.filePath(QStringLiteral("chart.svg"));
   QCOMPARE(chartWindow.WritePng(png), std::nullopt);
   QCOMPARE(chartWindow.WritePdf(pdf), std::nullopt);
-  QCOMPARE(chartWindow.WriteSvg(svg), std::nullopt);
 
   // 300 dpi over the width of an A4 page, 210 mm: 2480 pixels, whatever the
   // window's size; the resolution is the user's to pick.
@@ -700,12 +925,6 @@ void ResultExportTest::chartSavesAsPngAndPdf() {
   chartWindow.SetPngResolution(600);
   QCOMPARE(chartWindow.WritePng(png), std::nullopt);
   QCOMPARE(QImage(png).width(), 4961);
-  QFile svgFile(svg);
-  QVERIFY(svgFile.open(QIODevice::ReadOnly));
-  const QByteArray svgBytes = svgFile.readAll();
-  QVERIFY(svgBytes.contains("<svg"));
-  QVERIFY(svgBytes.trimmed().endsWith("</svg>"));
-  QVERIFY(chartWindow.WriteSvg(folder.filePath(QStringLiteral("missing/chart.svg"))).has_value());
 
   QFile pngFile(png);
   QVERIFY(pngFile.open(QIODevice::ReadOnly));
@@ -723,6 +942,45 @@ void ResultExportTest::chartSavesAsPngAndPdf() {
   QCOMPARE(chartWindow.WritePng(missing + QStringLiteral(".png")), missingFolder);
   QCOMPARE(chartWindow.WritePdf(missing + QStringLiteral(".pdf")), missingFolder);
 }
+
+#if DORVEX_CHART_SAVES_SVG
+// Each text of the chart is one whole string of the SVG, as a drawing
+// program edits it: the title, the axes' titles and labels and the legend's
+// entries.
+void ResultExportTest::chartSavesAsSvgWithWholeTexts() {
+  RunExample();
+  RunExample();
+  SelectRows({0, 7});
+  ResultChartWindow& chartWindow = OpenChart();
+  QVERIFY(QTest::qWaitForWindowExposed(&chartWindow));
+  const ChartPlot& plot = Plot(chartWindow);
+  QTemporaryDir folder;
+  const QString svg = folder.filePath(QStringLiteral("chart.svg"));
+  QCOMPARE(chartWindow.WriteSvg(svg), std::nullopt);
+  QVERIFY(chartWindow.WriteSvg(folder.filePath(QStringLiteral("missing/chart.svg"))).has_value());
+
+  QFile file(svg);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QXmlStreamReader reader(&file);
+  QStringList texts;
+  while (!reader.atEnd()) {
+    if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"text") {
+      texts.append(reader.readElementText(QXmlStreamReader::IncludeChildElements));
+    }
+  }
+  QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+  QStringList wanted = {Title(plot), plot.xAxis->label(), plot.yAxis->label()};
+  for (int i = 0; i < plot.graphCount(); ++i) wanted.append(plot.graph(i)->name());
+  // Side by side on one line, the ticks' labels each stay their own.
+  for (const QCPAxis* axis : {plot.xAxis, plot.yAxis}) {
+    for (const QString& label : axis->tickVectorLabels()) wanted.append(label);
+  }
+  for (const QString& text : wanted) {
+    QVERIFY2(texts.contains(text),
+             qPrintable(text + QStringLiteral(" not among: ") + texts.join('|')));
+  }
+}
+#endif
 
 }  // namespace dorvex
 

@@ -1,23 +1,23 @@
 #include "ui/chart/result_chart_window.h"
 
+#include <qcustomplot.h>
 #include <QBuffer>
-#include <QChart>
-#include <QChartView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QImageWriter>
 #include <QLabel>
-#include <QLegend>
-#include <QLineSeries>
-#include <QLogValueAxis>
-#include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QSvgGenerator>
 #include <QVBoxLayout>
-#include <QValueAxis>
+
+#if DORVEX_CHART_SAVES_SVG
+#include <QSvgGenerator>
+
+#include "ui/chart/svg_text_runs.h"
+#endif
 
 #include <algorithm>
 #include <array>
@@ -27,33 +27,37 @@
 #include "numeric/power_of_ten.h"
 #include "report/result_columns.h"
 #include "ui/app_setup/window_caption.h"
+#include "ui/chart_plot/chart_plot.h"
+#include "ui/chart_plot/round_ticker.h"
 #include "ui/file_saving/file_saving.h"
 #include "ui/file_saving/whole_file.h"
 
 namespace dorvex {
 namespace {
 
-constexpr qsizetype kMarkedPoints = 100;
+constexpr int kMarkedPoints = 100;
 constexpr int kDefaultPngDotsPerInch = 300;
 constexpr double kA4WidthInches = 210 / 25.4;
-// A pH label needs about this many pixels to stand clear of its neighbours.
-constexpr int kPixelsPerPhTick = 60;
-// What the concentration axis and the margins take of the window's width;
-// the view and the chart's plot area take a new size only later, so the
-// ticks cannot ask them.
-constexpr int kBesidePlot = 120;
-constexpr int kLeastPlotWidth = 400;
-// Qt Charts leaves unlabelled a decade that falls exactly on the end of a
-// logarithmic axis; the axis reaches this far (in decades) beyond the first
-// and last decade, so that each is inside and labelled.
+// The most curves drawn at once: beyond, their colours and dashes no longer
+// tell them apart at a glance, nor does their legend fit below the plot.
+constexpr std::size_t kMostCurves = 8;
+// The logarithmic axis reaches this far (in decades) beyond the first and
+// last decade of the data, so that a curve at a decade's value is not drawn
+// on the frame.
 constexpr double kBeyondDecades = 0.03;
 
 // One colour per quantity, whatever the run, so that a quantity is found by
-// its colour; the runs are told apart by their dashes.
+// its colour; the runs are told apart by their dashes, each given in pen
+// widths and ended flat, so that a dot is not drawn as long as the gap after
+// it.
 constexpr std::array<QRgb, kConcentrationColumns.size()> kQuantityColours = {
     qRgb(0x1f, 0x77, 0xb4), qRgb(0xd6, 0x27, 0x28), qRgb(0x2c, 0xa0, 0x2c), qRgb(0x94, 0x67, 0xbd)};
-constexpr std::array kRunDashes = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
-                                   Qt::DashDotDotLine};
+const std::array<QList<qreal>, 5> kRunDashes = {
+    QList<qreal>{}, {5, 3}, {1, 3}, {6, 3, 1, 3}, {6, 3, 1, 3, 1, 3}};
+constexpr qreal kPenWidth = 2;
+// Wide enough for two turns of the longest dash (17 pen widths), so that
+// every run's dash shows in the legend as on the curve.
+constexpr int kLegendIconWidth = 72;
 
 // Both scales' curves are made at once, in one pass over the rows.
 std::vector<CurveQuantity> CurveQuantities() {
@@ -70,33 +74,22 @@ QString Utf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The smallest of 1, 2 and 5 times a power of ten that keeps the ticks of the
-// range within count; whole pH units wherever at least two of them fit.
-double PhTickInterval(double range, int count) {
-  const double least = range / std::max(1, count - 1);
-  if (least <= 1 && range >= 1) return 1;
-  const double decade = PowerOfTen(std::floor(std::log10(least)));
-  for (const double step : {1.0, 2.0, 5.0, 10.0}) {
-    if (step * decade >= least) return step * decade;
-  }
-  return 10 * decade;
-}
-
 }  // namespace
 
 ResultChartWindow::ResultChartWindow(const std::vector<ChartRun>& runs, int columns,
                                      QWidget* parent)
     : QWidget(parent, Qt::Window),
-      view_(new QChartView(this)),
+      plot_(new ChartPlot(Qt::WindowShortcut, this)),
+      quantity_(new QComboBox(this)),
       logarithmicCheck_(new QCheckBox(QStringLiteral("濃度軸を対数目盛にする"), this)),
-      pngResolution_(new QSpinBox(this)) {
+      pngResolution_(new QSpinBox(this)),
+      valueUnderPointer_(new QLabel(this)) {
   setAttribute(Qt::WA_DeleteOnClose);
   lowestPh_ = std::numeric_limits<double>::infinity();
   highestPh_ = -lowestPh_;
   std::vector<RunConditions> conditions;
   for (const ChartRun& run : runs) conditions.push_back(run.conditions);
   const RunLabels labels = LabelRuns(conditions);
-  title_ = QString::fromStdString(labels.shared);
   for (std::size_t index = 0; index < runs.size(); ++index) {
     const ChartRun& run = runs[index];
     Curves curves = CurvePoints(run.rows, CurveQuantities(), columns);
@@ -113,9 +106,27 @@ ResultChartWindow::ResultChartWindow(const std::vector<ChartRun>& runs, int colu
   }
   if (lowestPh_ > highestPh_) lowestPh_ = highestPh_ = 0;
   setWindowTitle(QString::fromUtf8(kWindowCaption) + QStringLiteral(" グラフ"));
-  view_->setRenderHint(QPainter::Antialiasing);
-  ShowChart(false);
 
+  plot_->setObjectName(QStringLiteral("chart"));
+  plot_->AddTitle(QString::fromStdString(labels.shared));
+  plot_->ShowLegendBelow();
+  plot_->legend->setIconSize(kLegendIconWidth, 14);
+  plot_->xAxis->setLabel(QStringLiteral("pH"));
+  plot_->xAxis->setTicker(QSharedPointer<RoundTicker>::create(*plot_->xAxis, true));
+  plot_->SetValueName(QStringLiteral("濃度"));
+  plot_->SetWholeView([this] { ShowWhole(); });
+
+  quantity_->setObjectName(QStringLiteral("quantity"));
+  if (runs_.size() * kConcentrationColumns.size() <= kMostCurves) {
+    quantity_->addItem(QStringLiteral("すべての濃度"), -1);
+  }
+  for (std::size_t i = 0; i < kConcentrationColumns.size(); ++i) {
+    quantity_->addItem(Utf8(kConcentrationColumns[i].title), static_cast<int>(i));
+  }
+  auto* quantityLabel = new QLabel(QStringLiteral("表示する濃度"), this);
+  quantityLabel->setBuddy(quantity_);
+  auto* showWhole = new QPushButton(QStringLiteral("全体を表示"), this);
+  auto* copy = new QPushButton(QStringLiteral("画像をコピー"), this);
   pngResolution_->setRange(72, 1200);
   pngResolution_->setValue(kDefaultPngDotsPerInch);
   pngResolution_->setSuffix(QStringLiteral(" dpi"));
@@ -123,27 +134,44 @@ ResultChartWindow::ResultChartWindow(const std::vector<ChartRun>& runs, int colu
   auto* resolutionLabel = new QLabel(QStringLiteral("PNGの解像度 (A4の幅で)"), this);
   resolutionLabel->setBuddy(pngResolution_);
   auto* savePng = new QPushButton(QStringLiteral("PNGで保存…"), this);
-  auto* saveSvg = new QPushButton(QStringLiteral("SVGで保存…"), this);
   auto* savePdf = new QPushButton(QStringLiteral("PDFで保存…"), this);
-  auto* controls = new QHBoxLayout;
-  controls->addWidget(logarithmicCheck_);
-  controls->addStretch();
-  controls->addWidget(resolutionLabel);
-  controls->addWidget(pngResolution_);
-  controls->addWidget(savePng);
-  controls->addWidget(saveSvg);
-  controls->addWidget(savePdf);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(view_, 1);
-  layout->addLayout(controls);
-  resize(900, 620);
+  valueUnderPointer_->setObjectName(QStringLiteral("valueUnderPointer"));
 
-  connect(logarithmicCheck_, &QCheckBox::toggled, this, &ResultChartWindow::ShowChart);
-  connect(savePng, &QPushButton::clicked, this, [this] {
-    SaveChosenFile(*this, kPngFile, [this](const QString& path) { return WritePng(path); });
-  });
+  auto* view = new QHBoxLayout;
+  view->addWidget(quantityLabel);
+  view->addWidget(quantity_);
+  view->addWidget(logarithmicCheck_);
+  view->addStretch();
+  view->addWidget(showWhole);
+  view->addWidget(copy);
+  auto* files = new QHBoxLayout;
+  files->addWidget(valueUnderPointer_, 1);
+  files->addWidget(resolutionLabel);
+  files->addWidget(pngResolution_);
+  files->addWidget(savePng);
+#if DORVEX_CHART_SAVES_SVG
+  auto* saveSvg = new QPushButton(QStringLiteral("SVGで保存…"), this);
+  files->addWidget(saveSvg);
   connect(saveSvg, &QPushButton::clicked, this, [this] {
     SaveChosenFile(*this, kSvgFile, [this](const QString& path) { return WriteSvg(path); });
+  });
+#endif
+  files->addWidget(savePdf);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(plot_, 1);
+  layout->addLayout(view);
+  layout->addLayout(files);
+  resize(900, 620);
+  ShowCurves();
+  plot_->setFocus();
+
+  connect(quantity_, &QComboBox::currentIndexChanged, this, &ResultChartWindow::ShowCurves);
+  connect(logarithmicCheck_, &QCheckBox::toggled, this, &ResultChartWindow::ShowCurves);
+  connect(showWhole, &QPushButton::clicked, plot_, &ChartPlot::ShowWhole);
+  connect(copy, &QPushButton::clicked, plot_, &ChartPlot::CopyPicture);
+  connect(plot_, &ChartPlot::valueUnderPointer, valueUnderPointer_, &QLabel::setText);
+  connect(savePng, &QPushButton::clicked, this, [this] {
+    SaveChosenFile(*this, kPngFile, [this](const QString& path) { return WritePng(path); });
   });
   connect(savePdf, &QPushButton::clicked, this, [this] {
     SaveChosenFile(*this, kPdfFile, [this](const QString& path) { return WritePdf(path); });
@@ -156,138 +184,93 @@ void ResultChartWindow::SetLogarithmic(bool logarithmic) {
 
 void ResultChartWindow::SetPngResolution(int dotsPerInch) { pngResolution_->setValue(dotsPerInch); }
 
-// The pH ticks follow the room the axis has.
-void ResultChartWindow::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  if (QChart* chart = view_->chart()) {
-    if (auto* axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).value(0))) {
-      SetPhTicks(*axis);
-    }
+void ResultChartWindow::ShowCurves() {
+  const bool logarithmic = logarithmicCheck_->isChecked();
+  const int shown = quantity_->currentData().toInt();
+  plot_->clearGraphs();
+  QCPAxis& axis = *plot_->yAxis;
+  const QString unit = QStringLiteral("濃度(mg/L, mg-Ca/L, mg-C/L)");
+  if (logarithmic) {
+    axis.setScaleType(QCPAxis::stLogarithmic);
+    axis.setTicker(QSharedPointer<DecadeTicker>::create(axis));
+    axis.setLabel(unit + QStringLiteral("、対数目盛"));
+  } else {
+    axis.setScaleType(QCPAxis::stLinear);
+    axis.setTicker(QSharedPointer<RoundTicker>::create(axis, false));
+    axis.setLabel(unit);
   }
-}
-
-// The view gives up, without deleting it, the chart it is given another for:
-// the empty one it starts with, or the other scale's.
-void ResultChartWindow::ShowChart(bool logarithmic) {
-  QChart* previous = view_->chart();
-  view_->setChart(BuildChart(logarithmic));
-  delete previous;
-}
-
-// The axis runs from tick to tick around the rows' pH: a sweep whose
-// additions drift ends a hair above its lowest pH, which is still labelled.
-void ResultChartWindow::SetPhTicks(QValueAxis& axis) const {
-  // A single pH still gets an axis with room on both sides.
-  const double margin = lowestPh_ < highestPh_ ? 0 : 0.5;
-  const double lowest = lowestPh_ - margin;
-  const double highest = highestPh_ + margin;
-  const int plotWidth = std::max(width() - kBesidePlot, kLeastPlotWidth);
-  const double interval = PhTickInterval(highest - lowest, plotWidth / kPixelsPerPhTick);
-  constexpr double kDrift = 1e-6;  // of an interval
-  const double first = std::floor(lowest / interval + kDrift) * interval;
-  axis.setRange(first, std::ceil(highest / interval - kDrift) * interval);
-  axis.setTickType(QValueAxis::TicksDynamic);
-  axis.setTickAnchor(first);
-  axis.setTickInterval(interval);
-  const int decimals =
-      interval >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(interval) - 1e-9));
-  axis.setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
-}
-
-QChart* ResultChartWindow::BuildChart(bool logarithmic) const {
-  auto* chart = new QChart;
-  chart->setTitle(title_);
-
-  auto* phAxis = new QValueAxis;
-  phAxis->setTitleText(QStringLiteral("pH"));
-  SetPhTicks(*phAxis);
-  chart->addAxis(phAxis, Qt::AlignBottom);
-
-  double lowest = std::numeric_limits<double>::infinity();
-  double highest = -lowest;
-  std::vector<QLineSeries*> series;
+  lowestValue_ = std::numeric_limits<double>::infinity();
+  highestValue_ = -lowestValue_;
   for (std::size_t run = 0; run < runs_.size(); ++run) {
     const Curves& curves = logarithmic ? runs_[run].logarithmic : runs_[run].linear;
     for (std::size_t i = 0; i < curves.size(); ++i) {
-      QList<QPointF> points;
-      points.reserve(static_cast<qsizetype>(curves[i].size()));
+      if (shown >= 0 && static_cast<std::size_t>(shown) != i) continue;
+      QVector<double> ph;
+      QVector<double> values;
+      ph.reserve(static_cast<qsizetype>(curves[i].size()));
+      values.reserve(ph.capacity());
       for (const CurvePoint& point : curves[i]) {
-        points.append(QPointF(point.ph, point.value));
-        lowest = std::min(lowest, point.value);
-        highest = std::max(highest, point.value);
+        ph.append(point.ph);
+        values.append(point.value);
+        lowestValue_ = std::min(lowestValue_, point.value);
+        highestValue_ = std::max(highestValue_, point.value);
       }
-      auto* line = new QLineSeries;
+      QCPGraph& graph = *plot_->addGraph();
       // Named by the list's column titles, so that the chart and the list
       // read the same, and by the run's conditions where there are several.
       QString name = Utf8(kConcentrationColumns[i].title);
       if (runs_.size() > 1) name += QStringLiteral(" ― ") + runs_[run].label;
-      line->setName(name);
-      QPen pen(QColor(kQuantityColours[i]), 2);
-      pen.setStyle(kRunDashes[run % kRunDashes.size()]);
-      line->setPen(pen);
-      line->replace(points);
+      graph.setName(name);
+      QPen pen(QColor(kQuantityColours[i]), kPenWidth);
+      pen.setCapStyle(Qt::FlatCap);
+      if (const QList<qreal>& dashes = kRunDashes[run % kRunDashes.size()]; !dashes.isEmpty()) {
+        pen.setDashPattern(dashes);
+      }
+      graph.setPen(pen);
+      graph.setData(ph, values, true);
       // Few points are marked, so that a single one shows and a short run
       // shows where its rows are.
-      line->setPointsVisible(points.size() <= kMarkedPoints);
-      chart->addSeries(line);
-      series.push_back(line);
+      if (ph.size() <= kMarkedPoints) {
+        graph.setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, 5));
+      }
     }
   }
+  plot_->ShowWhole();
+}
 
-  const QString unit = QStringLiteral("濃度(mg/L, mg-Ca/L, mg-C/L)");
-  QAbstractAxis* concentrationAxis = nullptr;
-  if (logarithmic) {
-    auto* axis = new QLogValueAxis;
-    axis->setBase(10);
-    // One notation for every decade, and each decade of the data labelled.
-    axis->setLabelFormat(QStringLiteral("%.0e"));
-    axis->setMinorTickCount(8);
-    axis->setTitleText(unit + QStringLiteral("、対数目盛"));
-    if (lowest <= highest) {
-      const double low = std::floor(std::log10(lowest));
-      const double high = std::max(std::ceil(std::log10(highest)), low + 1);
-      axis->setRange(PowerOfTen(low - kBeyondDecades), PowerOfTen(high + kBeyondDecades));
-    }
-    concentrationAxis = axis;
+// The pH axis from tick to tick around the rows' pH, in whole units where
+// they fit; the concentrations from zero, or from decade to decade.
+void ResultChartWindow::ShowWhole() {
+  // A single pH still gets an axis with room on both sides.
+  const double margin = lowestPh_ < highestPh_ ? 0 : 0.5;
+  const double lowPh = lowestPh_ - margin;
+  const double highPh = highestPh_ + margin;
+  plot_->xAxis->setRange(RangeOnTicks(*plot_->xAxis, lowPh, highPh, true));
+  QCPAxis& axis = *plot_->yAxis;
+  if (lowestValue_ > highestValue_) {
+    axis.setRange(axis.scaleType() == QCPAxis::stLogarithmic ? QCPRange(1, 10) : QCPRange(0, 1));
+  } else if (axis.scaleType() == QCPAxis::stLogarithmic) {
+    const double low = std::floor(std::log10(lowestValue_));
+    const double high = std::max(std::ceil(std::log10(highestValue_)), low + 1);
+    axis.setRange(PowerOfTen(low - kBeyondDecades), PowerOfTen(high + kBeyondDecades));
   } else {
-    auto* axis = new QValueAxis;
-    axis->setTitleText(unit);
-    if (lowest <= highest) {
-      axis->setRange(std::min(lowest, 0.0), highest > lowest ? highest : lowest + 1);
-      axis->applyNiceNumbers();
-    }
-    concentrationAxis = axis;
+    const double low = std::min(lowestValue_, 0.0);
+    const double high = highestValue_ > low ? highestValue_ : low + 1;
+    axis.setRange(RangeOnTicks(axis, low, high, false));
   }
-  chart->addAxis(concentrationAxis, Qt::AlignLeft);
-  for (QLineSeries* line : series) {
-    line->attachAxis(phAxis);
-    line->attachAxis(concentrationAxis);
-  }
-  // A short line in each curve's own pen, so that its dash tells the run.
-  chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
-  chart->legend()->setAlignment(runs_.size() > 1 ? Qt::AlignRight : Qt::AlignBottom);
-  return chart;
 }
 
 // Drawn anew at the size asked, not grabbed from the screen: a picture as
-// wide as an A4 page at the chosen resolution, sharp in print.
+// wide as an A4 page at the chosen resolution, laid out as on the screen and
+// sharp in print.
 std::optional<QString> ResultChartWindow::WritePng(const QString& path) const {
-  QChart* chart = view_->chart();
-  const QRectF source = chart->sceneBoundingRect();
   const int dotsPerInch = pngResolution_->value();
-  const int width = static_cast<int>(std::lround(kA4WidthInches * dotsPerInch));
-  const int height = static_cast<int>(std::lround(width * source.height() / source.width()));
-  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+  const double width = kA4WidthInches * dotsPerInch;
+  QImage image = plot_->Picture(width / plot_->width());
   if (image.isNull()) return QStringLiteral("画像のメモリーを確保できません");
-  image.fill(Qt::white);
   const int dotsPerMetre = static_cast<int>(std::lround(dotsPerInch / 0.0254));
   image.setDotsPerMeterX(dotsPerMetre);
   image.setDotsPerMeterY(dotsPerMetre);
-  {
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    chart->scene()->render(&painter, QRectF(image.rect()), source, Qt::KeepAspectRatio);
-  }
   // Encoded in memory first: Qt's PNG writer loses an image's copy when the
   // device fails under it, as a full disk makes it, and the file's bytes
   // are then written, and checked, like any other file's.
@@ -302,39 +285,47 @@ std::optional<QString> ResultChartWindow::WritePng(const QString& path) const {
   });
 }
 
-// Vectors, for drawing programs and web pages.
-std::optional<QString> ResultChartWindow::WriteSvg(const QString& path) const {
-  return SaveWholeFile(path, [this](QIODevice& file) -> std::optional<QString> {
-    QChart* chart = view_->chart();
-    const QRectF source = chart->sceneBoundingRect();
-    QSvgGenerator generator;
-    generator.setOutputDevice(&file);
-    generator.setSize(source.size().toSize());
-    generator.setViewBox(QRectF(QPointF(0, 0), source.size()));
-    generator.setTitle(windowTitle());
-    QPainter painter;
-    if (!painter.begin(&generator)) return QStringLiteral("SVG を書き始められませんでした");
-    chart->scene()->render(&painter, QRectF(QPointF(0, 0), source.size()), source);
-    if (!painter.end()) return QStringLiteral("SVG を書き終えられませんでした");
-    return std::nullopt;
-  });
-}
-
-// Drawn as vectors on an A4 landscape page, sharp at any size.
+// Drawn as vectors on an A4 landscape page, laid out as on the screen and
+// sharp at any size.
 std::optional<QString> ResultChartWindow::WritePdf(const QString& path) const {
   return SaveWholeFile(path, [this](QIODevice& file) -> std::optional<QString> {
     QPdfWriter writer(&file);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageOrientation(QPageLayout::Landscape);
     writer.setTitle(windowTitle());
-    QPainter painter;
+    writer.setResolution(plot_->logicalDpiY());
+    QCPPainter painter;
     if (!painter.begin(&writer)) return QStringLiteral("PDF を書き始められませんでした");
-    QChart* chart = view_->chart();
-    chart->scene()->render(&painter, QRectF(painter.viewport()), chart->sceneBoundingRect(),
-                           Qt::KeepAspectRatio);
+    const QRect page = painter.viewport();
+    QRect target(QPoint(0, 0), plot_->size().scaled(page.size(), Qt::KeepAspectRatio));
+    target.moveCenter(page.center());
+    plot_->PaintOn(painter, target, true);
     if (!painter.end()) return QStringLiteral("PDF を書き終えられませんでした");
     return std::nullopt;
   });
 }
+
+#if DORVEX_CHART_SAVES_SVG
+// Vectors, for drawing programs and web pages, each text a whole string.
+std::optional<QString> ResultChartWindow::WriteSvg(const QString& path) const {
+  QBuffer drawn;
+  drawn.open(QIODevice::WriteOnly);
+  QSvgGenerator generator;
+  generator.setOutputDevice(&drawn);
+  generator.setSize(plot_->size());
+  generator.setViewBox(plot_->rect());
+  generator.setResolution(plot_->logicalDpiY());
+  generator.setTitle(windowTitle());
+  QCPPainter painter;
+  if (!painter.begin(&generator)) return QStringLiteral("SVG を書き始められませんでした");
+  plot_->PaintOn(painter, plot_->rect(), true);
+  if (!painter.end()) return QStringLiteral("SVG を書き終えられませんでした");
+  const QByteArray svg = JoinTextRuns(drawn.data());
+  return SaveWholeFile(path, [&svg](QIODevice& file) -> std::optional<QString> {
+    file.write(svg);
+    return std::nullopt;
+  });
+}
+#endif
 
 }  // namespace dorvex

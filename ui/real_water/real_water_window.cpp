@@ -1,8 +1,6 @@
 #include "ui/real_water/real_water_window.h"
 
 #include <QAction>
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,15 +10,14 @@
 #include <QIODevice>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QLocale>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -32,6 +29,8 @@
 #include "report/water_csv.h"
 #include "run/run_refusal.h"
 #include "ui/app_setup/window_caption.h"
+#include "ui/chart_plot/chart_plot.h"
+#include "ui/chart_plot/round_ticker.h"
 #include "ui/commands/water_commands.h"
 #include "ui/file_saving/file_saving.h"
 #include "ui/file_saving/whole_file.h"
@@ -98,16 +97,29 @@ QLineEdit* Box(QWidget* parent, const char* name, const QString& text) {
   return box;
 }
 
+// Each temperature's curve its own colour, in turn; the default model's is
+// dashed.
+constexpr std::array<QRgb, kMaxWaterCurves> kWaterCurveColours = {
+    qRgb(0x1f, 0x77, 0xb4), qRgb(0xd6, 0x27, 0x28), qRgb(0x2c, 0xa0, 0x2c), qRgb(0x94, 0x67, 0xbd)};
+const QString kDefaultModelCurve = QStringLiteral("defaultModel");
+
 // The precipitate of rows of either model, in mg/L as CaCO3, as the chart
 // draws it: reduced to what its columns can show.
-QLineSeries* PrecipitateSeries(const std::vector<SweepRow>& rows, const QString& name) {
+void AddPrecipitateCurve(ChartPlot& chart, const std::vector<SweepRow>& rows, const QString& name,
+                         const QPen& pen) {
   const CurveQuantity precipitate{&SweepRow::precipitateMg, false};
   const std::vector<std::vector<CurvePoint>> curves =
       CurvePoints(rows, std::span(&precipitate, 1), kCurveColumns);
-  auto* series = new QLineSeries;
-  series->setName(name);
-  for (const CurvePoint& point : curves.front()) series->append(point.ph, point.value);
-  return series;
+  QVector<double> ph;
+  QVector<double> values;
+  for (const CurvePoint& point : curves.front()) {
+    ph.append(point.ph);
+    values.append(point.value);
+  }
+  QCPGraph& graph = *chart.addGraph();
+  graph.setName(name);
+  graph.setPen(pen);
+  graph.setData(ph, values, true);
 }
 
 }  // namespace
@@ -125,7 +137,7 @@ RealWaterWindow::RealWaterWindow(const RealWaterPrefill& prefill, QWidget* paren
       backgroundValue_(Box(this, "backgroundValue", QStringLiteral("0"))),
       backgroundSodiumChloride_(new QLabel(this)),
       rows_(new RealWaterRowsModel(this)),
-      chart_(new QChart),
+      chart_(new ChartPlot(Qt::WidgetWithChildrenShortcut, this)),
       ccppPh_(Box(this, "ccppPh", QString())),
       ccppCalcium_(Box(this, "ccppCalcium", prefill.totalCalcium)),
       ccppAlkalinity_(Box(this, "ccppAlkalinity", QString())),
@@ -174,20 +186,27 @@ RealWaterWindow::RealWaterWindow(const RealWaterPrefill& prefill, QWidget* paren
   table->setModel(rows_);
   table->verticalHeader()->hide();
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  auto* pH = new QValueAxis;
-  pH->setTitleText(QStringLiteral("pH"));
-  auto* precipitate = new QValueAxis;
-  precipitate->setTitleText(QStringLiteral("析出CaCO3 (mg/L)"));
-  chart_->addAxis(pH, Qt::AlignBottom);
-  chart_->addAxis(precipitate, Qt::AlignLeft);
-  chart_->setTitle(QStringLiteral("析出量と pH（実際の水と既定のモデル）"));
-  auto* chartView = new QChartView(chart_, this);
-  chartView->setObjectName(QStringLiteral("chart"));
-  chartView->setRenderHint(QPainter::Antialiasing);
-  chartView->setMinimumSize(420, 300);
+  chart_->setObjectName(QStringLiteral("chart"));
+  chart_->AddTitle(QStringLiteral("析出量と pH（実際の水と既定のモデル）"));
+  chart_->ShowLegendBelow();
+  chart_->xAxis->setLabel(QStringLiteral("pH"));
+  chart_->xAxis->setTicker(QSharedPointer<RoundTicker>::create(*chart_->xAxis, true));
+  chart_->yAxis->setLabel(QStringLiteral("析出CaCO3 (mg/L)"));
+  chart_->yAxis->setTicker(QSharedPointer<RoundTicker>::create(*chart_->yAxis, false));
+  chart_->SetValueName(QStringLiteral("析出CaCO3"));
+  chart_->SetWholeView([this] { ShowWholeChart(); });
+  chart_->setMinimumSize(420, 300);
+  auto* valueUnderPointer = new QLabel(this);
+  valueUnderPointer->setObjectName(QStringLiteral("valueUnderPointer"));
+  connect(chart_, &ChartPlot::valueUnderPointer, valueUnderPointer, &QLabel::setText);
+  auto* chartPane = new QWidget(this);
+  auto* chartLayout = new QVBoxLayout(chartPane);
+  chartLayout->setContentsMargins(0, 0, 0, 0);
+  chartLayout->addWidget(chart_, 1);
+  chartLayout->addWidget(valueUnderPointer);
   auto* results = new QSplitter(this);
   results->addWidget(table);
-  results->addWidget(chartView);
+  results->addWidget(chartPane);
 
   auto* ccpp = new QGroupBox(QStringLiteral("CCPP（閉鎖系、方解石との平衡）"), this);
   auto* ccppInputs = new QGridLayout(ccpp);
@@ -430,43 +449,42 @@ void RealWaterWindow::AddCurves(const std::vector<water::HeldPhRow>& rows, doubl
                       QStringLiteral(" 既定のモデルの曲線は Ksp「%1」では描けません。").arg(ksp_));
   }
 
-  for (QAbstractSeries* old : chart_->series()) {
-    if (old->objectName() == QStringLiteral("defaultModel")) {
-      chart_->removeSeries(old);
-      delete old;
-    }
+  for (int i = chart_->graphCount() - 1; i >= 0; --i) {
+    if (chart_->graph(i)->objectName() == kDefaultModelCurve) chart_->removeGraph(i);
   }
-  QList<QAbstractSeries*> series = chart_->series();
-  while (series.size() >= kMaxWaterCurves) {
-    chart_->removeSeries(series.front());
-    delete series.takeFirst();
-  }
-  const auto add = [this](QLineSeries* curve) {
-    chart_->addSeries(curve);
-    for (QAbstractAxis* axis : chart_->axes()) curve->attachAxis(axis);
-  };
-  add(PrecipitateSeries(realWater, QStringLiteral("実際の水 %1 ℃").arg(Number(celsius, 'g', 6))));
+  while (chart_->graphCount() >= kMaxWaterCurves) chart_->removeGraph(0);
+  QPen water(QColor(kWaterCurveColours[waterCurvesDrawn_++ % kWaterCurveColours.size()]), 2);
+  AddPrecipitateCurve(*chart_, realWater,
+                      QStringLiteral("実際の水 %1 ℃").arg(Number(celsius, 'g', 6)), water);
   if (!ideal.empty()) {
-    QLineSeries* model =
-        PrecipitateSeries(ideal, QStringLiteral("既定のモデル（Ksp %1）").arg(ksp_));
-    model->setObjectName(QStringLiteral("defaultModel"));
-    QPen pen = model->pen();
-    pen.setStyle(Qt::DashLine);
-    model->setPen(pen);
-    add(model);
+    QPen dashed(Qt::black, 2, Qt::DashLine, Qt::FlatCap);
+    AddPrecipitateCurve(*chart_, ideal, QStringLiteral("既定のモデル（Ksp %1）").arg(ksp_), dashed);
+    chart_->graph(chart_->graphCount() - 1)->setObjectName(kDefaultModelCurve);
   }
-  double lowest = 14;
-  double highest = 0;
+  chart_->ShowWhole();
+}
+
+// Every curve's pH range, in whole units where they fit, and its
+// precipitate from zero, both from tick to tick.
+void RealWaterWindow::ShowWholeChart() {
+  std::optional<QCPRange> ph;
   double most = 0;
-  for (QAbstractSeries* each : chart_->series()) {
-    for (const QPointF& point : static_cast<QLineSeries*>(each)->points()) {
-      lowest = std::min(lowest, point.x());
-      highest = std::max(highest, point.x());
-      most = std::max(most, point.y());
+  for (int i = 0; i < chart_->graphCount(); ++i) {
+    bool found = false;
+    const QCPRange keys = chart_->graph(i)->getKeyRange(found);
+    if (!found) continue;
+    if (ph) {
+      ph->expand(keys);
+    } else {
+      ph = keys;
     }
+    most = std::max(most, chart_->graph(i)->getValueRange(found).upper);
   }
-  chart_->axes(Qt::Horizontal).front()->setRange(lowest, std::max(highest, lowest + 1e-9));
-  chart_->axes(Qt::Vertical).front()->setRange(0, most > 0 ? most * 1.05 : 1);
+  if (!ph) return;
+  const double margin = ph->lower < ph->upper ? 0 : 0.5;
+  chart_->xAxis->setRange(
+      RangeOnTicks(*chart_->xAxis, ph->lower - margin, ph->upper + margin, true));
+  chart_->yAxis->setRange(RangeOnTicks(*chart_->yAxis, 0, most > 0 ? most : 1, false));
 }
 
 void RealWaterWindow::SaveCsv() {

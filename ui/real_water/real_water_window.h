@@ -9,13 +9,13 @@
 #include "ui/commands/water_commands.h"
 #include "water/held_ph.h"
 
-class QChart;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 
 namespace dorvex {
 
+class ChartPlot;
 class RealWaterRowsModel;
 
 // What the main window hands over: its boxes' texts as typed. The totals and
@@ -57,6 +57,7 @@ class RealWaterWindow final : public QWidget {
   void ShowProblem(const QString& problem);
   void AddCurves(const std::vector<water::HeldPhRow>& rows, double celsius,
                  const SweepInputs& range);
+  void ShowWholeChart();
   void SaveCsv();
   void SaveXlsx();
 
@@ -71,7 +72,8 @@ class RealWaterWindow final : public QWidget {
   QLineEdit* backgroundValue_;
   QLabel* backgroundSodiumChloride_;
   RealWaterRowsModel* rows_;
-  QChart* chart_;
+  ChartPlot* chart_;
+  int waterCurvesDrawn_ = 0;
   QLineEdit* ccppPh_;
   QLineEdit* ccppCalcium_;
   QLineEdit* ccppAlkalinity_;
