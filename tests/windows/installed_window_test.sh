@@ -134,7 +134,7 @@ chart_from_the_window() {  # chart_from_the_window WINDOW
            -depth 8 txt:- | sed -nE 's/.*: \(([0-9]+),([0-9]+),([0-9]+)[,)].*/\1 \2 \3/p' |
     awk '{ max = $1; min = $1
            for (i = 2; i <= 3; i++) { if ($i > max) max = $i; if ($i < min) min = $i }
-           if (max - min < 100) next
+           if (max - min < 60) next
            if (max == $1) h = 60 * (($2 - $3) / (max - min)); else if (max == $2) h = 60 * (2 + ($3 - $1) / (max - min))
            else h = 60 * (4 + ($1 - $2) / (max - min))
            if (h < 0) h += 360
