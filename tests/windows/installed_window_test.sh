@@ -2,12 +2,15 @@
 # The Windows installer, tried the way a user would under Wine: installed
 # silently, the installed window run on an X server of the test's own with the
 # example typed into it, its list copied to the clipboard, its report printed
-# through Wine's spooler into a private CUPS, and the program uninstalled.
+# through Wine's spooler into a private CUPS, its workbook, chart and
+# real-water window, a save onto a full drive, the Region settings' decimal
+# comma, and the program uninstalled.
 #
 # usage: installed_window_test.sh INSTALLER
 #
 # Everything lives in a temporary directory (the Wine folder, the X server,
-# the scheduler) and is stopped and removed on exit.
+# the scheduler, the full drive, mounted as root) and is stopped, unmounted
+# and removed on exit.
 set -Eeuo pipefail
 
 readonly installer=$1
