@@ -229,7 +229,8 @@ full_drive_keeps_the_old_file() {  # full_drive_keeps_the_old_file WINDOW
   save_in_dialog "CSVで保存" 'F:\dorvex.csv'
   local box=
   for _ in $(seq 100); do
-    box=$(xdotool search --onlyvisible --name '^Dorvex$' | grep -vx "$1" | tail -n 1) && [[ -n $box ]] && break
+    box=$(xdotool search --onlyvisible --name '^Dorvex$' 2>/dev/null | grep -vx "$1" | tail -n 1) &&
+      [[ -n $box ]] && break
     sleep 0.1
   done
   [[ -n $box ]] || fail "a save onto the full drive showed no message"
@@ -245,6 +246,11 @@ full_drive_keeps_the_old_file() {  # full_drive_keeps_the_old_file WINDOW
   [[ $(ls "$work/full") == $'dorvex.csv\nfiller' ]] ||
     fail "the save onto the full drive left files behind: $(ls "$work/full")"
   xdotool key --window "$box" Return
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '.' 2>/dev/null | grep -qx "$box" || return 0
+    sleep 0.1
+  done
+  fail "the message of the full drive did not close with Enter"
 }
 
 # Wine: a folder of its own, quiet, no Mono or Gecko installers, no menu
