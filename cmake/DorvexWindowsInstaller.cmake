@@ -16,7 +16,13 @@ set(CPACK_NSIS_DISPLAY_NAME "Dorvex ${PROJECT_VERSION}")
 # A 64-bit installer for 64-bit programs: into "Program Files", not
 # "Program Files (x86)", and it runs where only 64-bit programs can.
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# CPack puts these lines at the top of its NSIS script: a 64-bit installer,
+# and an uninstaller that leaves no empty vendor's key. (NSIS quotes with '
+# too; a " would not survive CPack's copy of the variable.)
+set(CPACK_NSIS_DEFINES
+  "Target amd64-unicode
+!define DORVEX_VENDOR '${CPACK_PACKAGE_VENDOR}'
+!include '${PROJECT_SOURCE_DIR}/packaging/windows/uninstall_vendor_key.nsh'")
 # The Start-menu entry; the uninstaller gets one of its own.
 set(CPACK_PACKAGE_EXECUTABLES dorvex Dorvex)
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY ${CMAKE_INSTALL_BINDIR})

@@ -50,6 +50,14 @@ has_comma_locale() {  # has_comma_locale NAME
   return 1
 }
 
+# A Windows program, run there or under Wine (an emulator before it). Wine
+# derives the Region settings from LC_ALL; Windows itself does not.
+windows=0 lc_all_sets_region=1
+if [[ ${table[-1]} == *.exe ]]; then
+  windows=1
+  ((${#table[@]} > 1)) || lc_all_sets_region=0
+fi
+
 run() {  # run ARGS...: leaves the output in $out and $err, the status in $status
   "${table[@]}" "$@" >"$out" 2>"$err"
   status=$?
@@ -83,7 +91,7 @@ check "a negative step walks upward" test "$(cat "$out")" = "$(echo "$example" |
 
 # Windows takes the separator from the Region settings, which Wine derives
 # from the locale variables and Windows itself does not.
-if [[ ${table[-1]} == *.exe && ${#table[@]} = 1 ]]; then
+if ((!lc_all_sets_region)); then
   skip "decimal comma locale" "on Windows LC_ALL does not change the Region settings"
   skip "dot input in a comma locale" "on Windows LC_ALL does not change the Region settings"
 elif has_comma_locale "decimal comma locale"; then
@@ -93,7 +101,7 @@ elif has_comma_locale "decimal comma locale"; then
   check "dot input in a comma locale is a conversion error" \
     test "$status" = 1 -a ! -s "$out" -a "$(grep -c 'conversion error in TOTAL_CARBONATE (argument 2)' "$err")" = 1
 fi
-if [[ ${DORVEX_HAS_WORKBOOK:-1} == 0 ]]; then
+if ((windows)); then
   skip "LC_NUMERIC alone decides the separator" \
     "on Windows the Region settings decide, and neither Wine nor Windows derives them from LC_NUMERIC"
 elif has_comma_locale "LC_NUMERIC alone decides the separator"; then
@@ -234,6 +242,10 @@ else
   for locale in C.UTF-8 $comma_locale; do
     sep=.
     if [[ $locale == "$comma_locale" ]]; then
+      if ((!lc_all_sets_region)); then
+        skip "xlsx ($locale)" "on Windows LC_ALL does not change the Region settings"
+        continue
+      fi
       has_comma_locale "xlsx ($locale)" || continue
       sep=,
     fi
@@ -260,6 +272,12 @@ else
   check "xlsx: a folder that is not there" test "$status" = 3 -a ! -e "$workbooks/missing" -a \
     "$(grep -c 'cannot write' "$err")" = 1
   check "xlsx: no temporary file is left" test "$(ls "$workbooks" | grep -c tmp)" = 0
+  # A Japanese name in a folder with one, as a Japanese user's Documents is;
+  # Windows' C library would read such a name in the ANSI code page.
+  mkdir "$workbooks/田中"
+  LC_ALL=C.UTF-8 run --xlsx "$workbooks/田中/結果.xlsx" 4.7E-9 0.001 0.001 6 12 1
+  check "xlsx: a Japanese file and folder name" test "$status" = 0 -a ! -s "$err" -a \
+    "$(head -c 2 "$workbooks/田中/結果.xlsx" 2>/dev/null)" = PK -a "$(ls "$workbooks/田中")" = 結果.xlsx
 fi
 failing "xlsx without a file" 2 "--xlsx needs a file name" 4.7E-9 0.001 0.001 6 12 1 --xlsx
 failing "xlsx with csv" 2 "exclude each other" --xlsx w.xlsx --csv 4.7E-9 0.001 0.001 6 12 1
@@ -278,7 +296,7 @@ status=$?
 # Windows' C library reports a closed pipe as EINVAL, so the reason is
 # checked only where the system names it.
 reason='Broken pipe'
-[[ ${table[-1]} == *.exe ]] && reason=''
+((windows)) && reason=''
 check "a closed pipe when SIGPIPE is ignored" test "$status" = 3 -a \
   "$(grep -c "cannot write standard output: $reason" "$err")" = 1
 
@@ -333,7 +351,7 @@ check "water text: a header and seven aligned rows" test "$status" = 0 -a "$(wc 
   "$(tail -n +2 "$out" | awk '{ print length($0) }' | sort -u | wc -l)" = 1
 check "water text: the numbers of the csv, rounded" test "$(echo "$watertext" | tail -n +2 | sed -E 's/ +/ /g; s/^ //')" = \
   "$(echo "$watercsv" | tail -n +2 | awk -F, '{ printf "%.2f %.4f %.5e %.5e %.5e %.5e\n", $1, $2, $3, $4, $5, $6 }')"
-if [[ ${DORVEX_HAS_WORKBOOK:-1} == 0 ]]; then
+if ((!lc_all_sets_region)); then
   skip "water: decimal comma locale" "on Windows LC_ALL does not change the Region settings"
 elif has_comma_locale "water: decimal comma locale"; then
   LC_ALL=$comma_locale run --water --nacl 0,02 0,001 0,001 6 12 1

@@ -100,6 +100,12 @@ TEST_F(WaterWorkbookTest, HoldsTheTitlesAndEveryRowsVeryDoubles) {
             std::nullopt);
   EXPECT_EQ(told.front(), std::make_pair(std::size_t{0}, rows.size()));
   EXPECT_EQ(told.back(), std::make_pair(rows.size(), rows.size()));
+#ifdef _WIN32
+  // Built for Windows and run under Wine, the test cannot start the build
+  // machine's Python; the Windows program's workbooks are read back from
+  // outside by the dorvex_table_cli test instead.
+  GTEST_SKIP() << "a Windows program cannot start the Python that reads the workbook back";
+#endif
   const auto cells = CellsReadBack(path);
   if (!cells) {
     DORVEX_GTEST_MISSING(testing_support::Missing("python3 with openpyxl to read the workbook",
