@@ -1,5 +1,8 @@
 #include "workbook/analysis_workbook.h"
 
+#include <cmath>
+
+#include "report/csv_line.h"
 #include "workbook/workbook_writing.h"
 
 namespace dorvex {
@@ -45,13 +48,26 @@ void WriteHeader(lxw_worksheet* sheet, Writing& writing) {
   write(std::string(kAnalysisProblemColumn));
 }
 
+// A cell holds finite numbers only: an infinity (the dolomite of a water
+// without magnesium) is written as the CSV writes it, as text.
+void WriteNumber(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, double value,
+                 Writing& writing) {
+  if (std::isfinite(value)) {
+    writing.Check(worksheet_write_number(sheet, row, column, value, nullptr));
+    return;
+  }
+  std::string text;
+  AppendCsvNumber(text, value);
+  writing.Check(worksheet_write_string(sheet, row, column, text.c_str(), nullptr));
+}
+
 void WriteRow(lxw_worksheet* sheet, lxw_row_t sheetRow, const AnalysisRow& row, Writing& writing) {
   const AnalysisSample& sample = row.sample;
   lxw_col_t column = 0;
   writing.Check(worksheet_write_string(sheet, sheetRow, column++, sample.name.c_str(), nullptr));
   for (std::size_t i = 0; i < kAnalysisInputCount; ++i, ++column) {
     if (sample.problem.empty()) {
-      writing.Check(worksheet_write_number(sheet, sheetRow, column, sample.numbers[i], nullptr));
+      WriteNumber(sheet, sheetRow, column, sample.numbers[i], writing);
     } else if (!sample.texts[i].empty()) {
       writing.Check(
           worksheet_write_string(sheet, sheetRow, column, sample.texts[i].c_str(), nullptr));
@@ -59,8 +75,7 @@ void WriteRow(lxw_worksheet* sheet, lxw_row_t sheetRow, const AnalysisRow& row, 
   }
   for (const AnalysisColumn& result : kAnalysisResultColumns) {
     if (row.result) {
-      writing.Check(
-          worksheet_write_number(sheet, sheetRow, column, result.value(*row.result), nullptr));
+      WriteNumber(sheet, sheetRow, column, result.value(*row.result), writing);
     }
     ++column;
   }
