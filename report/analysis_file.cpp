@@ -77,8 +77,9 @@ AnalysisSample SampleOf(const CsvRecord& record, const ColumnPlaces& places,
     }
     try {
       sample.numbers[index] = ParseNumber(text, ".");
-    } catch (const RunError&) {
-      problem("is not a number");
+    } catch (const RunError& error) {
+      problem(error.Kind() == RunErrorKind::Overflow ? "is beyond the range of a double"
+                                                     : "is not a number");
       return sample;
     }
     if (sample.numbers[index] < 0) {
