@@ -10,7 +10,7 @@
 
 #include "report/analysis_file.h"
 #include "report/analysis_table.h"
-#include "water/water_error.h"
+#include "ui/commands/analysis_commands.h"
 #if defined(DORVEX_HAS_WORKBOOK)
 #include "workbook/analysis_workbook.h"
 #endif
@@ -28,23 +28,6 @@ std::optional<std::string> ReadWhole(std::string_view path) {
   std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   if (file.bad()) return std::nullopt;
   return text;
-}
-
-AnalysisRow Analysed(AnalysisSample sample) {
-  AnalysisRow row;
-  row.sample = std::move(sample);
-  if (!row.sample.problem.empty()) {
-    row.problem = row.sample.problem;
-    row.refused = row.sample.refused;
-    return row;
-  }
-  try {
-    row.result = water::AnalyseWater(WaterAnalysisOf(row.sample));
-  } catch (const water::WaterError& error) {
-    row.refused = error.IsRefusal();
-    row.problem = (row.refused ? "refused: " : "calculation failed: ") + std::string(error.what());
-  }
-  return row;
 }
 
 std::string Table(std::span<const AnalysisRow> rows, bool csv, std::string_view separator) {
@@ -93,13 +76,10 @@ int RunAnalysisTable(const TableArguments& arguments, std::string_view decimalSe
     errors << ": " << problem->problem << "\n";
     return kAnalysisFileRefused;
   }
-  std::vector<AnalysisSample>& samples = std::get<std::vector<AnalysisSample>>(read);
-  std::vector<AnalysisRow> rows;
-  rows.reserve(samples.size());
+  const std::vector<AnalysisRow> rows =
+      AnalyseSamples(std::move(std::get<std::vector<AnalysisSample>>(read)));
   int status = kAnalysisCompleted;
-  for (AnalysisSample& sample : samples) {
-    rows.push_back(Analysed(std::move(sample)));
-    const AnalysisRow& row = rows.back();
+  for (const AnalysisRow& row : rows) {
     if (row.problem.empty()) continue;
     errors << "dorvex-table: " << path << " line " << row.sample.line << ": " << row.problem
            << "\n";
