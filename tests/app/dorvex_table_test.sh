@@ -393,6 +393,14 @@ check "analysis text: a header and 40 aligned rows" test "$status" = 0 -a "$(wc 
   "$(tail -n +2 "$out" | awk '{ print length($0) }' | sort -u | wc -l)" = 1
 check "analysis text: the first water's closed CCPP, rounded" test \
   "$(sed -n 2p "$out" | awk '{ print $1, $21 }')" = "V01 -15.8988"
+analysistext=$(cat "$out")
+if [[ ${DORVEX_HAS_WORKBOOK:-1} == 0 ]]; then
+  skip "analysis text: decimal comma locale" "on Windows LC_ALL does not change the Region settings"
+elif has_comma_locale "analysis text: decimal comma locale"; then
+  LC_ALL=$comma_locale run --analysis "$waters"
+  check "analysis text: a decimal-comma locale writes commas, the file keeps its points" \
+    test "$status" = 0 -a "$(cat "$out")" = "$(echo "$analysistext" | tr . ,)"
+fi
 if [[ ${DORVEX_HAS_WORKBOOK:-1} != 0 && -n $python ]]; then
   run --analysis "$waters" --xlsx "$workbooks/analysis.xlsx"
   check "analysis xlsx: nothing on standard output" test "$status" = 0 -a ! -s "$out" -a ! -s "$err"
