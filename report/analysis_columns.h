@@ -2,12 +2,14 @@
 
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "report/water_columns.h"
 #include "water/water_analysis.h"
+#include "water/water_error.h"
 
 namespace dorvex {
 
@@ -27,6 +29,19 @@ enum class AnalysisInput {
   Alkalinity,
 };
 
+// The values a column takes: water/'s own limits, checked as the file is
+// read so that a refusal can quote the field as typed.
+struct AnalysisRange {
+  double lowest = 0;
+  double highest = std::numeric_limits<double>::infinity();
+  bool lowestAllowed = true;  // an amount of 0 is none; a calcium of 0 is no water
+};
+
+inline constexpr AnalysisRange kAmount{};
+inline constexpr AnalysisRange kAboveZero{
+    .lowest = 0, .highest = std::numeric_limits<double>::infinity(), .lowestAllowed = false};
+inline constexpr AnalysisRange kCelsius{water::kMinCelsius, water::kMaxCelsius, true};
+
 // One number column of an analysis file: read, and written back before the
 // results. A column that is not required may be left out of the file, or a
 // field of it empty: it is then 0, or, for the temperature of the pH, the
@@ -38,6 +53,7 @@ struct AnalysisInputColumn {
   std::string_view unit;
   bool required = false;
   TextField text{};
+  AnalysisRange range = kAmount;
 };
 
 inline constexpr TextField kMilligrams{std::chars_format::fixed, 2, 10};
@@ -48,27 +64,36 @@ inline constexpr std::array<AnalysisInputColumn, 11> kAnalysisInputColumns = {{
      "T",
      "°C",
      true,
-     {std::chars_format::fixed, 1, 6}},
-    {AnalysisInput::Ph, "ph", "pH", "", true, {std::chars_format::fixed, 2, 6}},
+     {std::chars_format::fixed, 1, 6},
+     kCelsius},
+    {AnalysisInput::Ph,
+     "ph",
+     "pH",
+     "",
+     true,
+     {std::chars_format::fixed, 2, 6},
+     {water::kMinPh, water::kMaxPh, true}},
     {AnalysisInput::PhTemperature,
      "ph_temperature_c",
      "T(pH)",
      "°C",
      false,
-     {std::chars_format::fixed, 1, 8}},
-    {AnalysisInput::Calcium, "ca_mg_per_l", "Ca", "mg/L", true, kMilligrams},
-    {AnalysisInput::Magnesium, "mg_mg_per_l", "Mg", "mg/L", false, kMilligrams},
-    {AnalysisInput::Sodium, "na_mg_per_l", "Na", "mg/L", false, kMilligrams},
-    {AnalysisInput::Potassium, "k_mg_per_l", "K", "mg/L", false, kMilligrams},
-    {AnalysisInput::Chloride, "cl_mg_per_l", "Cl", "mg/L", false, kMilligrams},
-    {AnalysisInput::Sulphate, "so4_mg_per_l", "SO4", "mg/L", false, kMilligrams},
-    {AnalysisInput::Nitrate, "no3_mg_per_l", "NO3", "mg/L", false, kMilligrams},
+     {std::chars_format::fixed, 1, 8},
+     kCelsius},
+    {AnalysisInput::Calcium, "ca_mg_per_l", "Ca", "mg/L", true, kMilligrams, kAboveZero},
+    {AnalysisInput::Magnesium, "mg_mg_per_l", "Mg", "mg/L", false, kMilligrams, kAmount},
+    {AnalysisInput::Sodium, "na_mg_per_l", "Na", "mg/L", false, kMilligrams, kAmount},
+    {AnalysisInput::Potassium, "k_mg_per_l", "K", "mg/L", false, kMilligrams, kAmount},
+    {AnalysisInput::Chloride, "cl_mg_per_l", "Cl", "mg/L", false, kMilligrams, kAmount},
+    {AnalysisInput::Sulphate, "so4_mg_per_l", "SO4", "mg/L", false, kMilligrams, kAmount},
+    {AnalysisInput::Nitrate, "no3_mg_per_l", "NO3", "mg/L", false, kMilligrams, kAmount},
     {AnalysisInput::Alkalinity,
      "alkalinity_mg_per_l_as_caco3",
      "Alk",
      "mg/L CaCO3",
      true,
-     {std::chars_format::fixed, 2, 15}},
+     {std::chars_format::fixed, 2, 15},
+     kAboveZero},
 }};
 
 inline constexpr std::size_t kAnalysisInputCount = kAnalysisInputColumns.size();

@@ -1,6 +1,7 @@
 #include "report/analysis_file.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "core/parse_number.h"
@@ -44,6 +45,18 @@ std::variant<ColumnPlaces, AnalysisFileProblem> PlacesOf(const CsvRecord& header
   return places;
 }
 
+// Why a number is outside its column's range, if it is.
+std::optional<std::string> OutsideOf(const AnalysisRange& range, double value) {
+  if (range.highest != std::numeric_limits<double>::infinity()) {
+    if (value >= range.lowest && value <= range.highest) return std::nullopt;
+    return "is outside " + water::NumberText(range.lowest) + " to " +
+           water::NumberText(range.highest);
+  }
+  if (range.lowestAllowed ? value >= range.lowest : value > range.lowest) return std::nullopt;
+  if (value < 0) return std::string("is negative");
+  return "must be above " + water::NumberText(range.lowest);
+}
+
 // Reads the numbers of one row; the first field that is not a number, or is
 // negative, is the row's problem.
 AnalysisSample SampleOf(const CsvRecord& record, const ColumnPlaces& places,
@@ -82,8 +95,8 @@ AnalysisSample SampleOf(const CsvRecord& record, const ColumnPlaces& places,
                                                      : "is not a number");
       return sample;
     }
-    if (sample.numbers[index] < 0) {
-      problem("is negative");
+    if (const auto outside = OutsideOf(column.range, sample.numbers[index])) {
+      problem(*outside);
       sample.refused = true;
       return sample;
     }

@@ -21,7 +21,9 @@ struct AnalysisFileProblem {
 // kAnalysisInputColumns and kAnalysisNameColumn in any order, then one
 // sample a row). Numbers are read with "." as the decimal separator, for a
 // file is not typed in the user's settings. A row with a field that is not a
-// number, a negative one, or a count of fields other than the header's
+// number, one outside its column's range (water/'s limits: a negative
+// amount, a temperature outside 0–100 °C, a pH outside 0–14, no calcium or
+// alkalinity), or a count of fields other than the header's
 // keeps the other rows: its problem names the column and the text as typed.
 std::variant<std::vector<AnalysisSample>, AnalysisFileProblem> ReadAnalysisFile(
     std::string_view text);

@@ -432,8 +432,11 @@ a column twice|$header,ph\n$good,7\n|2|column "ph" given twice|-
 empty file||2|the file is empty|-
 a quote not closed|$header\n"Well,12,7.2,150,300\n|2|line 2: a quoted field is not closed|-
 bad number on row 3|$header\n$good\nBad,12,7;2,150,300\n$good\n|1|line 3: ph "7;2" is not a number|4
-negative on row 2|$header,mg_mg_per_l\n$good,-1\n$good,1\n|2|line 2: mg_mg_per_l "-1" is negative|3
-a water refused|$header\n$good\nAcid,12,15,150,300\n|2|line 3: refused:|3
+negative on row 2|$header,mg_mg_per_l\n$good,-1\n$good,1\n|2|line 2: refused: mg_mg_per_l "-1" is negative|3
+a pH as typed outside 0 to 14|$header\n$good\nAcid,12,15.0,150,300\n|2|line 3: refused: ph "15.0" is outside 0 to 14|3
+no calcium|$header\nNone,12,7.2,0,300\n|2|line 2: refused: ca_mg_per_l "0" must be above 0|2
+a water the model refuses|$header\nFizzy,12,4,150,3000\n|2|line 2: refused: at pH 4 the water would hold CO2|2
+refused and failed: failed wins|$header\nFizzy,12,4,150,3000\nBad,12,x,150,300\n|1|line 3: ph "x" is not a number|3
 too few fields|$header\nWell,12,7.2\n$good\n|1|line 2: 3 fields, the header has 5|3
 quoted fields with commas|$header\n"Well 3, north","12",7.2,"150",300\n|0||2
 BOM, CRLF and a blank last line|\xef\xbb\xbf$header\r\n$good\r\n\r\n|0||2

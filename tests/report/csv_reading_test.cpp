@@ -109,9 +109,11 @@ TEST(AnalysisFile, ABadRowNamesItsColumnAndTextAndKeepsTheOthers) {
       "12,7.2,1e999,300\n"
       "12,7.2,-5,300\n"
       "12,,150,300\n"
-      "12,7.2,150,300\n");
+      "12,7.2,150,300\n"
+      "100.5,7.2,150,300\n"
+      "12,7.2,150,0\n");
   const auto& samples = std::get<std::vector<AnalysisSample>>(read);
-  ASSERT_EQ(samples.size(), 5u);
+  ASSERT_EQ(samples.size(), 7u);
   EXPECT_EQ(samples[1].problem, "ca_mg_per_l \"1e999\" is beyond the range of a double");
   EXPECT_FALSE(samples[1].refused);
   EXPECT_EQ(samples[2].problem, "ca_mg_per_l \"-5\" is negative");
@@ -119,6 +121,9 @@ TEST(AnalysisFile, ABadRowNamesItsColumnAndTextAndKeepsTheOthers) {
   EXPECT_EQ(samples[3].problem, "ph \"\" is empty");
   EXPECT_TRUE(samples[0].problem.empty());
   EXPECT_TRUE(samples[4].problem.empty());
+  EXPECT_EQ(samples[5].problem, "temperature_c \"100.5\" is outside 0 to 100");
+  EXPECT_EQ(samples[6].problem, "alkalinity_mg_per_l_as_caco3 \"0\" must be above 0");
+  EXPECT_TRUE(samples[5].refused && samples[6].refused);
 }
 
 TEST(AnalysisFile, AWrongHeaderIsTheFilesProblem) {

@@ -13,8 +13,8 @@ AnalysisRow Analysed(AnalysisSample sample) {
   AnalysisRow row;
   row.sample = std::move(sample);
   if (!row.sample.problem.empty()) {
-    row.problem = row.sample.problem;
     row.refused = row.sample.refused;
+    row.problem = (row.refused ? "refused: " : "") + row.sample.problem;
     return row;
   }
   try {
