@@ -468,6 +468,9 @@ failing "analysis: --analysis twice" 2 "--analysis is given twice" --analysis "$
 failing "analysis: no arguments besides" 2 "takes no arguments" --analysis "$waters" 7
 failing "analysis and water" 2 "excludes --water" --analysis "$waters" --water
 failing "analysis without a file" 2 "--analysis needs a file name" --analysis
+run --help
+check "analysis: --help names the option and every required column" test "$status" = 0 -a \
+  "$(grep -c -e '--analysis FILE' -e 'temperature_c, ph' -e 'ca_mg_per_l' -e 'alkalinity_mg_per_l_as_caco3' "$out")" -ge 4
 
 echo "$passes passed, $failures failed, $skips skipped"
 [ "$failures" = 0 ]
