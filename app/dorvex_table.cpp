@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/analysis_table.h"
 #include "app/run_problem_text.h"
 #include "app/standard_output_buffer.h"
 #include "app/table_arguments.h"
@@ -35,6 +36,7 @@ constexpr std::string_view kUsageAfterFirstLine =
     "       dorvex-table --water [--temperature T] [--nacl M] [--csv]\n"
     "                    TOTAL_CARBONATE TOTAL_CALCIUM PH_MIN PH_MAX PH_STEP\n"
     "       dorvex-table --ccpp [--temperature T] [--nacl M] [--csv] PH CALCIUM ALKALINITY\n"
+    "       dorvex-table --analysis FILE [--csv | --xlsx OUT]\n"
     "\n"
     "Sweeps the pH from PH_MAX down to PH_MIN in steps of PH_STEP and writes one\n"
     "result line per pH: pH, calcium carbonate solubility (mg/L), precipitated\n"
@@ -71,9 +73,22 @@ constexpr std::string_view kUsageAfterFirstLine =
     "  --nacl M    background NaCl in mol/kgw (default 0)\n"
     "A real-water table outside the model's range (temperature, ionic strength\n"
     "above 1.2 mol/kgw, totals not above zero) is refused.\n"
+    "  --analysis FILE  analyse each water of FILE, a CSV (\".\" decimal point)\n"
+    "              with a header row naming its columns: name (optional),\n"
+    "              temperature_c, ph, ph_temperature_c (optional; default\n"
+    "              temperature_c), ca_mg_per_l, mg_mg_per_l, na_mg_per_l,\n"
+    "              k_mg_per_l, cl_mg_per_l, so4_mg_per_l, no3_mg_per_l (each 0\n"
+    "              when left out), alkalinity_mg_per_l_as_caco3; write per water\n"
+    "              its inputs, ionic strength, charge balance (%), saturation\n"
+    "              indices of calcite, aragonite and dolomite, log pCO2,\n"
+    "              Langelier and Ryznar indices, CCPP (mg/L as CaCO3) and pH at\n"
+    "              equilibrium closed and open (log pCO2 -3.4), and the problem\n"
+    "              of a water that has no results\n"
     "\n"
-    "Exit status: 0 done, 1 the calculation failed, 2 misuse or a refused run,\n"
-    "3 standard output or the --xlsx file could not be written.\n";
+    "Exit status: 0 done, 1 the calculation failed (--analysis: a water could\n"
+    "not be read or computed), 2 misuse or a refused run (--analysis: a file that\n"
+    "cannot be used, or a water refused), 3 standard output or the --xlsx file\n"
+    "could not be written.\n";
 
 // The operands of the default model, as kInputs names them.
 std::string DefaultOperands() {
@@ -238,6 +253,11 @@ int main(int argc, char** argv) {
   if (arguments.version) {
     out << "dorvex-table " << kVersion << "\n";
     return FinishOutput(out, outBuffer, 0);
+  }
+  if (arguments.model == TableModel::Analysis) {
+    const int status =
+        RunAnalysisTable(arguments, UserDecimalSeparator(), out, std::cerr, kOutputFailureStatus);
+    return FinishOutput(out, outBuffer, status);
   }
   if (arguments.model != TableModel::Default) {
     const std::size_t expected = RequiredCount(WaterTableInputs(arguments.model));

@@ -1,5 +1,6 @@
 #include "app/table_arguments.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "run/water_input_table.h"
@@ -26,6 +27,9 @@ std::optional<WaterInput> ValuedOption(std::string_view word) {
   return std::nullopt;
 }
 
+// The option a word is, without the value it may carry ("--xlsx=a.xlsx").
+std::string_view OptionName(std::string_view word) { return word.substr(0, word.find('=')); }
+
 }  // namespace
 
 std::variant<TableArguments, ArgumentMisuse> ParseTableArguments(
@@ -35,6 +39,9 @@ std::variant<TableArguments, ArgumentMisuse> ParseTableArguments(
   bool optionsEnded = false;
   bool water = false;
   bool ccpp = false;
+  bool analysis = false;
+  std::optional<std::string_view> repeated;
+  std::vector<std::string_view> seen;
   const auto choose = [&](TableOutput output) {
     conflict =
         conflict || (arguments.output != TableOutput::ListLines && arguments.output != output);
@@ -42,6 +49,12 @@ std::variant<TableArguments, ArgumentMisuse> ParseTableArguments(
   };
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string_view word = words[i];
+    if (!optionsEnded && IsOption(word) && word != "--") {
+      if (std::find(seen.begin(), seen.end(), OptionName(word)) != seen.end() && !repeated) {
+        repeated = OptionName(word);
+      }
+      seen.push_back(OptionName(word));
+    }
     if (optionsEnded || !IsOption(word)) {
       arguments.operands.push_back(word);
     } else if (word == "--") {
@@ -54,15 +67,21 @@ std::variant<TableArguments, ArgumentMisuse> ParseTableArguments(
       choose(TableOutput::Report);
     } else if (word == "--csv") {
       choose(TableOutput::Csv);
-    } else if (word == "--xlsx" || word.starts_with("--xlsx=")) {
-      if (word == "--xlsx") {
-        if (i + 1 == words.size()) return ArgumentMisuse{"--xlsx needs a file name"};
-        arguments.xlsxPath = words[++i];
+    } else if (const std::string_view name = OptionName(word);
+               name == "--xlsx" || name == "--analysis") {
+      std::string_view& path = name == "--xlsx" ? arguments.xlsxPath : arguments.analysisPath;
+      if (word == name) {
+        if (i + 1 == words.size()) return ArgumentMisuse{std::string(name) + " needs a file name"};
+        path = words[++i];
       } else {
-        arguments.xlsxPath = word.substr(word.find('=') + 1);
+        path = word.substr(name.size() + 1);
       }
-      if (arguments.xlsxPath.empty()) return ArgumentMisuse{"--xlsx needs a file name"};
-      choose(TableOutput::Xlsx);
+      if (path.empty()) return ArgumentMisuse{std::string(name) + " needs a file name"};
+      if (name == "--xlsx") {
+        choose(TableOutput::Xlsx);
+      } else {
+        analysis = true;
+      }
     } else if (word == "--water") {
       water = true;
     } else if (word == "--ccpp") {
@@ -83,6 +102,19 @@ std::variant<TableArguments, ArgumentMisuse> ParseTableArguments(
       return ArgumentMisuse{"unknown option " + std::string(word)};
     }
   }
+  if (analysis) {
+    if (repeated) return ArgumentMisuse{std::string(*repeated) + " is given twice"};
+    if (water || ccpp) return ArgumentMisuse{"--analysis excludes --water and --ccpp"};
+    if (arguments.output == TableOutput::Report) {
+      return ArgumentMisuse{"--analysis has no printed report"};
+    }
+    if (arguments.temperature || arguments.sodiumChloride) {
+      return ArgumentMisuse{"--temperature and --nacl belong to --water or --ccpp"};
+    }
+    if (!arguments.operands.empty()) {
+      return ArgumentMisuse{"--analysis takes no arguments besides its file"};
+    }
+  }
   if (conflict) return ArgumentMisuse{"--report, --csv and --xlsx exclude each other"};
   if (water && ccpp) return ArgumentMisuse{"--water and --ccpp exclude each other"};
   if ((water || ccpp) && arguments.output == TableOutput::Report) {
@@ -94,7 +126,10 @@ std::variant<TableArguments, ArgumentMisuse> ParseTableArguments(
   if (!water && !ccpp && (arguments.temperature || arguments.sodiumChloride)) {
     return ArgumentMisuse{"--temperature and --nacl belong to --water or --ccpp"};
   }
-  arguments.model = water ? TableModel::WaterSweep : ccpp ? TableModel::Ccpp : TableModel::Default;
+  arguments.model = analysis ? TableModel::Analysis
+                    : water  ? TableModel::WaterSweep
+                    : ccpp   ? TableModel::Ccpp
+                             : TableModel::Default;
   return arguments;
 }
 

@@ -11,8 +11,9 @@ namespace dorvex {
 
 enum class TableOutput { ListLines, Report, Csv, Xlsx };
 
-// Which model the table is of: the default one, or real water's sweep or CCPP.
-enum class TableModel { Default, WaterSweep, Ccpp };
+// Which model the table is of: the default one, or real water's sweep, CCPP
+// or analysis file.
+enum class TableModel { Default, WaterSweep, Ccpp, Analysis };
 
 struct TableArguments {
   TableOutput output = TableOutput::ListLines;
@@ -23,6 +24,7 @@ struct TableArguments {
   bool help = false;
   bool version = false;
   std::string_view xlsxPath;               // the file of --xlsx FILE
+  std::string_view analysisPath;           // the file of --analysis FILE
   std::vector<std::string_view> operands;  // in the order given
 };
 
@@ -37,7 +39,9 @@ struct ArgumentMisuse {
 // letter; "-4.7E-9", "-.5" and "-" are numbers (or texts to be read as one).
 // --temperature and --nacl take the next word (or the text after "=") as
 // their value, and belong to real water (--water or --ccpp) only.
-// --xlsx takes the word after it as its file, or the text after "--xlsx=".
+// --xlsx and --analysis take the word after them as their file, or the text
+// after "=". --analysis takes no operands, and none of its options may be
+// given twice.
 std::variant<TableArguments, ArgumentMisuse> ParseTableArguments(
     std::span<const std::string_view> words);
 

@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#if defined(DORVEX_HAS_WORKBOOK)
+#include "bench/analysis_benchmarks.h"
+#endif
 #include "bench/format_benchmarks.h"
 #include "bench/sweep_benchmarks.h"
 #include "bench/water_benchmarks.h"
@@ -8,6 +11,9 @@ int main(int argc, char** argv) {
   dorvex::bench::RegisterRowBenchmarks();
   dorvex::bench::RegisterSweepBenchmarks();
   dorvex::bench::RegisterWaterBenchmarks();
+#if defined(DORVEX_HAS_WORKBOOK)
+  dorvex::bench::RegisterAnalysisBenchmarks();
+#endif
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

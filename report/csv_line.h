@@ -44,6 +44,27 @@ template <const auto& Columns>
 inline constexpr std::string_view kCsvHeaderOf(csv_detail::kHeader<Columns>.data(),
                                                csv_detail::kHeader<Columns>.size());
 
+// Appends one number as every CSV of the program writes it, without a comma.
+inline void AppendCsvNumber(std::string& csv, double value) {
+  std::array<char, 24> text;
+  csv.append(text.data(), std::to_chars(text.data(), text.data() + text.size(), value).ptr);
+}
+
+// Appends one text field, in double quotes (its quotes doubled) where it
+// holds a comma, a quote or a line end.
+inline void AppendCsvText(std::string& csv, std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    csv.append(text);
+    return;
+  }
+  csv.push_back('"');
+  for (const char c : text) {
+    if (c == '"') csv.push_back('"');
+    csv.push_back(c);
+  }
+  csv.push_back('"');
+}
+
 // Appends the CSV line of one row, its line end included.
 template <const auto& Columns, class Row>
 void AppendCsvLineOf(std::string& csv, const Row& row) {

@@ -14,13 +14,12 @@ namespace {
 constexpr std::size_t kCcppNameWidth = 20;
 
 // Any double in fixed notation has at most 309 digits before the point.
-constexpr int kMaxDecimals = 16;
-constexpr std::size_t kNumberCapacity = 1 + 309 + 1 + kMaxDecimals;
+constexpr std::size_t kNumberCapacity = 1 + 309 + 1 + kMaxTextDecimals;
 
 template <const auto& Columns>
 constexpr bool DecimalsFit() {
   for (const auto& column : Columns) {
-    if (column.text.decimals > kMaxDecimals) return false;
+    if (column.text.decimals > kMaxTextDecimals) return false;
   }
   return true;
 }
@@ -35,11 +34,23 @@ static_assert(
     }(),
     "every CCPP name leaves a space before its number");
 
-// Appends `field` right-aligned in `width` characters. Widths count
-// characters, not the bytes of a separator beyond ASCII.
-void AppendRightAligned(std::string& line, std::string_view field, std::size_t width) {
+template <class Row>
+std::string NameWithUnit(const WaterColumn<Row>& column) {
+  std::string text(column.textName);
+  if (!column.unit.empty()) text.append(" ").append(column.unit);
+  return text;
+}
+
+}  // namespace
+
+std::size_t CharacterCount(std::string_view text) {
   std::size_t characters = 0;
-  for (const char c : field) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  for (const char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return characters;
+}
+
+void AppendRightAligned(std::string& line, std::string_view field, std::size_t width) {
+  const std::size_t characters = CharacterCount(field);
   if (characters < width) line.append(width - characters, ' ');
   line.append(field);
 }
@@ -60,15 +71,6 @@ void AppendNumber(std::string& line, double value, const TextField& format,
   }
   AppendRightAligned(line, field, format.width);
 }
-
-template <class Row>
-std::string NameWithUnit(const WaterColumn<Row>& column) {
-  std::string text(column.textName);
-  if (!column.unit.empty()) text.append(" ").append(column.unit);
-  return text;
-}
-
-}  // namespace
 
 std::string WaterSweepTextHeader() {
   std::string header;

@@ -1,7 +1,6 @@
 #include "workbook/result_workbook.h"
 
 #include <array>
-#include <ctime>
 
 #include "report/result_columns.h"
 #include "run/input_table.h"
@@ -10,6 +9,7 @@
 namespace dorvex {
 namespace {
 
+using workbook_writing::LocalDateTime;
 using workbook_writing::ProgressCount;
 using workbook_writing::Writing;
 
@@ -33,18 +33,6 @@ static_assert(
       return true;
     }(),
     "one number format per column shows the list's decimals");
-
-lxw_datetime LocalDateTime(std::chrono::system_clock::time_point time) {
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
-  std::tm local{};
-#if defined(_WIN32)
-  localtime_s(&local, &seconds);
-#else
-  localtime_r(&seconds, &local);
-#endif
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-          local.tm_hour,        local.tm_min,     static_cast<double>(local.tm_sec)};
-}
 
 struct Formats {
   lxw_format* bold;

@@ -1,5 +1,6 @@
 #include "workbook/workbook_writing.h"
 
+#include <ctime>
 #include <random>
 #include <system_error>
 
@@ -20,6 +21,18 @@ void ProgressCount::Tell() {
   if (!progress_ || told_ == written_) return;
   told_ = written_;
   if (!progress_(written_, rowCount_)) writing_.Fail("stopped before it was written");
+}
+
+lxw_datetime LocalDateTime(std::chrono::system_clock::time_point time) {
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+  std::tm local{};
+#if defined(_WIN32)
+  localtime_s(&local, &seconds);
+#else
+  localtime_r(&seconds, &local);
+#endif
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+          local.tm_hour,        local.tm_min,     static_cast<double>(local.tm_sec)};
 }
 
 std::optional<std::string> MakeWorkbook(const std::filesystem::path& path, std::size_t rowCount,

@@ -2,6 +2,7 @@
 
 #include <xlsxwriter.h>
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -52,6 +53,9 @@ class ProgressCount {
   std::size_t written_ = 0;
   std::optional<std::size_t> told_;
 };
+
+// A time as a workbook's cell holds it: the user's local time.
+lxw_datetime LocalDateTime(std::chrono::system_clock::time_point time);
 
 // Fills a workbook: its sheets, each written row by row in order, for the
 // workbook keeps only the current row.

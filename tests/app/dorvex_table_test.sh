@@ -391,5 +391,104 @@ LC_ALL=C.UTF-8 failing "water: a calcium that is not a number" 1 "conversion err
 LC_ALL=C.UTF-8 failing "water: a temperature that is not a number" 1 "conversion error in --temperature" \
   --water --temperature warm 0.001 0.001 6 12 1
 
+# An analysis file: PHREEQC's 40 waters (tests/water/data) through --analysis.
+here=$(dirname "$0")
+waters=$here/analysis_waters.csv
+LC_ALL=C.UTF-8 run --analysis "$waters" --csv
+check "analysis: 40 waters, every line in CR LF, nothing refused" test "$status" = 0 -a ! -s "$err" -a \
+  "$(wc -l <"$out")" = 41 -a "$(grep -c $'\r$' "$out")" = 41
+cp "$out" "$workbooks/analysis.csv"
+analysis_checker=$here/check_analysis.py
+if [[ -n $python ]] || python3 -c '' 2>/dev/null; then
+  "${python:-python3}" "$analysis_checker" reference "$here/../water/data/analysis_reference.csv" \
+    "$workbooks/analysis.csv" >"$out" 2>"$err"
+  check "analysis: the figures agree with PHREEQC" test "$?" = 0 -a "$(cat "$out")" = "400 figures"
+else
+  missing "analysis: the figures agree with PHREEQC" "python3" "scripts/setup installs it"
+fi
+LC_ALL=C.UTF-8 run --analysis "$waters"
+check "analysis text: a header and 40 aligned rows" test "$status" = 0 -a "$(wc -l <"$out")" = 41 -a \
+  "$(tail -n +2 "$out" | awk '{ print length($0) }' | sort -u | wc -l)" = 1
+check "analysis text: the first water's closed CCPP, rounded" test \
+  "$(sed -n 2p "$out" | awk '{ print $1, $21 }')" = "V01 -15.8988"
+analysistext=$(cat "$out")
+if [[ ${DORVEX_HAS_WORKBOOK:-1} == 0 ]]; then
+  skip "analysis text: decimal comma locale" "on Windows LC_ALL does not change the Region settings"
+elif has_comma_locale "analysis text: decimal comma locale"; then
+  LC_ALL=$comma_locale run --analysis "$waters"
+  check "analysis text: a decimal-comma locale writes commas, the file keeps its points" \
+    test "$status" = 0 -a "$(cat "$out")" = "$(echo "$analysistext" | tr . ,)"
+fi
+if [[ ${DORVEX_HAS_WORKBOOK:-1} != 0 && -n $python ]]; then
+  run --analysis "$waters" --xlsx "$workbooks/analysis.xlsx"
+  check "analysis xlsx: nothing on standard output" test "$status" = 0 -a ! -s "$out" -a ! -s "$err"
+  "$python" "$analysis_checker" workbook "$workbooks/analysis.xlsx" "$workbooks/analysis.csv" \
+    "$waters" >"$out" 2>"$err"
+  check "analysis xlsx: conditions, titles and every cell equal to the CSV's" \
+    test "$?" = 0 -a "$(cat "$out")" = "1000 figures"
+fi
+
+# Files that go wrong, whole or by a row: FILE|STATUS|MESSAGE|ROWS (rows of
+# the CSV written, its header included; - for none).
+header=name,temperature_c,ph,ca_mg_per_l,alkalinity_mg_per_l_as_caco3
+good=Well,12,7.2,150,300
+while IFS='|' read -r name contents expected message rows; do
+  printf "$contents" >"$workbooks/case.csv"
+  LC_ALL=C.UTF-8 run --analysis "$workbooks/case.csv" --csv
+  written=$(wc -l <"$out")
+  [[ $rows == - ]] && rows=0
+  if [[ -z $message ]]; then
+    check "analysis: $name" test "$status" = "$expected" -a "$written" = "$rows" -a ! -s "$err"
+  else
+    check "analysis: $name" test "$status" = "$expected" -a "$written" = "$rows" -a \
+      "$(grep -cF -- "$message" "$err")" = 1
+  fi
+done <<CASES
+unknown column|name,temperature_c,ph,calcium,alkalinity_mg_per_l_as_caco3\n$good\n|2|line 1: unknown column "calcium"|-
+missing required columns|name,temperature_c,ca_mg_per_l\nWell,12,150\n|2|missing column(s): ph, alkalinity_mg_per_l_as_caco3|-
+a column twice|$header,ph\n$good,7\n|2|column "ph" given twice|-
+empty file||2|the file is empty|-
+a quote not closed|$header\n"Well,12,7.2,150,300\n|2|line 2: a quoted field is not closed|-
+bad number on row 3|$header\n$good\nBad,12,7;2,150,300\n$good\n|1|line 3: ph "7;2" is not a number|4
+negative on row 2|$header,mg_mg_per_l\n$good,-1\n$good,1\n|2|line 2: refused: mg_mg_per_l "-1" is negative|3
+a pH as typed outside 0 to 14|$header\n$good\nAcid,12,15.0,150,300\n|2|line 3: refused: ph "15.0" is outside 0 to 14|3
+no calcium|$header\nNone,12,7.2,0,300\n|2|line 2: refused: ca_mg_per_l "0" must be above 0|2
+a water the model refuses|$header\nFizzy,12,4,150,3000\n|2|line 2: refused: at pH 4 the water would hold CO2|2
+refused and failed: failed wins|$header\nFizzy,12,4,150,3000\nBad,12,x,150,300\n|1|line 3: ph "x" is not a number|3
+too few fields|$header\nWell,12,7.2\n$good\n|1|line 2: 3 fields, the header has 5|3
+quoted fields with commas|$header\n"Well 3, north","12",7.2,"150",300\n|0||2
+BOM, CRLF and a blank last line|\xef\xbb\xbf$header\r\n$good\r\n\r\n|0||2
+CASES
+printf '%s\n"Well 3, ""north"""\n,12,7.2,150,300\n' "$header" >"$workbooks/case.csv"
+sed -i '2{N;s/\n//}' "$workbooks/case.csv"
+LC_ALL=C.UTF-8 run --analysis "$workbooks/case.csv" --csv
+check "analysis: a name with a comma and quotes is written back quoted" test "$status" = 0 -a \
+  "$(sed -n 2p "$out" | cut -c1-22)" = '"Well 3, ""north""",12'
+LC_ALL=C.UTF-8 run --analysis "$workbooks/case.csv" --csv
+check "analysis: no magnesium, no dolomite: its index is -inf" test "$status" = 0 -a \
+  "$(tr -d '\r' <"$out" | awk -F, 'NR == 2 { print $(NF - 8) }')" = -inf
+if [[ ${DORVEX_HAS_WORKBOOK:-1} != 0 && -n $python ]]; then
+  cp "$out" "$workbooks/case-out.csv"
+  run --analysis "$workbooks/case.csv" --xlsx "$workbooks/case.xlsx"
+  "$python" "$analysis_checker" workbook "$workbooks/case.xlsx" "$workbooks/case-out.csv" \
+    "$workbooks/case.csv" >"$out" 2>"$err"
+  check "analysis xlsx: a quoted name and an index of -inf as the CSV writes them" \
+    test "$?" = 0 -a "$(cat "$out")" = "25 figures"
+fi
+printf '%s\n%s\n' "$header" "Bad,12,x,150,300" >"$workbooks/case.csv"
+LC_ALL=C.UTF-8 run --analysis "$workbooks/case.csv" --csv
+check "analysis: a row not read keeps its texts and says why" test "$status" = 1 -a \
+  "$(sed -n 2p "$out" | tr -d '\r')" = "Bad,12,x,,150,,,,,,,300,,,,,,,,,,,,,\"ph \"\"x\"\" is not a number\""
+failing "analysis: a file that is not there" 2 "cannot read $workbooks/none.csv" \
+  --analysis "$workbooks/none.csv"
+failing "analysis: --csv twice" 2 "--csv is given twice" --analysis "$waters" --csv --csv
+failing "analysis: --analysis twice" 2 "--analysis is given twice" --analysis "$waters" --analysis "$waters"
+failing "analysis: no arguments besides" 2 "takes no arguments" --analysis "$waters" 7
+failing "analysis and water" 2 "excludes --water" --analysis "$waters" --water
+failing "analysis without a file" 2 "--analysis needs a file name" --analysis
+run --help
+check "analysis: --help names the option and every required column" test "$status" = 0 -a \
+  "$(grep -c -e '--analysis FILE' -e 'temperature_c, ph' -e 'ca_mg_per_l' -e 'alkalinity_mg_per_l_as_caco3' "$out")" -ge 4
+
 echo "$passes passed, $failures failed, $skips skipped"
 [ "$failures" = 0 ]

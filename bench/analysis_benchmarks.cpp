@@ -1,0 +1,61 @@
+// The goal: an analysis file of 10^4 samples to a workbook in at most 2 s.
+#include "bench/analysis_benchmarks.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "report/analysis_file.h"
+#include "ui/commands/analysis_commands.h"
+#include "workbook/analysis_workbook.h"
+
+namespace dorvex::bench {
+namespace {
+
+constexpr int kSamples = 10'000;
+
+// Waters from soft and cold to hard and hot, every ion of the model in each,
+// none the model refuses.
+std::string AnalysisFileText() {
+  std::string text =
+      "name,temperature_c,ph,ca_mg_per_l,mg_mg_per_l,na_mg_per_l,k_mg_per_l,cl_mg_per_l,"
+      "so4_mg_per_l,no3_mg_per_l,alkalinity_mg_per_l_as_caco3\r\n";
+  for (int i = 0; i < kSamples; ++i) {
+    text += "S" + std::to_string(i) + "," + std::to_string(5 + i % 81) + "," +
+            std::to_string(6.5 + (i % 31) * 0.08) + "," + std::to_string(20 + (i % 97) * 2) + "," +
+            std::to_string(5 + (i % 13) * 3) + "," + std::to_string(10 + (i % 17) * 5) + ",2," +
+            std::to_string(20 + (i % 19) * 5) + "," + std::to_string(30 + (i % 23) * 6) + ",5," +
+            std::to_string(50 + (i % 89) * 3) + "\r\n";
+  }
+  return text;
+}
+
+void AnalysisFileToWorkbook(benchmark::State& state) {
+  const std::string text = AnalysisFileText();
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / "dorvex-analysis-benchmark.xlsx";
+  std::size_t refused = 0;
+  for (auto _ : state) {
+    const std::vector<AnalysisRow> rows =
+        AnalyseSamples(std::get<std::vector<AnalysisSample>>(ReadAnalysisFile(text)));
+    refused = 0;
+    for (const AnalysisRow& row : rows) refused += !row.problem.empty();
+    if (const auto failure = WriteAnalysisWorkbook(path, {"benchmark.csv", {}}, rows)) {
+      state.SkipWithError(failure->c_str());
+      break;
+    }
+  }
+  std::filesystem::remove(path);
+  if (refused != 0) state.SkipWithError("some samples were not analysed");
+  state.counters["samples"] = kSamples;
+}
+
+}  // namespace
+
+void RegisterAnalysisBenchmarks() {
+  benchmark::RegisterBenchmark("Analysis/File10000SamplesToWorkbook", AnalysisFileToWorkbook)
+      ->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace dorvex::bench

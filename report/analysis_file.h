@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "report/analysis_columns.h"
+#include "water/water_analysis.h"
+
+namespace dorvex {
+
+// Why a whole analysis file cannot be read: its CSV, its header (an unknown,
+// repeated or missing column) or no header at all. Line 0: the file as such.
+struct AnalysisFileProblem {
+  std::size_t line = 0;
+  std::string problem;
+};
+
+// Reads an analysis file (CSV, a header row naming the columns of
+// kAnalysisInputColumns and kAnalysisNameColumn in any order, then one
+// sample a row). Numbers are read with "." as the decimal separator, for a
+// file is not typed in the user's settings. A row with a field that is not a
+// number, one outside its column's range (water/'s limits: a negative
+// amount, a temperature outside 0–100 °C, a pH outside 0–14, no calcium or
+// alkalinity), or a count of fields other than the header's
+// keeps the other rows: its problem names the column and the text as typed.
+std::variant<std::vector<AnalysisSample>, AnalysisFileProblem> ReadAnalysisFile(
+    std::string_view text);
+
+// The water a sample read without a problem describes.
+water::WaterAnalysis WaterAnalysisOf(const AnalysisSample& sample);
+
+}  // namespace dorvex

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+#include "report/analysis_columns.h"
+
+namespace dorvex {
+
+// Analyses each sample of an analysis file that was read, through water/'s
+// AnalyseWater; a sample that was not read, or a water refused or not
+// solved, keeps its row with its problem, the rows around it untouched.
+std::vector<AnalysisRow> AnalyseSamples(std::vector<AnalysisSample> samples);
+
+}  // namespace dorvex
