@@ -1,7 +1,7 @@
 // A report the user stops while it is painted, on whichever print service
 // this build has (CUPS, or Qt's own): it is told as cancelled, never as a
-// failure of the printer. Painted into a PDF printer under the offscreen
-// platform.
+// failure of the printer. Painted into a PDF printer, which needs no printer
+// of the machine's.
 #include <QDir>
 #include <QPrinter>
 #include <QTemporaryDir>

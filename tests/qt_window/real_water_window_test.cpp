@@ -17,6 +17,7 @@
 
 #include "tests/qt_window/chart_checks.h"
 #include "tests/qt_window/window_fixture.h"
+#include "tests/support/build_machine_python.h"
 #include "tests/support/missing_prerequisite.h"
 #include "ui/chart_plot/chart_plot.h"
 #include "ui/result_list_view/result_list_view.h"
@@ -236,6 +237,7 @@ void RealWaterWindowTest::savesItsSweepAsAWorkbookOfNumbers() {
   SaveProgress missingFolder;
   QVERIFY(window.WriteXlsx(missingFolder, folder.filePath(QStringLiteral("missing/water.xlsx")))
               .has_value());
+  if (!testing_support::kCanReadBackWithPython) QSKIP(testing_support::kNoPythonUnderWine);
   QProcess probe;
   probe.start(QStringLiteral(DORVEX_PYTHON3),
               {QStringLiteral("-c"), QStringLiteral("import openpyxl")});

@@ -46,6 +46,7 @@
 #include "report/result_columns.h"
 #include "tests/qt_window/chart_checks.h"
 #include "tests/qt_window/window_fixture.h"
+#include "tests/support/build_machine_python.h"
 #include "tests/support/small_file_system.h"
 #include "ui/chart/result_chart_window.h"
 #include "ui/chart_plot/chart_plot.h"
@@ -891,6 +892,7 @@ void ResultExportTest::excelSavesEveryRunOnItsOwnSheet() {
 
   // The numbers are written with a point even where the user's settings,
   // which the window follows, take a comma; Python's zipfile reads the sheet.
+  if (!testing_support::kCanReadBackWithPython) QSKIP(testing_support::kNoPythonUnderWine);
   QProcess python;
   python.start(QStringLiteral("python3"),
                {QStringLiteral("-c"),

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "report/water_columns.h"
+#include "tests/support/build_machine_python.h"
 #include "tests/support/missing_prerequisite.h"
 #include "water/water_constants.h"
 
@@ -100,12 +101,7 @@ TEST_F(WaterWorkbookTest, HoldsTheTitlesAndEveryRowsVeryDoubles) {
             std::nullopt);
   EXPECT_EQ(told.front(), std::make_pair(std::size_t{0}, rows.size()));
   EXPECT_EQ(told.back(), std::make_pair(rows.size(), rows.size()));
-#ifdef _WIN32
-  // Built for Windows and run under Wine, the test cannot start the build
-  // machine's Python; the Windows program's workbooks are read back from
-  // outside by the dorvex_table_cli test instead.
-  GTEST_SKIP() << "a Windows program cannot start the Python that reads the workbook back";
-#endif
+  if (!testing_support::kCanReadBackWithPython) GTEST_SKIP() << testing_support::kNoPythonUnderWine;
   const auto cells = CellsReadBack(path);
   if (!cells) {
     DORVEX_GTEST_MISSING(testing_support::Missing("python3 with openpyxl to read the workbook",
