@@ -22,32 +22,12 @@ namespace {
 
 using testing::ReadReferenceTable;
 using testing::ReferenceCell;
+using testing::Relative;
+using testing::Worst;
 
 constexpr double kRelative = 1e-4;
 constexpr double kAbsoluteAmount = 1e-8;  // mol/kgw
 constexpr double kSaturationIndex = 1e-4;
-
-// The largest deviation seen of one quantity, and where.
-class Worst {
- public:
-  explicit Worst(std::string name) : name_(std::move(name)) {}
-  void Note(double deviation, const std::string& where) {
-    if (deviation > value_) {
-      value_ = deviation;
-      where_ = where;
-    }
-  }
-  ~Worst() { std::printf("worst %s: %.3g at %s\n", name_.c_str(), value_, where_.c_str()); }
-
- private:
-  std::string name_;
-  double value_ = 0;
-  std::string where_;
-};
-
-double Relative(double actual, double expected) {
-  return std::abs(actual - expected) / std::abs(expected);
-}
 
 // An amount is within kRelative of PHREEQC's or within kAbsoluteAmount of it.
 bool AmountAgrees(double actual, double expected) {

@@ -22,6 +22,8 @@ namespace {
 
 using testing::ReadReferenceTable;
 using testing::ReferenceCell;
+using testing::Relative;
+using testing::Worst;
 
 constexpr double kRelative = 1e-4;
 constexpr double kLogTolerance = 1e-4;      // saturation indices, log pCO2
@@ -30,28 +32,6 @@ constexpr double kCcppAbsolute = 1e-8;      // mol/kgw
 // Above 50 °C PHREEQC reduces a little nitrate to N2 in its reaction steps,
 // which this model leaves out: up to 4.9e-8 mol/kgw in the closed CCPP.
 constexpr double kHotCcppAbsolute = 5e-8;
-
-// The largest deviation seen of one quantity, and where.
-class Worst {
- public:
-  explicit Worst(std::string name) : name_(std::move(name)) {}
-  void Note(double deviation, const std::string& where) {
-    if (deviation > value_) {
-      value_ = deviation;
-      where_ = where;
-    }
-  }
-  ~Worst() { std::printf("worst %s: %.3g at %s\n", name_.c_str(), value_, where_.c_str()); }
-
- private:
-  std::string name_;
-  double value_ = 0;
-  std::string where_;
-};
-
-double Relative(double actual, double expected) {
-  return std::abs(actual - expected) / std::abs(expected);
-}
 
 WaterAnalysis AnalysisOf(const ReferenceCell& cell) {
   return {.temperatureC = cell.at("tc"),
