@@ -16,10 +16,10 @@ using Records = std::vector<std::vector<std::string>>;
 
 Records FieldsOf(std::string_view text) {
   const auto read = ReadCsvRecords(text);
-  EXPECT_TRUE(std::holds_alternative<std::vector<CsvRecord>>(read)) << text;
+  EXPECT_TRUE(std::holds_alternative<std::vector<FieldRecord>>(read)) << text;
   Records fields;
-  if (const auto* records = std::get_if<std::vector<CsvRecord>>(&read)) {
-    for (const CsvRecord& record : *records) fields.push_back(record.fields);
+  if (const auto* records = std::get_if<std::vector<FieldRecord>>(&read)) {
+    for (const FieldRecord& record : *records) fields.push_back(record.fields);
   }
   return fields;
 }
@@ -47,7 +47,7 @@ TEST(CsvReading, SplitsAsSpreadsheetsWrite) {
 
 TEST(CsvReading, RecordsKnowTheLineTheyBeginOn) {
   const auto read = ReadCsvRecords("h\n\"a\nb\"\n\nc\n");
-  const auto& records = std::get<std::vector<CsvRecord>>(read);
+  const auto& records = std::get<std::vector<FieldRecord>>(read);
   ASSERT_EQ(records.size(), 3u);
   EXPECT_EQ(records[0].line, 1u);
   EXPECT_EQ(records[1].line, 2u);
@@ -157,7 +157,7 @@ TEST(AnalysisTable, CsvLinesReadBack) {
   row.problem = "refused: a reason, with a comma";
   std::string csv = AnalysisCsvHeader();
   AppendAnalysisCsvLine(csv, row);
-  const auto records = std::get<std::vector<CsvRecord>>(ReadCsvRecords(csv));
+  const auto records = std::get<std::vector<FieldRecord>>(ReadCsvRecords(csv));
   ASSERT_EQ(records.size(), 2u);
   ASSERT_EQ(records[1].fields.size(), records[0].fields.size());
   EXPECT_EQ(records[1].fields.front(), "Well 3, \"north\"");
