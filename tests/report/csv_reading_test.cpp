@@ -146,6 +146,22 @@ TEST(AnalysisFile, AWrongHeaderIsTheFilesProblem) {
   }
 }
 
+TEST(AnalysisFile, ItsNameAloneSaysWhetherItIsAWorkbook) {
+  const struct {
+    std::string_view path;
+    bool workbook;
+  } cases[] = {
+      {"samples.xlsx", true},    {"SAMPLES.XLSX", true}, {"dir.csv/s.Xlsx", true},
+      {"水質.xlsx", true},       {"samples.csv", false}, {"samples.xlsx.csv", false},
+      {"samples.xls", false},    {"xlsx", false},        {"samples.xlsxx", false},
+      {"dir.xlsx/s.csv", false},
+  };
+  for (const auto& c : cases) {
+    const std::u8string path(c.path.begin(), c.path.end());
+    EXPECT_EQ(IsAnalysisWorkbook(std::filesystem::path(path)), c.workbook) << c.path;
+  }
+}
+
 // The CSV written reads back into the same fields: the name quoted where it
 // must be, the numbers as their shortest texts.
 TEST(AnalysisTable, CsvLinesReadBack) {

@@ -45,6 +45,9 @@ std::variant<std::size_t, ZipProblem> FindEnd(std::string_view bytes) {
       }
     }
   }
+  if (bytes.starts_with(std::string_view("PK\x03\x04", 4))) {
+    return Damaged("the end of its zip archive is missing (the file is cut short?)");
+  }
   return ZipProblem{"not an .xlsx workbook: the file is not a zip archive"};
 }
 
