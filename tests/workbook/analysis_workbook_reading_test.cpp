@@ -1,7 +1,6 @@
 #include "workbook/analysis_workbook_reading.h"
 
 #include <xlsxwriter.h>
-#include <zlib.h>
 
 #include <charconv>
 #include <cstdint>
@@ -16,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "core/parse_number.h"
+#include "tests/support/zip_making.h"
 #include "workbook/analysis_workbook.h"
 #include "workbook/detail/zip_archive.h"
 #include "workbook/sheet_reading.h"
@@ -25,132 +25,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A member of a zip archive put together here, so that a test can give a
-// workbook any contents, right or wrong, and any sizes in its headers.
-struct Member {
-  std::string name;
-  std::string contents;
-  bool deflated = true;
-  std::uint16_t flags = 0;
-  std::optional<std::uint32_t> statedSize =
-      std::nullopt;  // the size the headers claim, if not the true one
-};
+using test::Relationship;
+using test::RelationshipsXml;
+using test::WorkbookXml;
+using test::ZipMember;
+using test::ZipOf;
 
-void Put16(std::string& out, std::uint32_t value) {
-  out.push_back(static_cast<char>(value & 0xFF));
-  out.push_back(static_cast<char>(value >> 8 & 0xFF));
+std::string SheetXml(std::string_view rows) {
+  return "<worksheet xmlns=\"" + std::string(test::kSpreadsheetNamespace) + "\"><sheetData>" +
+         std::string(rows) + "</sheetData></worksheet>";
 }
 
-void Put32(std::string& out, std::uint32_t value) {
-  Put16(out, value & 0xFFFF);
-  Put16(out, value >> 16);
-}
-
-std::string RawDeflate(std::string_view text) {
-  z_stream stream{};
-  EXPECT_EQ(
-      deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY),
-      Z_OK);
-  std::string out(deflateBound(&stream, static_cast<uLong>(text.size())), '\0');
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-  stream.avail_in = static_cast<uInt>(text.size());
-  stream.next_out = reinterpret_cast<Bytef*>(out.data());
-  stream.avail_out = static_cast<uInt>(out.size());
-  EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
-  out.resize(stream.total_out);
-  deflateEnd(&stream);
-  return out;
-}
-
-std::string ZipOf(const std::vector<Member>& members) {
-  std::string zip;
-  std::string directory;
-  for (const Member& member : members) {
-    const std::string data = member.deflated ? RawDeflate(member.contents) : member.contents;
-    const auto crc =
-        static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(member.contents.data()),
-                                         static_cast<uInt>(member.contents.size())));
-    const auto size =
-        member.statedSize.value_or(static_cast<std::uint32_t>(member.contents.size()));
-    const auto offset = static_cast<std::uint32_t>(zip.size());
-    const auto header = [&](std::string& out, bool central) {
-      Put32(out, central ? 0x02014b50 : 0x04034b50);
-      if (central) Put16(out, 20);
-      Put16(out, 20);
-      Put16(out, member.flags);
-      Put16(out, member.deflated ? 8 : 0);
-      Put32(out, 0);  // time and date
-      Put32(out, crc);
-      Put32(out, static_cast<std::uint32_t>(data.size()));
-      Put32(out, size);
-      Put16(out, static_cast<std::uint32_t>(member.name.size()));
-      Put16(out, 0);
-      if (central) {
-        Put32(out, 0);  // comment, disk
-        Put16(out, 0);
-        Put32(out, 0);
-        Put32(out, offset);
-      }
-      out += member.name;
-    };
-    header(zip, false);
-    zip += data;
-    header(directory, true);
-  }
-  const auto directoryAt = static_cast<std::uint32_t>(zip.size());
-  zip += directory;
-  Put32(zip, 0x06054b50);
-  Put32(zip, 0);
-  Put16(zip, static_cast<std::uint32_t>(members.size()));
-  Put16(zip, static_cast<std::uint32_t>(members.size()));
-  Put32(zip, static_cast<std::uint32_t>(directory.size()));
-  Put32(zip, directoryAt);
-  Put16(zip, 0);
-  return zip;
-}
-
-constexpr std::string_view kMain = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
-constexpr std::string_view kRelationshipType =
-    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
-
-std::string WorkbookXml(std::string_view sheets) {
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<workbook xmlns=\"" +
-         std::string(kMain) +
-         "\" xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-         "<sheets>" +
-         std::string(sheets) + "</sheets></workbook>";
-}
-
-std::string RelationshipsXml(std::string_view relationships) {
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships "
-         "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">" +
-         std::string(relationships) + "</Relationships>";
-}
-
-std::string Relationship(std::string_view id, std::string_view type, std::string_view target) {
-  return "<Relationship Id=\"" + std::string(id) + "\" Type=\"" + std::string(kRelationshipType) +
-         std::string(type) + "\" Target=\"" + std::string(target) + "\"/>";
-}
-
-// A workbook of one worksheet whose <sheetData> is `rows`, with `strings` as
-// its shared strings' items where there are any.
-std::vector<Member> WorkbookMembers(std::string_view rows, std::string_view strings = {}) {
-  std::string relationships = Relationship("rId1", "worksheet", "worksheets/sheet1.xml");
-  std::vector<Member> members = {
-      {.name = "xl/workbook.xml",
-       .contents = WorkbookXml("<sheet name=\"Samples\" sheetId=\"1\" r:id=\"rId1\"/>")},
-      {.name = "xl/worksheets/sheet1.xml",
-       .contents = "<worksheet xmlns=\"" + std::string(kMain) + "\"><sheetData>" +
-                   std::string(rows) + "</sheetData></worksheet>"}};
-  if (!strings.empty()) {
-    relationships += Relationship("rId2", "sharedStrings", "/xl/sharedStrings.xml");
-    members.push_back({.name = "xl/sharedStrings.xml",
-                       .contents = "<sst xmlns=\"" + std::string(kMain) + "\">" +
-                                   std::string(strings) + "</sst>"});
-  }
-  members.push_back(
-      {.name = "xl/_rels/workbook.xml.rels", .contents = RelationshipsXml(relationships)});
-  return members;
+std::vector<ZipMember> WorkbookMembers(std::string_view rows, std::string_view strings = {}) {
+  return test::WorkbookMembers(
+      SheetXml(rows), strings.empty() ? std::string()
+                                      : "<sst xmlns=\"" + std::string(test::kSpreadsheetNamespace) +
+                                            "\">" + std::string(strings) + "</sst>");
 }
 
 std::string Workbook(std::string_view rows, std::string_view strings = {}) {
@@ -232,7 +122,7 @@ TEST(SheetReading, ReadsCellsAsWorkbooksStoreThem) {
 }
 
 TEST(SheetReading, TakesAnyNamespacePrefixAndTheFirstWorksheet) {
-  std::vector<Member> members = {
+  std::vector<ZipMember> members = {
       {.name = "xl/workbook.xml",
        .contents = WorkbookXml("<sheet name=\"Chart\" sheetId=\"3\" r:id=\"rId3\"/>"
                                "<sheet name=\"First\" sheetId=\"2\" r:id=\"rId2\"/>"
@@ -243,10 +133,10 @@ TEST(SheetReading, TakesAnyNamespacePrefixAndTheFirstWorksheet) {
                                     Relationship("rId2", "worksheet", "worksheets/sheet2.xml"))},
       {.name = "xl/worksheets/sheet1.xml",
        .contents =
-           "<worksheet xmlns=\"" + std::string(kMain) +
+           "<worksheet xmlns=\"" + std::string(test::kSpreadsheetNamespace) +
            "\"><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row></sheetData></worksheet>"},
       {.name = "xl/worksheets/sheet2.xml",
-       .contents = "<x:worksheet xmlns:x=\"" + std::string(kMain) +
+       .contents = "<x:worksheet xmlns:x=\"" + std::string(test::kSpreadsheetNamespace) +
                    "\"><x:sheetData><x:row r=\"1\"><x:c r=\"A1\"><x:v>2</x:v></x:c></x:row>"
                    "</x:sheetData></x:worksheet>",
        .deflated = false},
@@ -263,31 +153,31 @@ std::string WithByte(std::string bytes, std::size_t at, char value) {
 // named, and never read past its bounds nor inflated beyond the cap.
 TEST(SheetReading, RefusesWhatIsNotAWholeWorkbook) {
   const std::string good = Workbook(R"(<row r="1"><c r="A1"><v>1</v></c></row>)");
-  std::vector<Member> noWorkbook = WorkbookMembers("");
+  std::vector<ZipMember> noWorkbook = WorkbookMembers("");
   noWorkbook.erase(noWorkbook.begin());
-  std::vector<Member> noRelationships = WorkbookMembers("");
+  std::vector<ZipMember> noRelationships = WorkbookMembers("");
   noRelationships.pop_back();
-  std::vector<Member> encrypted = WorkbookMembers("");
+  std::vector<ZipMember> encrypted = WorkbookMembers("");
   encrypted[1].flags = 1;
-  std::vector<Member> stored = WorkbookMembers("");
+  std::vector<ZipMember> stored = WorkbookMembers("");
   stored[1].deflated = false;
   stored[1].statedSize = 3;
-  std::vector<Member> bomb = WorkbookMembers(std::string(1 << 20, ' '));
+  std::vector<ZipMember> bomb = WorkbookMembers(std::string(1 << 20, ' '));
   bomb[1].statedSize = static_cast<std::uint32_t>(detail::kMaxMemberBytes + 1);
-  std::vector<Member> growing = WorkbookMembers(std::string(1 << 20, ' '));
+  std::vector<ZipMember> growing = WorkbookMembers(std::string(1 << 20, ' '));
   growing[1].statedSize = 1000;
-  std::vector<Member> chartsOnly = WorkbookMembers("");
+  std::vector<ZipMember> chartsOnly = WorkbookMembers("");
   chartsOnly[0].contents = WorkbookXml("<sheet name=\"C\" sheetId=\"1\" r:id=\"rId1\"/>");
   chartsOnly.back().contents =
       RelationshipsXml(Relationship("rId1", "chartsheet", "chartsheets/sheet1.xml"));
-  std::vector<Member> noSheet = WorkbookMembers("");
+  std::vector<ZipMember> noSheet = WorkbookMembers("");
   noSheet[0].contents = WorkbookXml("");
   const std::string laughs =
       "<?xml version=\"1.0\"?><!DOCTYPE lolz [<!ENTITY lol \"lol\">"
       "<!ENTITY lol2 \"&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;\">]>"
       "<worksheet><sheetData><row><c t=\"inlineStr\"><is><t>&lol2;</t></is></c></row></sheetData>"
       "</worksheet>";
-  std::vector<Member> documentType = WorkbookMembers("");
+  std::vector<ZipMember> documentType = WorkbookMembers("");
   documentType[1].contents = laughs;
   const std::size_t firstData = 30 + std::string_view("xl/workbook.xml").size();
 
