@@ -38,13 +38,15 @@ std::variant<std::vector<AnalysisSample>, AnalysisFileProblem> ReadAnalysisWorkb
     return AnalysisFileProblem{0, std::move(error->problem)};
   }
   auto& records = std::get<std::vector<FieldRecord>>(read);
+  if (records.empty()) return ReadAnalysisRecords(records);
   // A sheet keeps no empty cells at the end of a row, where a CSV line keeps
-  // its empty fields: each row is as wide as the header at least.
-  if (!records.empty()) {
-    const std::size_t width = records.front().fields.size();
-    for (FieldRecord& record : records) {
-      record.fields.resize(std::max(width, record.fields.size()));
-    }
+  // its empty fields: each row is made as wide as the header. The header is
+  // checked first, so that only one of the few right widths is made.
+  auto header = ReadAnalysisRecords(std::span(records).first(1));
+  if (std::holds_alternative<AnalysisFileProblem>(header)) return header;
+  const std::size_t width = records.front().fields.size();
+  for (FieldRecord& record : records) {
+    record.fields.resize(std::max(width, record.fields.size()));
   }
   return ReadAnalysisRecords(records);
 }

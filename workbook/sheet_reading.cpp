@@ -17,6 +17,10 @@ using detail::ZipProblem;
 // The limits of a sheet in Excel: 16384 columns (XFD), 1048576 rows.
 constexpr std::size_t kMaxColumns = 16384;
 constexpr std::size_t kMaxRows = 1048576;
+// The most fields the rows read may hold, empty ones between cells included,
+// for a cell far to the right in a short row stands for thousands of them:
+// far more than any sheet of samples has, far less than would exhaust memory.
+constexpr std::size_t kMaxFields = std::size_t{1} << 22;
 
 constexpr std::string_view kWorkbookPart = "xl/workbook.xml";
 constexpr std::string_view kWorkbookRelationships = "xl/_rels/workbook.xml.rels";
@@ -260,6 +264,11 @@ class SheetRows {
       field = std::move(value_);
     }
     if (field.empty()) return;
+    fieldCount_ += column_ + 1 - record_.fields.size();
+    if (fieldCount_ > kMaxFields) {
+      throw PartProblem{"the worksheet is too large to read: more than " +
+                        std::to_string(kMaxFields) + " cells"};
+    }
     record_.fields.resize(column_);
     record_.fields.push_back(std::move(field));
   }
@@ -276,6 +285,7 @@ class SheetRows {
   std::size_t row_ = 0;
   std::size_t column_ = 0;
   std::size_t nextColumn_ = 0;
+  std::size_t fieldCount_ = 0;
   std::string type_;
   std::string value_;
   StringText inline_;

@@ -166,6 +166,13 @@ TEST(SheetReading, RefusesWhatIsNotAWholeWorkbook) {
   bomb[1].statedSize = static_cast<std::uint32_t>(detail::kMaxMemberBytes + 1);
   std::vector<ZipMember> growing = WorkbookMembers(std::string(1 << 20, ' '));
   growing[1].statedSize = 1000;
+  std::vector<ZipMember> overclaiming = WorkbookMembers("");
+  overclaiming[1].statedSize = 100'000'000;
+  std::string farRight;
+  for (int row = 1; row <= 300; ++row) {
+    farRight += "<row r=\"" + std::to_string(row) + "\"><c r=\"XFD" + std::to_string(row) +
+                "\"><v>1</v></c></row>";
+  }
   std::vector<ZipMember> chartsOnly = WorkbookMembers("");
   chartsOnly[0].contents = WorkbookXml("<sheet name=\"C\" sheetId=\"1\" r:id=\"rId1\"/>");
   chartsOnly.back().contents =
@@ -199,6 +206,10 @@ TEST(SheetReading, RefusesWhatIsNotAWholeWorkbook) {
       {"a member that claims more than the cap", ZipOf(bomb), "too large to read"},
       {"a member that inflates beyond what it claims", ZipOf(growing),
        "does not inflate to its size"},
+      {"a small member that claims far more", ZipOf(overclaiming),
+       "claims more than its compressed bytes can hold"},
+      {"short rows standing for more cells than memory should hold", Workbook(farRight),
+       "the worksheet is too large to read: more than 4194304 cells"},
       {"a zip of something else", ZipOf({{.name = "a.txt", .contents = "a"}}),
        "not an .xlsx workbook: it has no xl/workbook.xml"},
       {"no workbook part", ZipOf(noWorkbook), "it has no xl/workbook.xml"},

@@ -17,6 +17,7 @@ constexpr std::size_t kLocalHeaderSize = 30;
 constexpr std::uint16_t kEncryptedFlag = 1;
 constexpr std::uint16_t kStored = 0;
 constexpr std::uint16_t kDeflated = 8;
+constexpr std::size_t kMostInflatedPerByte = 1040;
 
 // Little-endian fields, read only where the caller has checked the bytes are.
 std::uint16_t Read16(std::string_view bytes, std::size_t at) {
@@ -143,6 +144,12 @@ std::variant<std::string, ZipProblem> ZipArchive::Read(std::string_view name) co
   if (member->size > kMaxMemberBytes) {
     return ZipProblem{"the workbook is too large to read: " + std::string(name) + " holds " +
                       std::to_string(member->size) + " bytes"};
+  }
+  // Deflate turns at most 1032 bytes into a bit pair, so a member claiming
+  // more is damaged, and its claim is refused before memory is taken for it.
+  if (member->method == kDeflated &&
+      member->size / kMostInflatedPerByte > std::size_t{member->compressedSize} + 1) {
+    return Damaged(std::string(name) + " claims more than its compressed bytes can hold");
   }
   const std::size_t at = member->headerOffset;
   if (at > bytes_.size() || bytes_.size() - at < kLocalHeaderSize ||
