@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <optional>
+#include <utility>
 
 #include "workbook/detail/xml_reader.h"
 #include "workbook/detail/zip_archive.h"
@@ -42,8 +43,8 @@ std::string ReadPart(const ZipArchive& archive, std::string_view name) {
   throw PartProblem{"the workbook is damaged: " + std::string(part) + " " + std::string(why)};
 }
 
-// Reads a part through `read`, which sees each event; a part that is not XML
-// is the workbook's damage, named by the part.
+// Hands each event of a part's XML to `onEvent`; a part that is not XML is
+// the workbook's damage, named by the part.
 template <class OnEvent>
 void ReadXml(const ZipArchive& archive, std::string_view part, OnEvent&& onEvent) {
   const std::string text = ReadPart(archive, part);
