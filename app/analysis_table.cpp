@@ -13,6 +13,7 @@
 #include "ui/commands/analysis_commands.h"
 #if defined(DORVEX_HAS_WORKBOOK)
 #include "workbook/analysis_workbook.h"
+#include "workbook/analysis_workbook_reading.h"
 #endif
 
 namespace dorvex {
@@ -28,6 +29,24 @@ std::optional<std::string> ReadWhole(std::string_view path) {
   std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   if (file.bad()) return std::nullopt;
   return text;
+}
+
+using AnalysisRead = std::variant<std::vector<AnalysisSample>, AnalysisFileProblem>;
+
+// The samples of the file, read as CSV or as a workbook; nothing when the
+// file cannot be read at all.
+std::optional<AnalysisRead> ReadSamples(std::string_view path) {
+  if (IsAnalysisWorkbook(PathOf(path))) {
+#if defined(DORVEX_HAS_WORKBOOK)
+    return ReadAnalysisWorkbook(PathOf(path));
+#else
+    return AnalysisFileProblem{
+        0, "this build reads no .xlsx files (it was built without libxlsxwriter)"};
+#endif
+  }
+  const std::optional<std::string> text = ReadWhole(path);
+  if (!text) return std::nullopt;
+  return ReadAnalysisFile(*text);
 }
 
 std::string Table(std::span<const AnalysisRow> rows, bool csv, std::string_view separator) {
@@ -64,25 +83,25 @@ int WriteWorkbook(const TableArguments& arguments, std::span<const AnalysisRow> 
 int RunAnalysisTable(const TableArguments& arguments, std::string_view decimalSeparator,
                      std::ostream& out, std::ostream& errors, int outputFailure) {
   const std::string_view path = arguments.analysisPath;
-  const std::optional<std::string> text = ReadWhole(path);
-  if (!text) {
+  std::optional<AnalysisRead> read = ReadSamples(path);
+  if (!read) {
     errors << "dorvex-table: cannot read " << path << "\n";
     return kAnalysisFileRefused;
   }
-  auto read = ReadAnalysisFile(*text);
-  if (const auto* problem = std::get_if<AnalysisFileProblem>(&read)) {
+  // A sheet numbers its rows where a text file has lines.
+  const std::string_view place = IsAnalysisWorkbook(PathOf(path)) ? " row " : " line ";
+  if (const auto* problem = std::get_if<AnalysisFileProblem>(&*read)) {
     errors << "dorvex-table: " << path;
-    if (problem->line != 0) errors << " line " << problem->line;
+    if (problem->line != 0) errors << place << problem->line;
     errors << ": " << problem->problem << "\n";
     return kAnalysisFileRefused;
   }
   const std::vector<AnalysisRow> rows =
-      AnalyseSamples(std::move(std::get<std::vector<AnalysisSample>>(read)));
+      AnalyseSamples(std::move(std::get<std::vector<AnalysisSample>>(*read)));
   int status = kAnalysisCompleted;
   for (const AnalysisRow& row : rows) {
     if (row.problem.empty()) continue;
-    errors << "dorvex-table: " << path << " line " << row.sample.line << ": " << row.problem
-           << "\n";
+    errors << "dorvex-table: " << path << place << row.sample.line << ": " << row.problem << "\n";
     if (!row.refused) {
       status = kAnalysisSampleFailed;
     } else if (status == kAnalysisCompleted) {

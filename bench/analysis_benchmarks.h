@@ -3,7 +3,8 @@
 namespace dorvex::bench {
 
 // dorvex-table --analysis --xlsx without the process: 10^4 samples read from
-// CSV text, analysed and written as a workbook.
+// CSV text or from a workbook, analysed and written as a workbook; and the
+// reading of such a workbook alone.
 void RegisterAnalysisBenchmarks();
 
 }  // namespace dorvex::bench

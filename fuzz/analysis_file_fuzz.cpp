@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     row.problem = sample.problem;
     AppendAnalysisCsvLine(written, row);
   }
-  const auto records = std::get<std::vector<CsvRecord>>(ReadCsvRecords(written));
+  const auto records = std::get<std::vector<FieldRecord>>(ReadCsvRecords(written));
   Require(records.size() == samples->size() + 1);
   const std::size_t columns = records.front().fields.size();
   for (std::size_t i = 0; i < samples->size(); ++i) {

@@ -20,7 +20,7 @@ struct ColumnPlaces {
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-std::variant<ColumnPlaces, AnalysisFileProblem> PlacesOf(const CsvRecord& header) {
+std::variant<ColumnPlaces, AnalysisFileProblem> PlacesOf(const FieldRecord& header) {
   ColumnPlaces places;
   for (std::size_t i = 0; i < header.fields.size(); ++i) {
     const std::string& title = header.fields[i];
@@ -59,7 +59,7 @@ std::optional<std::string> OutsideOf(const AnalysisRange& range, double value) {
 
 // Reads the numbers of one row; the first field that is not a number, or is
 // negative, is the row's problem.
-AnalysisSample SampleOf(const CsvRecord& record, const ColumnPlaces& places,
+AnalysisSample SampleOf(const FieldRecord& record, const ColumnPlaces& places,
                         std::size_t headerSize) {
   AnalysisSample sample;
   sample.line = record.line;
@@ -112,17 +112,29 @@ std::variant<std::vector<AnalysisSample>, AnalysisFileProblem> ReadAnalysisFile(
   if (const auto* error = std::get_if<CsvReadError>(&read)) {
     return AnalysisFileProblem{error->line, error->problem};
   }
-  const std::vector<CsvRecord>& records = std::get<std::vector<CsvRecord>>(read);
+  return ReadAnalysisRecords(std::get<std::vector<FieldRecord>>(read));
+}
+
+std::variant<std::vector<AnalysisSample>, AnalysisFileProblem> ReadAnalysisRecords(
+    std::span<const FieldRecord> records) {
   if (records.empty()) return AnalysisFileProblem{0, "no header row: the file is empty"};
   const auto places = PlacesOf(records.front());
   if (const auto* problem = std::get_if<AnalysisFileProblem>(&places)) return *problem;
   std::vector<AnalysisSample> samples;
   samples.reserve(records.size() - 1);
-  for (std::size_t i = 1; i < records.size(); ++i) {
+  for (const FieldRecord& record : records.subspan(1)) {
     samples.push_back(
-        SampleOf(records[i], std::get<ColumnPlaces>(places), records.front().fields.size()));
+        SampleOf(record, std::get<ColumnPlaces>(places), records.front().fields.size()));
   }
   return samples;
+}
+
+bool IsAnalysisWorkbook(const std::filesystem::path& path) {
+  const std::u8string extension = path.extension().u8string();
+  return extension.size() == 5 &&
+         std::equal(extension.begin(), extension.end(), u8".xlsx", [](char8_t a, char8_t b) {
+           return (a >= u8'A' && a <= u8'Z' ? a - u8'A' + u8'a' : a) == b;
+         });
 }
 
 water::WaterAnalysis WaterAnalysisOf(const AnalysisSample& sample) {

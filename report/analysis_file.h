@@ -1,17 +1,21 @@
 #pragma once
 
+#include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 #include "report/analysis_columns.h"
+#include "report/field_record.h"
 #include "water/water_analysis.h"
 
 namespace dorvex {
 
-// Why a whole analysis file cannot be read: its CSV, its header (an unknown,
-// repeated or missing column) or no header at all. Line 0: the file as such.
+// Why a whole analysis file cannot be read: its CSV or its workbook, its
+// header (an unknown, repeated or missing column) or no header at all.
+// Line 0: the file as such.
 struct AnalysisFileProblem {
   std::size_t line = 0;
   std::string problem;
@@ -27,6 +31,17 @@ struct AnalysisFileProblem {
 // keeps the other rows: its problem names the column and the text as typed.
 std::variant<std::vector<AnalysisSample>, AnalysisFileProblem> ReadAnalysisFile(
     std::string_view text);
+
+// The samples of an analysis file however it was stored: its first record
+// the header, each one after it a sample, read as ReadAnalysisFile reads
+// them. A CSV file and a workbook's sheet both come this way, so that a
+// sample means the same and is refused for the same reasons in either.
+std::variant<std::vector<AnalysisSample>, AnalysisFileProblem> ReadAnalysisRecords(
+    std::span<const FieldRecord> records);
+
+// Whether an analysis file is read as an .xlsx workbook (its name ends in
+// .xlsx, in any case) rather than as CSV: the one place that decides.
+bool IsAnalysisWorkbook(const std::filesystem::path& path);
 
 // The water a sample read without a problem describes.
 water::WaterAnalysis WaterAnalysisOf(const AnalysisSample& sample);

@@ -2,11 +2,11 @@
 
 namespace dorvex {
 
-std::variant<std::vector<CsvRecord>, CsvReadError> ReadCsvRecords(std::string_view text) {
+std::variant<std::vector<FieldRecord>, CsvReadError> ReadCsvRecords(std::string_view text) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-  std::vector<CsvRecord> records;
-  CsvRecord record{.line = 1, .fields = {}};
+  std::vector<FieldRecord> records;
+  FieldRecord record{.line = 1, .fields = {}};
   std::string field;
   std::size_t line = 1;
   const auto endRecord = [&] {

@@ -6,14 +6,9 @@
 #include <variant>
 #include <vector>
 
-namespace dorvex {
+#include "report/field_record.h"
 
-// One record of a CSV file and the line it begins on (from 1), so that a
-// message can point the user to it.
-struct CsvRecord {
-  std::size_t line = 0;
-  std::vector<std::string> fields;
-};
+namespace dorvex {
 
 // Why a CSV text could not be split into records, and where.
 struct CsvReadError {
@@ -26,6 +21,6 @@ struct CsvReadError {
 // line ends and doubled quotes; lines end in CR LF or LF. A UTF-8 byte order
 // mark before the first field is not part of it, and empty lines are no
 // records (a spreadsheet leaves one at the end).
-std::variant<std::vector<CsvRecord>, CsvReadError> ReadCsvRecords(std::string_view text);
+std::variant<std::vector<FieldRecord>, CsvReadError> ReadCsvRecords(std::string_view text);
 
 }  // namespace dorvex

@@ -7,6 +7,9 @@ Usage:
   check_analysis.py workbook WORKBOOK OUTPUT_CSV ANALYSIS_FILE
       the workbook of the same run: its conditions, and every cell equal to
       the CSV's field (numbers as the very doubles)
+  check_analysis.py samples-workbook ANALYSIS_FILE WORKBOOK
+      writes the analysis file's samples as openpyxl writes a workbook: the
+      header and the names as text, every field that is a number as a number
 Prints what is wrong and exits 1, or prints how many figures it compared.
 """
 import csv
@@ -106,7 +109,27 @@ def workbook(workbook_path, output_path, analysis_path):
     return problems, compared
 
 
+def samples_workbook(analysis_path, workbook_path):
+    import openpyxl
+
+    book = openpyxl.Workbook()
+    sheet = book.active
+    with open(analysis_path, newline="", encoding="utf-8") as file:
+        for number, fields in enumerate(csv.reader(file)):
+            row = []
+            for field in fields:
+                try:
+                    row.append(float(field) if number > 0 else field)
+                except ValueError:
+                    row.append(field or None)
+            sheet.append(row)
+    book.save(workbook_path)
+
+
 def main(mode, *paths):
+    if mode == "samples-workbook":
+        samples_workbook(*paths)
+        return 0
     problems, compared = (reference if mode == "reference" else workbook)(*paths)
     for problem in problems[:10]:
         print(problem)

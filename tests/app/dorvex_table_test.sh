@@ -475,6 +475,43 @@ if [[ ${DORVEX_HAS_WORKBOOK:-1} != 0 && -n $python ]]; then
   check "analysis xlsx: a quoted name and an index of -inf as the CSV writes them" \
     test "$?" = 0 -a "$(cat "$out")" = "25 figures"
 fi
+# The same samples kept as a workbook, as openpyxl and as LibreOffice write
+# one, give the very CSV the CSV file gives; a row is named by the sheet's
+# number for it.
+if [[ ${DORVEX_HAS_WORKBOOK:-1} == 0 ]]; then
+  failing "analysis from a workbook: a build without libxlsxwriter says so" 2 \
+    "built without libxlsxwriter" --analysis "$workbooks/waters.xlsx"
+else
+  if [[ -n $python ]]; then
+    "$python" "$analysis_checker" samples-workbook "$waters" "$workbooks/Waters.XLSX"
+    LC_ALL=C.UTF-8 run --analysis "$workbooks/Waters.XLSX" --csv
+    check "analysis from openpyxl's workbook: the CSV of the CSV file" \
+      test "$status" = 0 -a ! -s "$err" && cmp -s "$out" "$workbooks/analysis.csv"
+    printf '%s\n%s\n%s\n' "$header" "$good" "Bad,12,x,150,300" >"$workbooks/case.csv"
+    "$python" "$analysis_checker" samples-workbook "$workbooks/case.csv" "$workbooks/case.xlsx"
+    failing "analysis from a workbook: a bad row named by its row" 1 \
+      "case.xlsx row 3: ph \"x\" is not a number" --analysis "$workbooks/case.xlsx" --csv
+  else
+    missing "analysis from openpyxl's workbook" "python3 with the module openpyxl" \
+      "scripts/setup installs python3-openpyxl"
+  fi
+  soffice=$(command -v soffice || command -v libreoffice)
+  if ((windows)); then
+    skip "analysis from LibreOffice's workbook" "LibreOffice runs on the build machine, not under Wine"
+  elif [[ -z $soffice ]]; then
+    skip "analysis from LibreOffice's workbook" "LibreOffice (soffice) is not installed"
+  else
+    cp "$waters" "$workbooks/office.csv"
+    HOME=$workbooks "$soffice" --headless --infilter=CSV:44,34,76,1 --convert-to xlsx \
+      --outdir "$workbooks" "$workbooks/office.csv" >/dev/null 2>&1
+    LC_ALL=C.UTF-8 run --analysis "$workbooks/office.xlsx" --csv
+    check "analysis from LibreOffice's workbook: the CSV of the CSV file" \
+      test "$status" = 0 -a ! -s "$err" && cmp -s "$out" "$workbooks/analysis.csv"
+  fi
+  printf 'name,ph\n' >"$workbooks/text.xlsx"
+  failing "analysis: a CSV file named .xlsx is no workbook" 2 \
+    "text.xlsx: not an .xlsx workbook: the file is not a zip archive" --analysis "$workbooks/text.xlsx"
+fi
 printf '%s\n%s\n' "$header" "Bad,12,x,150,300" >"$workbooks/case.csv"
 LC_ALL=C.UTF-8 run --analysis "$workbooks/case.csv" --csv
 check "analysis: a row not read keeps its texts and says why" test "$status" = 1 -a \

@@ -16,10 +16,10 @@ using Records = std::vector<std::vector<std::string>>;
 
 Records FieldsOf(std::string_view text) {
   const auto read = ReadCsvRecords(text);
-  EXPECT_TRUE(std::holds_alternative<std::vector<CsvRecord>>(read)) << text;
+  EXPECT_TRUE(std::holds_alternative<std::vector<FieldRecord>>(read)) << text;
   Records fields;
-  if (const auto* records = std::get_if<std::vector<CsvRecord>>(&read)) {
-    for (const CsvRecord& record : *records) fields.push_back(record.fields);
+  if (const auto* records = std::get_if<std::vector<FieldRecord>>(&read)) {
+    for (const FieldRecord& record : *records) fields.push_back(record.fields);
   }
   return fields;
 }
@@ -47,7 +47,7 @@ TEST(CsvReading, SplitsAsSpreadsheetsWrite) {
 
 TEST(CsvReading, RecordsKnowTheLineTheyBeginOn) {
   const auto read = ReadCsvRecords("h\n\"a\nb\"\n\nc\n");
-  const auto& records = std::get<std::vector<CsvRecord>>(read);
+  const auto& records = std::get<std::vector<FieldRecord>>(read);
   ASSERT_EQ(records.size(), 3u);
   EXPECT_EQ(records[0].line, 1u);
   EXPECT_EQ(records[1].line, 2u);
@@ -146,6 +146,22 @@ TEST(AnalysisFile, AWrongHeaderIsTheFilesProblem) {
   }
 }
 
+TEST(AnalysisFile, ItsNameAloneSaysWhetherItIsAWorkbook) {
+  const struct {
+    std::string_view path;
+    bool workbook;
+  } cases[] = {
+      {"samples.xlsx", true},    {"SAMPLES.XLSX", true}, {"dir.csv/s.Xlsx", true},
+      {"水質.xlsx", true},       {"samples.csv", false}, {"samples.xlsx.csv", false},
+      {"samples.xls", false},    {"xlsx", false},        {"samples.xlsxx", false},
+      {"dir.xlsx/s.csv", false},
+  };
+  for (const auto& c : cases) {
+    const std::u8string path(c.path.begin(), c.path.end());
+    EXPECT_EQ(IsAnalysisWorkbook(std::filesystem::path(path)), c.workbook) << c.path;
+  }
+}
+
 // The CSV written reads back into the same fields: the name quoted where it
 // must be, the numbers as their shortest texts.
 TEST(AnalysisTable, CsvLinesReadBack) {
@@ -157,7 +173,7 @@ TEST(AnalysisTable, CsvLinesReadBack) {
   row.problem = "refused: a reason, with a comma";
   std::string csv = AnalysisCsvHeader();
   AppendAnalysisCsvLine(csv, row);
-  const auto records = std::get<std::vector<CsvRecord>>(ReadCsvRecords(csv));
+  const auto records = std::get<std::vector<FieldRecord>>(ReadCsvRecords(csv));
   ASSERT_EQ(records.size(), 2u);
   ASSERT_EQ(records[1].fields.size(), records[0].fields.size());
   EXPECT_EQ(records[1].fields.front(), "Well 3, \"north\"");
