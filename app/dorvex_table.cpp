@@ -266,7 +266,9 @@ int main(int argc, char** argv) {
     }
     const WaterTableOutcome outcome = RunWaterTable(arguments, UserDecimalSeparator(), out);
     const int status = FinishOutput(out, outBuffer, RunStatus(outcome.outcome));
-    if (!outcome.problem.empty()) std::cerr << "dorvex-table: " << outcome.problem << "\n";
+    for (const std::string& problem : outcome.problems) {
+      std::cerr << "dorvex-table: " << problem << "\n";
+    }
     return status;
   }
   if (arguments.operands.size() != kInputCount) {

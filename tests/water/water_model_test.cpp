@@ -87,15 +87,53 @@ TEST(RealWater, ASolveThatFailsIsAnErrorNamingThePhNeverANumber) {
   EXPECT_NE(std::string(error.what()).find("did not converge"), std::string::npos);
 }
 
-TEST(RealWater, ARefusalEndsTheSweepAfterTheRowsHandedOver) {
-  std::vector<double> delivered;
+// A pH refused has no row, and the sweep goes on past it: from either end,
+// the pHs inside the model are computed.
+TEST(RealWater, ARefusedPhIsHandedOverInItsPlaceAndTheSweepGoesOn) {
+  struct Case {
+    const char* name;
+    WaterSweepInputs inputs;
+    std::vector<double> rows;
+    std::vector<double> refused;
+  };
+  const std::vector<Case> cases = {
+      {"upward, refused at the end",
+       {.water = kExample, .phMin = 13, .phMax = 11, .phStep = -0.5, .celsius = 100},
+       {11, 11.5, 12},
+       {12.5, 13}},
+      {"downward, refused at the start",
+       {.water = kExample, .phMin = 11, .phMax = 13, .phStep = 0.5, .celsius = 100},
+       {12, 11.5, 11},
+       {13, 12.5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<double> rows;
+    std::vector<double> refused;
+    RunWaterSweep(
+        c.inputs, [&](const HeldPhRow& row) { rows.push_back(row.ph); },
+        [&](const WaterError& error) {
+          EXPECT_EQ(error.Limit(), WaterLimit::IonicStrength);
+          refused.push_back(error.Ph().value_or(-1));
+        });
+    EXPECT_EQ(rows, c.rows);
+    EXPECT_EQ(refused, c.refused);
+  }
+}
+
+// A water refused whatever its pH is refused once, before any row.
+TEST(RealWater, AWaterRefusedAtEveryPhIsRefusedBeforeTheSweep) {
+  int handedOver = 0;
   const WaterError error = ErrorOf([&] {
-    RunWaterSweep({.water = kExample, .phMin = 13, .phMax = 11, .phStep = -0.5, .celsius = 100},
-                  [&](const HeldPhRow& row) { delivered.push_back(row.ph); });
+    RunWaterSweep(
+        {.water = {.totalCarbonate = 1e-3, .totalCalcium = 0},
+         .phMin = 6,
+         .phMax = 12,
+         .phStep = 1},
+        [&](const HeldPhRow&) { ++handedOver; }, [&](const WaterError&) { ++handedOver; });
   });
-  EXPECT_EQ(error.Limit(), WaterLimit::IonicStrength);
-  EXPECT_EQ(delivered, (std::vector<double>{11, 11.5, 12}));
-  EXPECT_EQ(error.Ph(), 12.5);
+  EXPECT_EQ(error.Limit(), WaterLimit::Total);
+  EXPECT_EQ(handedOver, 0);
 }
 
 TEST(RealWater, AnUndersaturatedWaterKeepsEverything) {
