@@ -203,9 +203,10 @@ void RealWaterWindowTest::showsThePhsItComputesAndNamesTheOthers() {
   Retype(window, "phStep", Number(0.1, 'g', 6));
   Click(window, "calculate");
   QCOMPARE(Rows(window), 7);
-  QVERIFY2(Problem(window).contains(QStringLiteral("pH %1〜%2 の 15 点")
-                                        .arg(Number(15.3, 'f', 2), Number(13.9, 'f', 2))),
-           qPrintable(Problem(window)));
+  QVERIFY2(
+      Problem(window).contains(
+          QStringLiteral("pH %1〜%2 の 15 点").arg(Number(15.3, 'f', 2), Number(13.9, 'f', 2))),
+      qPrintable(Problem(window)));
 }
 
 void RealWaterWindowTest::refusesImpossibleWatersInItsOwnWords() {
