@@ -7,7 +7,9 @@
 
 #include "water/background_salt.h"
 #include "water/ccpp.h"
+#include "water/given_water.h"
 #include "water/held_ph.h"
+#include "water/ln10.h"
 #include "water/scaling_indices.h"
 #include "water/water_constants.h"
 #include "water/water_error.h"
@@ -176,6 +178,78 @@ TEST(RealWater, RefusesAWaterThatWouldHoldCarbonDioxideAboveOneAtmosphere) {
   EXPECT_NE(std::string(error.what()).find("1 atm"), std::string::npos) << error.what();
   EXPECT_EQ(error.Ph(), 3);
   EXPECT_NO_THROW(ComputeCcpp(ConstantsAt(25), {.ph = 6, .calcium = 2e-3, .alkalinity = 3e-3}));
+}
+
+// At pH 2 and below the H+ alone takes more alkalinity than any water of
+// carbonate at 1 atm gives back: no alkalinity above zero can be, and the
+// refusal names the most the pH allows (about −[H+]), never a solve that
+// did not converge.
+TEST(RealWater, RefusesAnAlkalinityNoWaterOfItsPhCanHoldNamingItsLimit) {
+  for (const double ph : {0.0, 1.0, 2.0}) {
+    SCOPED_TRACE(ph);
+    const WaterError error = ErrorOf(
+        [&] { ComputeCcpp(ConstantsAt(25), {.ph = ph, .calcium = 2e-3, .alkalinity = 3e-3}); });
+    EXPECT_EQ(error.Limit(), WaterLimit::CarbonDioxidePressure);
+    EXPECT_EQ(error.Ph(), ph);
+    const std::string message = error.what();
+    EXPECT_NE(message.find("above the 1 atm of real water"), std::string::npos) << message;
+    const std::string named = "the alkalinity can be at most ";
+    const auto at = message.find(named);
+    ASSERT_NE(at, std::string::npos) << message;
+    EXPECT_NE(message.find("eq/kgw, not 0.003"), std::string::npos) << message;
+    const double most = std::stod(message.substr(at + named.size()));
+    const double hydrogen = std::pow(10.0, -ph);
+    EXPECT_LT(most, -hydrogen);
+    EXPECT_GT(most, -1.5 * hydrogen);
+  }
+}
+
+// The limit of the ionic strength is the water's the row reports: calcite
+// leaving a water supersaturated beyond 1.2 mol/kgw brings it back within.
+TEST(RealWater, HoldsTheIonicStrengthLimitToTheWaterAfterCalcitePrecipitates) {
+  const HeldPhWater water{.totalCarbonate = 0.05, .totalCalcium = 0.05, .sodiumChloride = 1.1};
+  const WaterConstants constants = ConstantsAt(25);
+  for (const double ph : {8.0, 9.0}) {
+    SCOPED_TRACE(ph);
+    const GivenWater given{.lnHydrogen = -ph * kLn10,
+                           .calcium = water.totalCalcium,
+                           .carbonate = water.totalCarbonate,
+                           .sodiumChloride = water.sodiumChloride};
+    SolvedWater before;
+    ASSERT_TRUE(SolveGivenWater(constants, given, ColdStart(constants, given), before));
+    EXPECT_GT(before.sums.ionicStrength.value, kMaxIonicStrength);
+    const HeldPhRow row = PrecipitateAtHeldPh(constants, water, ph);
+    EXPECT_GT(row.precipitated, 0.04);
+    EXPECT_LE(row.ionicStrength, kMaxIonicStrength);
+  }
+}
+
+// Numbers in messages read as the user typed them: the pH a walk reaches
+// without its drift, a typed value as typed, a computed one short.
+TEST(RealWater, WritesNumbersInMessagesAsTyped) {
+  struct Case {
+    std::string (*text)(double);
+    double value;
+    const char* written;
+  };
+  const std::vector<Case> cases = {
+      {PhText, 15.000000000000002, "15"},
+      {PhText, 14 - 155 * 0.001 + 1e-13, "13.845"},
+      {PhText, 2.3e-12, "0"},
+      {PhText, -2.3e-12, "0"},
+      {PhText, 7.125, "7.125"},
+      {PhText, 1e300, "1e+300"},
+      {NumberText, 0.1 + 0.2, "0.3"},
+      {NumberText, 1e-3, "0.001"},
+      {NumberText, 101.5, "101.5"},
+      {NumberText, 1.2345678901234, "1.2345678901234"},
+      {ComputedText, 1.7672540820229965, "1.76725"},
+      {ComputedText, 314.87738794529076, "314.877"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.written);
+    EXPECT_EQ(c.text(c.value), c.written);
+  }
 }
 
 // The water after a CCPP, per its own kilogram of water.
