@@ -226,6 +226,20 @@ void RealWaterWindowTest::refusesImpossibleWatersInItsOwnWords() {
            qPrintable(Problem(window)));
   Retype(window, "backgroundValue", QStringLiteral("0"));
 
+  // A text that is not a number gets the main window's hints.
+  const QString separator = QLocale::system().decimalPoint();
+  Retype(window, "totalCarbonate",
+         separator == QStringLiteral(",") ? QStringLiteral("0.001") : QStringLiteral("0,001"));
+  Click(window, "calculate");
+  QVERIFY2(Problem(window).contains(QStringLiteral("小数点に「%1」を使います").arg(separator)),
+           qPrintable(Problem(window)));
+  // Typed as an input method would commit it: QTest types Latin-1 only.
+  Find<QLineEdit>(window, "totalCarbonate")
+      ->setText(QStringLiteral("０") + separator + QStringLiteral("001"));
+  Click(window, "calculate");
+  QVERIFY2(Problem(window).contains(QStringLiteral("全角の数字や小数点が含まれています")),
+           qPrintable(Problem(window)));
+
   Retype(window, "ccppPh", QStringLiteral("2"));
   Retype(window, "ccppCalcium", Number(2e-3, 'g', 6));
   Retype(window, "ccppAlkalinity", Number(3e-3, 'g', 6));

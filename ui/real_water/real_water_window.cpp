@@ -31,6 +31,7 @@
 #include "ui/app_setup/window_caption.h"
 #include "ui/chart_plot/chart_plot.h"
 #include "ui/chart_plot/round_ticker.h"
+#include "ui/commands/problem_message.h"
 #include "ui/commands/water_commands.h"
 #include "ui/file_saving/csv_saving.h"
 #include "ui/file_saving/file_saving.h"
@@ -288,9 +289,10 @@ namespace {
 // A problem of real water in the window's words.
 QString ProblemOf(const WaterProblem& problem, const WaterInputTexts& texts) {
   if (const auto* input = std::get_if<WaterInputError>(&problem)) {
-    return QStringLiteral("%1 を数値として読めません（「%2」）。")
+    return QStringLiteral("%1 を数値として読めません（「%2」）。%3")
         .arg(QString::fromUtf8(WaterInputOf(input->input).caption),
-             QString::fromStdString(texts[input->input]));
+             QString::fromStdString(texts[input->input]),
+             QString::fromStdString(ConversionHints(input->error)));
   }
   if (const auto* refusal = std::get_if<RunRefusal>(&problem)) {
     if (refusal->reason == RefusalReason::ZeroStep) return QStringLiteral("pH 刻みが 0 です。");
