@@ -22,6 +22,21 @@ std::string ArgumentName(WaterInput input, std::span<const WaterInput> inputs) {
   return std::string(operand) + " (argument " + std::to_string(place + 1) + ")";
 }
 
+// water/'s messages write their numbers with "."; the user reads and typed
+// them with the locale's separator. A point between two digits is a
+// decimal point in them, never the end of a sentence.
+std::string WithSeparator(std::string text, std::string_view separator) {
+  if (separator == ".") return text;
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+    if (text[i] == '.' && isDigit(text[i - 1]) && isDigit(text[i + 1])) {
+      text.replace(i, 1, separator);
+      i += separator.size() - 1;
+    }
+  }
+  return text;
+}
+
 std::string Describe(const water::WaterError& error) {
   return (error.IsRefusal() ? "refused: " : "calculation failed: ") + std::string(error.what());
 }
@@ -48,7 +63,8 @@ std::string Describe(const UncomputedPhRun& run) {
          ", the first: " + run.first.what();
 }
 
-std::vector<std::string> Describe(const WaterProblem& problem, std::span<const WaterInput> inputs) {
+std::vector<std::string> Describe(const WaterProblem& problem, std::span<const WaterInput> inputs,
+                                  std::string_view separator) {
   if (const auto* unread = std::get_if<WaterInputError>(&problem)) {
     return {DescribeRunError(unread->error, ArgumentName(unread->input, inputs))};
   }
@@ -58,10 +74,12 @@ std::vector<std::string> Describe(const WaterProblem& problem, std::span<const W
   if (const auto* reversed = std::get_if<ReversedPhRange>(&problem)) return {Describe(*reversed)};
   if (const auto* uncomputed = std::get_if<UncomputedPhs>(&problem)) {
     std::vector<std::string> lines;
-    for (const UncomputedPhRun& run : uncomputed->runs) lines.push_back(Describe(run));
+    for (const UncomputedPhRun& run : uncomputed->runs) {
+      lines.push_back(WithSeparator(Describe(run), separator));
+    }
     return lines;
   }
-  return {Describe(std::get<water::WaterError>(problem))};
+  return {WithSeparator(Describe(std::get<water::WaterError>(problem)), separator)};
 }
 
 // The sweep as it is computed: a table begins with its first row, so that
@@ -148,8 +166,9 @@ WaterInputTexts TextsOf(const TableArguments& arguments, std::span<const WaterIn
 
 template <class View>
 WaterTableOutcome OutcomeOf(RunOutcome outcome, const View& view,
-                            std::span<const WaterInput> inputs) {
-  return {outcome, view.Problem() ? Describe(*view.Problem(), inputs) : std::vector<std::string>()};
+                            std::span<const WaterInput> inputs, std::string_view separator) {
+  return {outcome, view.Problem() ? Describe(*view.Problem(), inputs, separator)
+                                  : std::vector<std::string>()};
 }
 
 }  // namespace
@@ -166,12 +185,12 @@ WaterTableOutcome RunWaterTable(const TableArguments& arguments, std::string_vie
   const bool csv = arguments.output == TableOutput::Csv;
   if (arguments.model == TableModel::Ccpp) {
     TerminalCcppView view(csv, decimalSeparator, out);
-    return OutcomeOf(CcppCommand(view, texts, decimalSeparator), view, inputs);
+    return OutcomeOf(CcppCommand(view, texts, decimalSeparator), view, inputs, decimalSeparator);
   }
   TerminalSweepView view(csv, decimalSeparator, out);
   const RunOutcome outcome = WaterSweepCommand(view, texts, decimalSeparator);
   view.Finish();
-  return OutcomeOf(outcome, view, inputs);
+  return OutcomeOf(outcome, view, inputs, decimalSeparator);
 }
 
 }  // namespace dorvex

@@ -461,6 +461,12 @@ elif has_comma_locale "water: a point in a comma locale"; then
     'TOTAL_CARBONATE (argument 1).*expect "," as the decimal separator' --water 0.001 0,001 6 12 1
   LC_ALL=$comma_locale failing "ccpp: a point in a comma locale names the comma" 1 \
     '--temperature.*expect "," as the decimal separator' --ccpp --temperature 12.5 8 2e-3 3e-3
+  LC_ALL=$comma_locale failing "water: a comma locale's messages write its numbers as typed" 2 \
+    '^dorvex-table: refused: temperature 101,5 °C is outside the range of real water, 0 to 100 °C$' \
+    --water --temperature 101,5 0,001 0,001 6 12 1
+  LC_ALL=$comma_locale run --water 0,001 0,001 13,2 15,3 0,1
+  check "water: a comma locale's pHs and limits in messages with its comma" test "$status" = 2 -a \
+    "$(grep -c 'pH 15,3 to 13,9, the first: at pH 15,3 .* above the limit of real water, 1,2 mol/kgw$' "$err")" = 1
 fi
 failing "water: four arguments" 2 "expected 5 arguments" --water 0.001 0.001 6 12
 failing "ccpp: four arguments" 2 "expected 3 arguments" --ccpp 8 2e-3 3e-3 1
