@@ -244,7 +244,8 @@ void RealWaterWindowTest::refusesImpossibleWatersInItsOwnWords() {
   Retype(window, "ccppCalcium", Number(2e-3, 'g', 6));
   Retype(window, "ccppAlkalinity", Number(3e-3, 'g', 6));
   Click(window, "calculateCcpp");
-  QVERIFY2(Problem(window).contains(QStringLiteral("1 atm を超える CO2")),
+  QVERIFY2(Problem(window).contains(QStringLiteral("1 atm を超える CO2")) &&
+               Problem(window).contains(QStringLiteral("アルカリ度が高すぎ")),
            qPrintable(Problem(window)));
 }
 

@@ -91,7 +91,7 @@ QString ProblemText(const water::WaterError& error) {
     case water::WaterLimit::CarbonDioxidePressure:
       return QStringLiteral(
                  "pH %1 の水は 1 atm を超える CO2 を含むことになります。"
-                 "実際の水のモデルの範囲外です。")
+                 "この pH にはアルカリ度が高すぎ、実際の水のモデルの範囲外です。")
           .arg(ph);
     case water::WaterLimit::Convergence:
       return QStringLiteral("pH %1 で平衡計算が収束しませんでした。").arg(ph);
