@@ -57,7 +57,7 @@ constexpr std::string_view kUsageAfterFirstLine =
     "  --version   show the version\n"
     "  --          end of options (for a PH_MIN such as -1 it is not needed)\n"
     "\n"
-    "Options may stand anywhere among the arguments.\n"
+    "Options may stand anywhere among the arguments; none may be given twice.\n"
     "\n"
     "Real water (temperature, activity coefficients and ion pairs as PHREEQC 3.8.9\n"
     "computes them with phreeqc.dat; 1 atm, calcite, a background of NaCl):\n"
@@ -70,9 +70,13 @@ constexpr std::string_view kUsageAfterFirstLine =
     "              CCPP in mol/kgw and mg/L as CaCO3, pH at equilibrium, initial\n"
     "              saturation index; negative: calcite the water would dissolve\n"
     "  --temperature T  water temperature in degrees Celsius, 0 to 100 (default 25)\n"
-    "  --nacl M    background NaCl in mol/kgw (default 0)\n"
-    "A real-water table outside the model's range (temperature, ionic strength\n"
-    "above 1.2 mol/kgw, totals not above zero) is refused.\n"
+    "  --nacl M    background NaCl in mol/kgw, 0 or above and below 1.2 (default 0)\n"
+    "A real-water table outside the model's range (temperature, totals not above\n"
+    "zero, ionic strength above 1.2 mol/kgw after calcite precipitates) is\n"
+    "refused, as are a CCPP water that would hold CO2 above 1 atm and a --water\n"
+    "range the wrong way round for its step. A --water sweep writes every pH it\n"
+    "can compute and names each run of pH values it cannot, and why, on\n"
+    "standard error.\n"
     "  --analysis FILE  analyse each water of FILE, a CSV (\".\" decimal point)\n"
     "              or an .xlsx workbook (its first worksheet; number cells or\n"
     "              text as in the CSV), with a header row naming its columns:\n"
@@ -88,9 +92,11 @@ constexpr std::string_view kUsageAfterFirstLine =
     "              of a water that has no results\n"
     "\n"
     "Exit status: 0 done, 1 the calculation failed (--analysis: a water could\n"
-    "not be read or computed), 2 misuse or a refused run (--analysis: a file that\n"
-    "cannot be used, or a water refused), 3 standard output or the --xlsx file\n"
-    "could not be written.\n";
+    "not be read or computed; --water: a pH did not converge, even when other\n"
+    "rows were written), 2 misuse or a refused run (--analysis: a file that\n"
+    "cannot be used, or a water refused; --water: a pH refused, even when other\n"
+    "rows were written), 3 standard output or the --xlsx file could not be\n"
+    "written.\n";
 
 // The operands of the default model, as kInputs names them.
 std::string DefaultOperands() {
@@ -268,7 +274,9 @@ int main(int argc, char** argv) {
     }
     const WaterTableOutcome outcome = RunWaterTable(arguments, UserDecimalSeparator(), out);
     const int status = FinishOutput(out, outBuffer, RunStatus(outcome.outcome));
-    if (!outcome.problem.empty()) std::cerr << "dorvex-table: " << outcome.problem << "\n";
+    for (const std::string& problem : outcome.problems) {
+      std::cerr << "dorvex-table: " << problem << "\n";
+    }
     return status;
   }
   if (arguments.operands.size() != kInputCount) {

@@ -102,8 +102,10 @@ std::variant<TableArguments, ArgumentMisuse> ParseTableArguments(
       return ArgumentMisuse{"unknown option " + std::string(word)};
     }
   }
+  // The last of two values would win unseen, and which one the user meant
+  // cannot be known.
+  if (repeated) return ArgumentMisuse{std::string(*repeated) + " is given twice"};
   if (analysis) {
-    if (repeated) return ArgumentMisuse{std::string(*repeated) + " is given twice"};
     if (water || ccpp) return ArgumentMisuse{"--analysis excludes --water and --ccpp"};
     if (arguments.output == TableOutput::Report) {
       return ArgumentMisuse{"--analysis has no printed report"};

@@ -40,8 +40,7 @@ struct ArgumentMisuse {
 // --temperature and --nacl take the next word (or the text after "=") as
 // their value, and belong to real water (--water or --ccpp) only.
 // --xlsx and --analysis take the word after them as their file, or the text
-// after "=". --analysis takes no operands, and none of its options may be
-// given twice.
+// after "=". --analysis takes no operands. No option may be given twice.
 std::variant<TableArguments, ArgumentMisuse> ParseTableArguments(
     std::span<const std::string_view> words);
 

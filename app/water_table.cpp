@@ -22,19 +22,68 @@ std::string ArgumentName(WaterInput input, std::span<const WaterInput> inputs) {
   return std::string(operand) + " (argument " + std::to_string(place + 1) + ")";
 }
 
-std::string Describe(const WaterProblem& problem, std::span<const WaterInput> inputs) {
-  if (const auto* unread = std::get_if<WaterInputError>(&problem)) {
-    return DescribeRunError(unread->error, ArgumentName(unread->input, inputs));
+// water/'s messages write their numbers with "."; the user reads and typed
+// them with the locale's separator. A point between two digits is a
+// decimal point in them, never the end of a sentence.
+std::string WithSeparator(std::string text, std::string_view separator) {
+  if (separator == ".") return text;
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+    if (text[i] == '.' && isDigit(text[i - 1]) && isDigit(text[i + 1])) {
+      text.replace(i, 1, separator);
+      i += separator.size() - 1;
+    }
   }
-  if (const auto* refusal = std::get_if<RunRefusal>(&problem)) {
-    return DescribeRefusal(refusal->reason);
-  }
-  const auto& error = std::get<water::WaterError>(problem);
+  return text;
+}
+
+std::string Describe(const water::WaterError& error) {
   return (error.IsRefusal() ? "refused: " : "calculation failed: ") + std::string(error.what());
 }
 
-// The sweep as it is computed: a table begins with its first row, or at its
-// end if it completes without one, so that a refused table writes nothing.
+std::string Describe(const ReversedPhRange& range) {
+  const std::string phMin = ArgumentName(WaterInput::PhMin, kWaterSweepInputs);
+  const std::string phMax = ArgumentName(WaterInput::PhMax, kWaterSweepInputs);
+  if (range.negativeStep) {
+    return "refused: " + phMin + " " + range.phMin + " is below " + phMax + " " + range.phMax +
+           " while PH_STEP " + range.phStep +
+           " is below zero, which walks up from PH_MAX to PH_MIN: no pH lies on that way";
+  }
+  return "refused: " + phMin + " " + range.phMin + " is above " + phMax + " " + range.phMax +
+         "; the sweep walks down from PH_MAX to PH_MIN, so give the lower pH as PH_MIN";
+}
+
+// A run of pHs without rows: a single one as its problem says it, several
+// with their first and last pH before the problem of the first.
+std::string Describe(const UncomputedPhRun& run) {
+  if (run.count == 1) return Describe(run.first);
+  const std::string kind = run.first.IsRefusal() ? "refused" : "calculation failed";
+  return kind + " at " + std::to_string(run.count) + " pH values, pH " +
+         water::PhText(run.first.Ph().value_or(0)) + " to " + water::PhText(run.lastPh) +
+         ", the first: " + run.first.what();
+}
+
+std::vector<std::string> Describe(const WaterProblem& problem, std::span<const WaterInput> inputs,
+                                  std::string_view separator) {
+  if (const auto* unread = std::get_if<WaterInputError>(&problem)) {
+    return {DescribeRunError(unread->error, ArgumentName(unread->input, inputs))};
+  }
+  if (const auto* refusal = std::get_if<RunRefusal>(&problem)) {
+    return {DescribeRefusal(refusal->reason)};
+  }
+  if (const auto* reversed = std::get_if<ReversedPhRange>(&problem)) return {Describe(*reversed)};
+  if (const auto* uncomputed = std::get_if<UncomputedPhs>(&problem)) {
+    std::vector<std::string> lines;
+    for (const UncomputedPhRun& run : uncomputed->runs) {
+      lines.push_back(WithSeparator(Describe(run), separator));
+    }
+    return lines;
+  }
+  return {WithSeparator(Describe(std::get<water::WaterError>(problem)), separator)};
+}
+
+// The sweep as it is computed: a table begins with its first row, so that
+// a sweep without one writes nothing.
 class TerminalSweepView final : public WaterSweepView {
  public:
   TerminalSweepView(bool csv, std::string_view separator, std::ostream& out)
@@ -55,10 +104,7 @@ class TerminalSweepView final : public WaterSweepView {
   bool StopRequested() const override { return false; }
   void ReportProblem(const WaterProblem& problem) override { problem_ = problem; }
 
-  void Finish(RunOutcome outcome) {
-    if (!begun_ && outcome == RunOutcome::Completed) BeginTable();
-    WritePending();
-  }
+  void Finish() { WritePending(); }
   const std::optional<WaterProblem>& Problem() const { return problem_; }
 
  private:
@@ -120,8 +166,9 @@ WaterInputTexts TextsOf(const TableArguments& arguments, std::span<const WaterIn
 
 template <class View>
 WaterTableOutcome OutcomeOf(RunOutcome outcome, const View& view,
-                            std::span<const WaterInput> inputs) {
-  return {outcome, view.Problem() ? Describe(*view.Problem(), inputs) : std::string()};
+                            std::span<const WaterInput> inputs, std::string_view separator) {
+  return {outcome, view.Problem() ? Describe(*view.Problem(), inputs, separator)
+                                  : std::vector<std::string>()};
 }
 
 }  // namespace
@@ -138,12 +185,12 @@ WaterTableOutcome RunWaterTable(const TableArguments& arguments, std::string_vie
   const bool csv = arguments.output == TableOutput::Csv;
   if (arguments.model == TableModel::Ccpp) {
     TerminalCcppView view(csv, decimalSeparator, out);
-    return OutcomeOf(CcppCommand(view, texts, decimalSeparator), view, inputs);
+    return OutcomeOf(CcppCommand(view, texts, decimalSeparator), view, inputs, decimalSeparator);
   }
   TerminalSweepView view(csv, decimalSeparator, out);
   const RunOutcome outcome = WaterSweepCommand(view, texts, decimalSeparator);
-  view.Finish(outcome);
-  return OutcomeOf(outcome, view, inputs);
+  view.Finish();
+  return OutcomeOf(outcome, view, inputs, decimalSeparator);
 }
 
 }  // namespace dorvex

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/table_arguments.h"
 #include "run/water_input_table.h"
@@ -15,17 +16,20 @@ namespace dorvex {
 // first: kWaterSweepInputs or kCcppInputs.
 std::span<const WaterInput> WaterTableInputs(TableModel model);
 
-// How a real-water table ended and, unless it completed, the problem in words.
+// How a real-water table ended and, unless it completed, the problem in
+// words: a line each, for standard error.
 struct WaterTableOutcome {
   RunOutcome outcome = RunOutcome::Completed;
-  std::string problem;
+  std::vector<std::string> problems;
 };
 
 // Real water in the terminal: the sweep of --water or the CCPP of --ccpp,
 // through the commands the real-water window uses. The operands and options
 // are read in the user's number settings; the table goes to `out` as aligned
-// text with the user's decimal separator, or as CSV. A sweep that stops keeps
-// the rows it has written; one refused before its first row writes nothing.
+// text with the user's decimal separator, or as CSV. A sweep writes every
+// row it can compute; the pHs it cannot are named in the problem's lines,
+// one line for each run of them. One refused before its first row, or
+// without a row, writes nothing.
 // The caller has checked the number of operands.
 WaterTableOutcome RunWaterTable(const TableArguments& arguments, std::string_view decimalSeparator,
                                 std::ostream& out);

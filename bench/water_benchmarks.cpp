@@ -28,10 +28,13 @@ void WaterSweepFigure(benchmark::State& state) {
   double precipitated = 0;
   for (auto _ : state) {
     rows = 0;
-    water::RunWaterSweep(inputs, [&](const water::HeldPhRow& row) {
-      ++rows;
-      precipitated += row.precipitated;
-    });
+    water::RunWaterSweep(
+        inputs,
+        [&](const water::HeldPhRow& row) {
+          ++rows;
+          precipitated += row.precipitated;
+        },
+        [](const water::WaterError&) {});
     benchmark::DoNotOptimize(precipitated);
   }
   if (rows != 10'000) state.SkipWithError("the sweep does not have 10^4 rows");

@@ -130,7 +130,8 @@ bool HasFullWidthDigits(std::string_view text) {
 
 }  // namespace
 
-double ParseInput(std::string_view text, std::string_view decimalSeparator, InputField field) {
+double ParseInput(std::string_view text, std::string_view decimalSeparator,
+                  std::optional<InputField> field) {
   try {
     return ParseNumber(text, decimalSeparator);
   } catch (const RunError& error) {

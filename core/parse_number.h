@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "core/run_error.h"
@@ -14,7 +15,10 @@ namespace dorvex {
 // becomes zero or a subnormal value, which is not an error.
 double ParseNumber(std::string_view text, std::string_view decimalSeparator);
 
-// ParseNumber for one of the run's inputs: a failure names that input.
-double ParseInput(std::string_view text, std::string_view decimalSeparator, InputField field);
+// ParseNumber for a text the user typed: a failure names the input `field`
+// when there is one, and says when the text would have converted with the
+// other decimal separator or holds full-width digits.
+double ParseInput(std::string_view text, std::string_view decimalSeparator,
+                  std::optional<InputField> field);
 
 }  // namespace dorvex

@@ -53,7 +53,27 @@ void RequireNoNonNumber(std::string_view text) {
 
 bool IsRefusal(const WaterProblem& problem) {
   if (const auto* error = std::get_if<water::WaterError>(&problem)) return error->IsRefusal();
-  return std::holds_alternative<RunRefusal>(problem);
+  if (const auto* uncomputed = std::get_if<UncomputedPhs>(&problem)) {
+    for (const UncomputedPhRun& run : uncomputed->runs) {
+      if (!run.first.IsRefusal()) return false;
+    }
+    return true;
+  }
+  return std::holds_alternative<RunRefusal>(problem) ||
+         std::holds_alternative<ReversedPhRange>(problem);
+}
+
+// The pHs a sweep could not compute, as many as it reported; none where it
+// reported something else.
+std::uint64_t UncomputedCount(const RecordingWaterView& view) {
+  std::uint64_t count = 0;
+  for (const WaterProblem& problem : view.problems) {
+    if (const auto* uncomputed = std::get_if<UncomputedPhs>(&problem)) {
+      Require(!uncomputed->runs.empty());
+      for (const UncomputedPhRun& run : uncomputed->runs) count += run.count;
+    }
+  }
+  return count;
 }
 
 // The outcome and the problem agree: a completed or stopped calculation
@@ -87,7 +107,11 @@ void CheckSweep(RunOutcome outcome, const RecordingWaterView& view, std::string_
   Require(begun != nullptr);
   const std::uint64_t announced = begun->rowCount;
   Require(view.rows.size() <= announced);
-  if (outcome == RunOutcome::Completed) Require(view.rows.size() == announced);
+  // Every pH of a sweep that ran to its end has a row or is named.
+  const std::uint64_t uncomputed = UncomputedCount(view);
+  if (outcome == RunOutcome::Completed || uncomputed != 0) {
+    Require(view.rows.size() + uncomputed == announced);
+  }
   if (outcome == RunOutcome::Cancelled) Require(view.rows.size() == stopAfter);
   std::string text = WaterSweepTextHeader();
   std::string csv(kWaterSweepCsvHeader);

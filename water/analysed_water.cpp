@@ -9,6 +9,7 @@
 #include "water/given_water.h"
 #include "water/ln10.h"
 #include "water/reaction_network.h"
+#include "water/water_error.h"
 
 namespace dorvex::water {
 namespace {
@@ -311,6 +312,55 @@ double OxygenPerKilogramWater(const SolvedAnalysedWater& water) {
   return kWaterMolesPerKilogram + water.sums.oxygen.value;
 }
 
+// The alkalinity the water has without carbonate: its hydroxide and
+// hydroxo pairs less its H+ and protonated anions, at the ionic strength of
+// its totals. An alkalinity not above it leaves carbonate nothing.
+double AlkalinityWithoutCarbonate(const WaterConstants& constants, const WaterTotals& t,
+                                  double ph) {
+  const double ionicStrength = 0.5 * (4 * (t.calcium + t.magnesium + t.sulphate) + t.sodium +
+                                      t.potassium + t.chloride + t.nitrate);
+  const ActivityModel activity(constants.debyeHuckel, ionicStrength);
+  const double lnDivalentGamma = activity.Davies(2).value;
+  const MasterState state{.lnCalcium = std::log(t.calcium) + lnDivalentGamma,
+                          .lnCarbonate = -std::numeric_limits<double>::infinity(),
+                          .lnHydrogen = -ph * kLn10,
+                          .sodium = t.sodium,
+                          .chloride = t.chloride,
+                          .magnesium = t.magnesium,
+                          .potassium = t.potassium,
+                          .lnSulphate = t.sulphate > 0 ? std::log(t.sulphate) + lnDivalentGamma
+                                                       : -std::numeric_limits<double>::infinity(),
+                          .nitrate = t.nitrate,
+                          .lnIonicStrength = std::log(std::max(ionicStrength, 1e-9)),
+                          .lnWater = 0};
+  return SpeciateAnalysed(state, constants).alkalinity.value;
+}
+
+// log10 pCO2 the alkalinity needs at the pH, ideally: its carbonate
+// alkalinity as bicarbonate and carbonate, the CO2 in equilibrium with them.
+double EstimatedLogCarbonDioxidePressure(const WaterConstants& constants,
+                                         double carbonateAlkalinity, double ph) {
+  const auto& k = constants.logK.species;
+  const double bicarbonatePerCarbonate = std::pow(10.0, k[SpeciesIndex("HCO3-")] - ph);
+  const double bicarbonate =
+      carbonateAlkalinity * bicarbonatePerCarbonate / (2 + bicarbonatePerCarbonate);
+  const double logCarbonDioxide =
+      std::log10(bicarbonate) + k[SpeciesIndex("CO2")] - k[SpeciesIndex("HCO3-")] - ph;
+  return logCarbonDioxide - constants.logK.carbonDioxideGas;
+}
+
+// The most alkalinity a water can hold at the pH with CO2 at 1 atm, by the
+// estimate above turned round.
+double MaxAlkalinityAtOneAtmosphere(const WaterConstants& constants, double withoutCarbonate,
+                                    double ph) {
+  const auto& k = constants.logK.species;
+  const double bicarbonatePerCarbonate = std::pow(10.0, k[SpeciesIndex("HCO3-")] - ph);
+  const double logBicarbonate = kMaxLogCarbonDioxidePressure + constants.logK.carbonDioxideGas -
+                                k[SpeciesIndex("CO2")] + k[SpeciesIndex("HCO3-")] + ph;
+  return withoutCarbonate +
+         std::pow(10.0, logBicarbonate) * (2 + bicarbonatePerCarbonate) / bicarbonatePerCarbonate;
+}
+
 }  // namespace
 
 bool SolveAnalysedAtPh(const WaterConstants& constants, const WaterTotals& totals, double ph,
@@ -442,6 +492,31 @@ double LogCarbonDioxidePressure(const WaterConstants& constants, const SolvedAna
   const MasterState& s = water.state;
   return LogCarbonDioxidePressure(constants, s.lnCarbonate.value, s.lnHydrogen.value,
                                   s.lnWater.value);
+}
+
+void RefuseImpossibleAlkalinity(const WaterConstants& constants, const WaterTotals& totals,
+                                double ph, double alkalinity) {
+  const double withoutCarbonate = AlkalinityWithoutCarbonate(constants, totals, ph);
+  if (withoutCarbonate >= alkalinity) {
+    throw WaterError(WaterLimit::Total,
+                     "at pH " + PhText(ph) + " the alkalinity " + NumberText(alkalinity) +
+                         " eq/kgw is not above the " + ComputedText(withoutCarbonate) +
+                         " eq/kgw the water has without carbonate, which leaves no carbonate",
+                     ph);
+  }
+  // Far beyond 1 atm the solve itself goes astray; near it, the solved
+  // water decides.
+  constexpr double kClearlyBeyond = 0.5;
+  const double estimated =
+      EstimatedLogCarbonDioxidePressure(constants, alkalinity - withoutCarbonate, ph);
+  if (estimated > kMaxLogCarbonDioxidePressure + kClearlyBeyond) {
+    const double most = MaxAlkalinityAtOneAtmosphere(constants, withoutCarbonate, ph);
+    throw WaterError(WaterLimit::CarbonDioxidePressure,
+                     CarbonDioxidePressureProblem(estimated, "at pH " + PhText(ph) + " the water") +
+                         ": at this pH the alkalinity can be at most " + ComputedText(most) +
+                         " eq/kgw, not " + NumberText(alkalinity),
+                     ph);
+  }
 }
 
 }  // namespace dorvex::water

@@ -97,6 +97,13 @@ bool EquilibrateWithCalcite(const WaterConstants& constants, const SolvedAnalyse
 bool EquilibrateWithCalciteAndGas(const WaterConstants& constants, const SolvedAnalysedWater& water,
                                   double logPartialPressure, ReactedWater& reacted);
 
+// The refusals (WaterError) of an alkalinity no water at the pH can hold,
+// found before any solve: one not above what the water has without
+// carbonate (its hydroxide), and one that would need CO2 clearly above the
+// model's 1 atm, whose message names the most alkalinity the pH allows.
+void RefuseImpossibleAlkalinity(const WaterConstants& constants, const WaterTotals& totals,
+                                double ph, double alkalinity);
+
 // log10 pCO2 (atm) of a solved water: the saturation index of CO2(g).
 double LogCarbonDioxidePressure(const WaterConstants& constants, const SolvedAnalysedWater& water);
 

@@ -21,11 +21,12 @@ CcppResult ComputeCcpp(const WaterConstants& constants, const CcppWater& water) 
                                       .carbonateGiven = CarbonateGiven::Alkalinity,
                                       .carbonate = water.alkalinity,
                                       .sodiumChloride = water.sodiumChloride});
+    RefuseImpossibleAlkalinity(constants, totals, water.ph, water.alkalinity);
     ThrowNotConverged(water.ph);
   }
   RequireIonicStrength(before.sums.ionicStrength.value, water.ph);
   RequireCarbonDioxidePressure(LogCarbonDioxidePressure(constants, before),
-                               "at pH " + NumberText(water.ph) + " the water", water.ph);
+                               "at pH " + PhText(water.ph) + " the water", water.ph);
   const double saturationIndex =
       (before.masters[kMasterLnCalcium] + before.masters[kMasterLnCarbonate]) / kLn10 -
       constants.logK.calcite;

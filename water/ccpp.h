@@ -31,10 +31,12 @@ struct CcppResult {
 // electroneutral by its counter-ion, reaches equilibrium with calcite in a
 // closed system (nothing enters or leaves but calcite; the pH floats).
 // The CCPP is per the 1 kg of water before, as PHREEQC reports it.
-// Refuses (WaterError) calcium or alkalinity not above zero, a negative
-// background, an ionic strength above the limit and a water that would hold
-// CO2 above 1 atm (pH 3 with alkalinity 3e-3: some 300 atm); a solve that does not
-// converge is a WaterError naming the water's pH.
+// Refuses (WaterError) calcium or alkalinity not above zero, a background
+// outside its range, an ionic strength above the limit and
+// an alkalinity the pH cannot hold: one its hydroxide alone exceeds, or one
+// that would need CO2 above 1 atm (pH 3 with alkalinity 3e-3: some 300 atm;
+// at pH 2 no alkalinity above zero can be). A solve that does not converge
+// is a WaterError naming the water's pH.
 CcppResult ComputeCcpp(const WaterConstants& constants, const CcppWater& water);
 
 }  // namespace dorvex::water

@@ -115,8 +115,8 @@ void RefuseImpossibleWater(const WaterConstants& constants, const GivenWater& wa
   if (SolveGivenWater(constants, bare, ColdStart(constants, bare), solved) &&
       solved.sums.alkalinity.value >= water.carbonate) {
     throw WaterError(WaterLimit::Total,
-                     "at pH " + NumberText(ph) + " the alkalinity " + NumberText(water.carbonate) +
-                         " eq/kgw is not above the " + NumberText(solved.sums.alkalinity.value) +
+                     "at pH " + PhText(ph) + " the alkalinity " + NumberText(water.carbonate) +
+                         " eq/kgw is not above the " + ComputedText(solved.sums.alkalinity.value) +
                          " eq/kgw of the water's hydroxide alone, which leaves no carbonate",
                      ph);
   }

@@ -172,12 +172,12 @@ HeldPhRow SolveAtPh(const WaterConstants& constants, const HeldPhWater& water, d
     RefuseImpossibleWater(constants, given);
     ThrowNotConverged(ph);
   }
-  RequireIonicStrength(before.sums.ionicStrength.value, ph);
   // The water of the row is the electroneutral one: its saturation index is
   // the one reported, and decides whether calcite precipitates.
   const double saturationIndex = SaturationIndexOf(constants, before.unknowns);
   if (!(saturationIndex > 0)) {
     warm.saturated.Reset();
+    RequireIonicStrength(before.sums.ionicStrength.value, ph);
     return {.ph = ph,
             .saturationIndex = saturationIndex,
             .precipitated = 0,
@@ -204,11 +204,15 @@ HeldPhRow SolveAtPh(const WaterConstants& constants, const HeldPhWater& water, d
   }
   if (!solved) {
     warm.saturated.Reset();
+    RequireIonicStrength(before.sums.ionicStrength.value, ph);
     ThrowNotConverged(ph);
   }
   warm.saturated.Add(after);
   warm.reagent = equations.reagent;
   const SpeciesSums sums = Speciate(equations.State(AsConstants(after)), constants);
+  // The limit holds for the water the row reports: the supersaturated water
+  // before it is a step of the calculation, and calcite leaving it lowers
+  // its ionic strength.
   RequireIonicStrength(sums.ionicStrength.value, ph);
   return {.ph = ph,
           .saturationIndex = saturationIndex,
@@ -235,12 +239,20 @@ HeldPhRow PrecipitateAtHeldPh(const WaterConstants& constants, const HeldPhWater
 }
 
 void RunWaterSweep(const WaterSweepInputs& inputs,
-                   const std::function<void(const HeldPhRow&)>& onRow) {
+                   const std::function<void(const HeldPhRow&)>& onRow,
+                   const std::function<void(const WaterError&)>& onUncomputed) {
   const WaterConstants constants = ConstantsAt(inputs.celsius);
   RequireWater(inputs.water);
   WarmStart warm;
   WalkPh(inputs.phMax, inputs.phMin, inputs.phStep, [&](double ph) {
-    onRow(SolveAtPh(constants, inputs.water, ph, warm));
+    HeldPhRow row;
+    try {
+      row = SolveAtPh(constants, inputs.water, ph, warm);
+    } catch (const WaterError& error) {
+      onUncomputed(error);
+      return true;
+    }
+    onRow(row);
     return true;
   });
 }

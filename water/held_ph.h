@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "water/water_constants.h"
+#include "water/water_error.h"
 
 namespace dorvex::water {
 
@@ -46,8 +47,12 @@ HeldPhRow PrecipitateAtHeldPh(const WaterConstants& constants, const HeldPhWater
 
 // Every row of the sweep, highest pH first, walked exactly as the default
 // model's sweep walks; each row starts from the solution of the one before.
-// A WaterError ends the sweep after the rows already handed to onRow.
+// A pH whose water is refused or does not converge goes to onUncomputed in
+// its place, and the sweep goes on: the edge of the model lies inside many
+// a range, and the rest of it is worth having. A water refused whatever its
+// pH (temperature, totals, background) is a WaterError before any row.
 void RunWaterSweep(const WaterSweepInputs& inputs,
-                   const std::function<void(const HeldPhRow&)>& onRow);
+                   const std::function<void(const HeldPhRow&)>& onRow,
+                   const std::function<void(const WaterError&)>& onUncomputed);
 
 }  // namespace dorvex::water

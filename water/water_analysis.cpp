@@ -64,64 +64,6 @@ WaterTotals TotalsOf(const AnalysedMolalities& m) {
           .nitrate = m.nitrate};
 }
 
-// The alkalinity the water has without carbonate: its hydroxide and
-// hydroxo pairs less its H+ and protonated anions, at the ionic strength of
-// its totals. An alkalinity not above it leaves carbonate nothing.
-double AlkalinityWithoutCarbonate(const WaterConstants& constants, const WaterTotals& t,
-                                  double ph) {
-  const double ionicStrength = 0.5 * (4 * (t.calcium + t.magnesium + t.sulphate) + t.sodium +
-                                      t.potassium + t.chloride + t.nitrate);
-  const ActivityModel activity(constants.debyeHuckel, ionicStrength);
-  const double lnDivalentGamma = activity.Davies(2).value;
-  const MasterState state{.lnCalcium = std::log(t.calcium) + lnDivalentGamma,
-                          .lnCarbonate = -std::numeric_limits<double>::infinity(),
-                          .lnHydrogen = -ph * kLn10,
-                          .sodium = t.sodium,
-                          .chloride = t.chloride,
-                          .magnesium = t.magnesium,
-                          .potassium = t.potassium,
-                          .lnSulphate = t.sulphate > 0 ? std::log(t.sulphate) + lnDivalentGamma
-                                                       : -std::numeric_limits<double>::infinity(),
-                          .nitrate = t.nitrate,
-                          .lnIonicStrength = std::log(std::max(ionicStrength, 1e-9)),
-                          .lnWater = 0};
-  return SpeciateAnalysed(state, constants).alkalinity.value;
-}
-
-// log10 pCO2 the alkalinity needs at the pH, ideally: its carbonate
-// alkalinity as bicarbonate and carbonate, the CO2 in equilibrium with them.
-double EstimatedLogCarbonDioxidePressure(const WaterConstants& constants,
-                                         double carbonateAlkalinity, double ph) {
-  const auto& k = constants.logK.species;
-  const double bicarbonatePerCarbonate = std::pow(10.0, k[SpeciesIndex("HCO3-")] - ph);
-  const double bicarbonate =
-      carbonateAlkalinity * bicarbonatePerCarbonate / (2 + bicarbonatePerCarbonate);
-  const double logCarbonDioxide =
-      std::log10(bicarbonate) + k[SpeciesIndex("CO2")] - k[SpeciesIndex("HCO3-")] - ph;
-  return logCarbonDioxide - constants.logK.carbonDioxideGas;
-}
-
-// The refusals that need no solve: a water that cannot be.
-void RefuseImpossibleAnalysis(const WaterConstants& constants, const WaterTotals& totals, double ph,
-                              double alkalinity) {
-  const double withoutCarbonate = AlkalinityWithoutCarbonate(constants, totals, ph);
-  if (withoutCarbonate >= alkalinity) {
-    throw WaterError(WaterLimit::Total,
-                     "at pH " + NumberText(ph) + " the alkalinity " + NumberText(alkalinity) +
-                         " eq/kgw is not above the " + NumberText(withoutCarbonate) +
-                         " eq/kgw the water has without carbonate, which leaves no carbonate",
-                     ph);
-  }
-  // Far beyond 1 atm the solve itself goes astray; near it, the solved
-  // water decides.
-  constexpr double kClearlyBeyond = 0.5;
-  const double estimated =
-      EstimatedLogCarbonDioxidePressure(constants, alkalinity - withoutCarbonate, ph);
-  if (estimated > kMaxLogCarbonDioxidePressure + kClearlyBeyond) {
-    RequireCarbonDioxidePressure(estimated, "at pH " + NumberText(ph) + " the water", ph);
-  }
-}
-
 // The refusal of a water whose solve failed, where it lies outside the model.
 [[noreturn]] void RefuseUnsolved(const WaterTotals& t, double ph) {
   RequireIonicStrength(0.5 * (4 * (t.calcium + t.magnesium + t.sulphate) + t.sodium + t.potassium +
@@ -202,7 +144,7 @@ AnalysisResult AnalyseWater(const WaterAnalysis& analysis) {
   const AnalysedMolalities molalities = MolalitiesOf(analysis);
   const WaterTotals totals = TotalsOf(molalities);
   const double ph = analysis.ph;
-  RefuseImpossibleAnalysis(measuredAt, totals, ph, molalities.alkalinity);
+  RefuseImpossibleAlkalinity(measuredAt, totals, ph, molalities.alkalinity);
 
   SolvedAnalysedWater measured;
   if (!SolveAnalysedAtPh(measuredAt, totals, ph, molalities.alkalinity, analysis.balanceOn,
@@ -211,7 +153,7 @@ AnalysisResult AnalyseWater(const WaterAnalysis& analysis) {
   }
   RequireIonicStrength(measured.sums.ionicStrength.value, ph);
   RequireCarbonDioxidePressure(LogCarbonDioxidePressure(measuredAt, measured),
-                               "at pH " + NumberText(ph) + " the water", ph);
+                               "at pH " + PhText(ph) + " the water", ph);
   if (analysis.balanceOn == ChargeBalanceOn::Sodium) {
     RequireNotNegative("the sodium that balances the charge (mol/kgw)", measured.totals.sodium);
   } else if (analysis.balanceOn == ChargeBalanceOn::Chloride) {

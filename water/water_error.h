@@ -45,15 +45,31 @@ class WaterError : public std::runtime_error {
   std::optional<double> ph_;
 };
 
-// The shortest text that reads back as the same double, with ".".
+// A number for a message, with ".": to 15 significant digits, trailing zeros
+// dropped. A decimal typed with up to 15 digits reads as it was typed, and
+// the last bits a pH walk's additions drift by (15.000000000000002) do not
+// show, nor do the digits a computed quantity has beyond any meaning.
 std::string NumberText(double value);
+
+// A pH for a message, with ".": to kPhDecimals decimals, trailing zeros
+// dropped. A sweep's pH drifts from its typed steps by a few 1e-13 per step
+// (14 − 1000·0.014 is 2e-12, not 0); rounded, it reads as the pH the user
+// meant, and no pH has meaning that far down.
+inline constexpr int kPhDecimals = 10;
+std::string PhText(double ph);
+
+// A quantity the model computed (an ionic strength, a pressure), to 6
+// significant digits: enough to compare it with its limit, and no more.
+std::string ComputedText(double value);
 
 std::string TemperatureProblem(double celsius);
 
 // Refuses a total (mol/kgw or eq/kgw) that is not above zero.
 void RequirePositive(const char* name, double value);
 
-// Refuses a background that is negative or not a number.
+// Refuses a background that is negative, not a number, or at the limit of
+// the ionic strength or above: NaCl alone gives its own ionic strength, so
+// with any calcium at all such a water would be refused at every pH.
 void RequireBackground(double sodiumChloride);
 
 // Refuses a solved water whose ionic strength is above the limit.
@@ -63,6 +79,9 @@ void RequireIonicStrength(double ionicStrength, double ph);
 void RequireNotNegative(const char* name, double value);
 
 void RequirePh(double ph);
+
+// "`where` would hold CO2 at … atm (log pCO2 …), above the 1 atm of real water".
+std::string CarbonDioxidePressureProblem(double logPressure, const std::string& where);
 
 // Refuses a water whose CO2 would be above 1 atm; `where` says which water
 // (as given, at equilibrium with calcite).

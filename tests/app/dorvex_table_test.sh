@@ -380,6 +380,94 @@ failing "water: too many rows" 2 "more than 1000000 rows" --water 0.001 0.001 6 
 LC_ALL=C.UTF-8 run --water --temperature 100 0.001 0.001 13 11 -0.5
 check "water: rows before a refusal stay written" test "$status" = 2 -a "$(wc -l <"$out")" = 4 -a \
   "$(grep -c 'pH 12.5' "$err")" = 1
+# The edges of the model inside a range: every pH inside it is written, each
+# run of pHs outside named on a line of its own, and the status tells a
+# script that the table is not whole.
+LC_ALL=C.UTF-8 run --water 0.001 0.001 0 14 1
+check "water: pH 0 to 14 writes pH 13 down to 1" test "$status" = 2 -a \
+  "$(tail -n +2 "$out" | awk '{ printf "%s ", $1 }')" = "13.00 12.00 11.00 10.00 9.00 8.00 7.00 6.00 5.00 4.00 3.00 2.00 1.00 "
+check "water: and names pH 14 and pH 0, a line each" test "$(wc -l <"$err")" = 2 -a \
+  "$(grep -c '^dorvex-table: refused: at pH 14 the ionic strength would be 1.76[0-9]* mol/kgw, above the limit of real water, 1.2 mol/kgw$' "$err")" = 1 -a \
+  "$(grep -c '^dorvex-table: refused: at pH 0 the ionic strength' "$err")" = 1
+LC_ALL=C.UTF-8 run --water --temperature 95 --nacl 0.5 0.001 0.001 6 12 0.5
+check "water: hot and salty, pH 11.5 down to 6 written and pH 12 named" test "$status" = 2 -a \
+  "$(wc -l <"$out")" = 13 -a "$(grep -c 'at pH 12 the ionic strength' "$err")" = 1
+LC_ALL=C.UTF-8 run --water 0.001 0.001 13.2 15.3 0.1
+check "water: a run of pHs on one line, its pHs as typed, not as the walk drifts" test "$status" = 2 -a \
+  "$(wc -l <"$out")" = 8 -a "$(wc -l <"$err")" = 1 -a \
+  "$(grep -c '^dorvex-table: refused at 15 pH values, pH 15.3 to 13.9, the first: at pH 15.3 the ionic strength would be 18.11[0-9]* mol/kgw' "$err")" = 1
+LC_ALL=C.UTF-8 run --water 0.001 0.001 0 14 0.001
+check "water: a fine step's pHs in messages without the drift of its additions" test "$status" = 2 -a \
+  "$(grep -c 'pH 14 to 13.845,' "$err")" = 1 -a "$(grep -c 'pH 0.053 to 0,' "$err")" = 1 -a \
+  "$(grep -c '0000000\|9999999' "$err")" = 0
+
+# Every limit --help prints, at its edge: computed at the limit, refused
+# just beyond it.
+while IFS='|' read -r name expected message args; do
+  # shellcheck disable=SC2086 # the arguments are words
+  LC_ALL=C.UTF-8 run $args
+  if [[ $expected == 0 ]]; then
+    check "limit: $name" test "$status" = 0 -a -s "$out" -a ! -s "$err"
+  else
+    check "limit: $name" test "$status" = "$expected" -a ! -s "$out" -a "$(grep -c -- "$message" "$err")" = 1
+  fi
+done <<'CASES'
+water at 0 °C|0||--water --temperature 0 0.001 0.001 7 8 1
+water at 100 °C|0||--water --temperature 100 0.001 0.001 7 8 1
+ccpp at 0 °C|0||--ccpp --temperature 0 8 2e-3 3e-3
+ccpp at 100 °C|0||--ccpp --temperature 100 8 2e-3 3e-3
+water below 0 °C|2|outside the range of real water, 0 to 100 °C|--water --temperature -0.001 0.001 0.001 7 8 1
+ccpp above 100 °C|2|outside the range of real water, 0 to 100 °C|--ccpp --temperature 100.001 8 2e-3 3e-3
+no NaCl|0||--water --nacl 0 0.001 0.001 7 8 1
+NaCl just below 1.2 with little else|0||--water --nacl 1.1999 1e-5 1e-5 7 8 1
+NaCl at 1.2|2|must be 0 or above and below 1.2 mol/kgw|--water --nacl 1.2 1e-5 1e-5 7 8 1
+NaCl at 1.2 in the ccpp|2|must be 0 or above and below 1.2 mol/kgw|--ccpp --nacl 1.2 8 2e-3 3e-3
+CASES
+
+# A water that cannot exist at the model's 1 atm is refused: never a
+# number, never a solve that did not converge.
+for ph in 3 2 0; do
+  LC_ALL=C.UTF-8 run --ccpp "$ph" 0.002 0.003
+  check "ccpp: pH $ph with alkalinity 3e-3 is refused naming CO2 and 1 atm" test "$status" = 2 -a ! -s "$out" -a \
+    "$(grep -c "^dorvex-table: refused: at pH $ph the water would hold CO2 at .* atm .*, above the 1 atm of real water" "$err")" = 1 -a \
+    "$(grep -c 'converge' "$err")" = 0
+done
+check "ccpp: at pH 0 the alkalinity and its limit are named" \
+  test "$(grep -c 'the alkalinity can be at most -1.06[0-9]* eq/kgw, not 0.003$' "$err")" = 1
+
+failing "water: a range the wrong way round" 2 "PH_MIN (argument 3) 9 is above PH_MAX (argument 4) 7" \
+  --water 0.001 0.001 9 7 1
+check "water: a range the wrong way round writes nothing" test ! -s "$out"
+failing "water: a negative step with a range that walks nowhere" 2 \
+  "PH_MIN (argument 3) 7 is below PH_MAX (argument 4) 9 while PH_STEP -1 is below zero" --water 0.001 0.001 7 9 -1
+while IFS='|' read -r option args; do
+  # shellcheck disable=SC2086 # the arguments are words
+  failing "$option given twice" 2 "^dorvex-table: $option is given twice$" $args
+done <<'CASES'
+--temperature|--water --temperature 25 --temperature 30 0.001 0.001 7 8 1
+--nacl|--water --nacl 0 --nacl=0.1 0.001 0.001 7 8 1
+--csv|--ccpp --csv 8 2e-3 3e-3 --csv
+--water|--water --water 0.001 0.001 7 8 1
+--report|--report 4.7E-9 0.001 0.001 6 12 1 --report
+CASES
+LC_ALL=C.UTF-8 failing "water: full-width digits get the hint" 1 "TOTAL_CALCIUM (argument 2).*type half-width" \
+  --water 0.001 ０.001 6 12 1
+LC_ALL=C.UTF-8 failing "ccpp: full-width digits get the hint" 1 "ALKALINITY (argument 3).*type half-width" \
+  --ccpp 8 2e-3 ３e-3
+if ((!lc_all_sets_region)); then
+  skip "water: a point in a comma locale" "on Windows LC_ALL does not change the Region settings"
+elif has_comma_locale "water: a point in a comma locale"; then
+  LC_ALL=$comma_locale failing "water: a point in a comma locale names the comma" 1 \
+    'TOTAL_CARBONATE (argument 1).*expect "," as the decimal separator' --water 0.001 0,001 6 12 1
+  LC_ALL=$comma_locale failing "ccpp: a point in a comma locale names the comma" 1 \
+    '--temperature.*expect "," as the decimal separator' --ccpp --temperature 12.5 8 2e-3 3e-3
+  LC_ALL=$comma_locale failing "water: a comma locale's messages write its numbers as typed" 2 \
+    '^dorvex-table: refused: temperature 101,5 °C is outside the range of real water, 0 to 100 °C$' \
+    --water --temperature 101,5 0,001 0,001 6 12 1
+  LC_ALL=$comma_locale run --water 0,001 0,001 13,2 15,3 0,1
+  check "water: a comma locale's pHs and limits in messages with its comma" test "$status" = 2 -a \
+    "$(grep -c 'pH 15,3 to 13,9, the first: at pH 15,3 .* above the limit of real water, 1,2 mol/kgw$' "$err")" = 1
+fi
 failing "water: four arguments" 2 "expected 5 arguments" --water 0.001 0.001 6 12
 failing "ccpp: four arguments" 2 "expected 3 arguments" --ccpp 8 2e-3 3e-3 1
 failing "water and ccpp" 2 "exclude each other" --water --ccpp 8 2e-3 3e-3

@@ -1,6 +1,8 @@
 #include "ui/commands/water_commands.h"
 
+#include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -42,7 +44,9 @@ WaterInputTexts ExampleCcpp() {
 
 std::vector<water::HeldPhRow> SweepOf(const water::WaterSweepInputs& inputs) {
   std::vector<water::HeldPhRow> rows;
-  water::RunWaterSweep(inputs, [&](const water::HeldPhRow& row) { rows.push_back(row); });
+  water::RunWaterSweep(
+      inputs, [&](const water::HeldPhRow& row) { rows.push_back(row); },
+      [](const water::WaterError& error) { ADD_FAILURE() << error.what(); });
   return rows;
 }
 
@@ -64,7 +68,12 @@ std::string KindOf(const WaterProblem& problem) {
   if (const auto* refusal = std::get_if<RunRefusal>(&problem)) {
     return refusal->reason == RefusalReason::ZeroStep ? "zero step" : "too many rows";
   }
-  switch (std::get<water::WaterError>(problem).Limit()) {
+  if (std::holds_alternative<ReversedPhRange>(problem)) return "reversed range";
+  // The pHs a sweep could not compute, by the cause of the first.
+  const auto* uncomputed = std::get_if<UncomputedPhs>(&problem);
+  const water::WaterError& error =
+      uncomputed ? uncomputed->runs.front().first : std::get<water::WaterError>(problem);
+  switch (error.Limit()) {
     case water::WaterLimit::Temperature: return "temperature";
     case water::WaterLimit::Total: return "total";
     case water::WaterLimit::IonicStrength: return "ionic strength";
@@ -116,14 +125,117 @@ TEST(WaterSweepCommand, ReadsTheUsersSeparatorAndTheBackgroundInItsMeasure) {
   EXPECT_EQ(view.rows.size(), 13u);
 }
 
-// A range whose walk has no value is a sweep without rows, not a problem.
-TEST(WaterSweepCommand, CompletesARangeWithoutRows) {
-  WaterInputTexts texts = ExampleSweep();
-  texts[WaterInput::PhMin] = "12";
-  texts[WaterInput::PhMax] = "6";
-  RecordingWaterView view;
-  EXPECT_EQ(WaterSweepCommand(view, texts, "."), RunOutcome::Completed);
-  EXPECT_EQ(view.log, (EventLog{WaterSweepBegun{0}}));
+// A range the wrong way round for its step has no pH to walk: refused with
+// the three as typed, before the sweep begins.
+TEST(WaterSweepCommand, RefusesARangeTheWrongWayRoundNamingItAsTyped) {
+  struct Case {
+    const char* phMin;
+    const char* phMax;
+    const char* phStep;
+    bool negativeStep;
+  };
+  for (const Case& c : {Case{"12", "6", "1", false}, Case{"6.50", "6.4", "0.1", false},
+                        Case{"6", "12", "-1", true}}) {
+    SCOPED_TRACE(std::string(c.phMin) + " " + c.phMax + " " + c.phStep);
+    WaterInputTexts texts = ExampleSweep();
+    texts[WaterInput::PhMin] = c.phMin;
+    texts[WaterInput::PhMax] = c.phMax;
+    texts[WaterInput::PhStep] = c.phStep;
+    RecordingWaterView view;
+    EXPECT_EQ(WaterSweepCommand(view, texts, "."), RunOutcome::Refused);
+    EXPECT_EQ(view.log, (EventLog{ProblemReported{}}));
+    ASSERT_EQ(view.problems.size(), 1u);
+    const auto* reversed = std::get_if<ReversedPhRange>(&view.problems.front());
+    ASSERT_NE(reversed, nullptr);
+    EXPECT_EQ(reversed->phMin, c.phMin);
+    EXPECT_EQ(reversed->phMax, c.phMax);
+    EXPECT_EQ(reversed->phStep, c.phStep);
+    EXPECT_EQ(reversed->negativeStep, c.negativeStep);
+  }
+}
+
+// The edges of the model inside a range: every pH inside it is computed,
+// and the pHs outside are reported once the sweep is over, consecutive ones
+// of one cause together.
+TEST(WaterSweepCommand, ComputesEveryPhItCanAndReportsTheOthersInRuns) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<WaterInput, const char*>> typed;
+    std::size_t rows;
+    // First pH, last pH and count of each run of pHs without a row.
+    std::vector<std::tuple<double, double, std::uint64_t>> runs;
+  };
+  const std::vector<Case> cases = {
+      {"both ends of pH 0 to 14",
+       {{WaterInput::PhMin, "0"}, {WaterInput::PhMax, "14"}},
+       13,
+       {{14, 14, 1}, {0, 0, 1}}},
+      {"the alkaline end, hot and salty",
+       {{WaterInput::Temperature, "95"},
+        {WaterInput::Background, "0.5"},
+        {WaterInput::PhStep, "0.5"}},
+       12,
+       {{12, 12, 1}}},
+      {"several steps at the top",
+       {{WaterInput::PhMax, "15.3"}, {WaterInput::PhMin, "13.2"}, {WaterInput::PhStep, "0.1"}},
+       7,
+       {{15.3, 13.9, 15}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WaterInputTexts texts = ExampleSweep();
+    for (const auto& [input, text] : c.typed) texts[input] = text;
+    RecordingWaterView view;
+    EXPECT_EQ(WaterSweepCommand(view, texts, "."), RunOutcome::Refused);
+    EXPECT_EQ(view.rows.size(), c.rows);
+    ASSERT_EQ(view.problems.size(), 1u);
+    EXPECT_EQ(view.log.back(), (testing_support::Event{ProblemReported{}}));
+    const auto* uncomputed = std::get_if<UncomputedPhs>(&view.problems.front());
+    ASSERT_NE(uncomputed, nullptr);
+    ASSERT_EQ(uncomputed->runs.size(), c.runs.size());
+    for (std::size_t i = 0; i < c.runs.size(); ++i) {
+      const UncomputedPhRun& run = uncomputed->runs[i];
+      const auto [first, last, count] = c.runs[i];
+      EXPECT_EQ(run.first.Limit(), water::WaterLimit::IonicStrength);
+      EXPECT_NEAR(run.first.Ph().value_or(-1), first, 1e-9);
+      EXPECT_NEAR(run.lastPh, last, 1e-9);
+      EXPECT_EQ(run.count, count);
+    }
+  }
+}
+
+// The hints the default model gives a text that is not a number: the
+// separator the user's settings expect, and full-width digits.
+TEST(WaterCommands, ATextThatIsNotANumberCarriesTheDefaultModelsHints) {
+  struct Case {
+    const char* text;
+    const char* separator;
+    std::string expectedSeparator;
+    bool fullWidth;
+  };
+  const std::vector<Case> cases = {
+      {"0.001", ",", ",", false},
+      {"0,001", ".", ".", false},
+      {"\xEF\xBC\x90.001", ".", "", true},  // a full-width 0
+      {"abc", ",", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    WaterInputTexts sweep = ExampleSweep();
+    sweep[WaterInput::TotalCarbonate] = c.text;
+    WaterInputTexts ccpp = ExampleCcpp();
+    ccpp[WaterInput::Calcium] = c.text;
+    RecordingWaterView view;
+    EXPECT_EQ(WaterSweepCommand(view, sweep, c.separator), RunOutcome::Failed);
+    EXPECT_EQ(CcppCommand(view, ccpp, c.separator), RunOutcome::Failed);
+    ASSERT_EQ(view.problems.size(), 2u);
+    for (const WaterProblem& problem : view.problems) {
+      const auto* unread = std::get_if<WaterInputError>(&problem);
+      ASSERT_NE(unread, nullptr);
+      EXPECT_EQ(unread->error.ExpectedSeparator(), c.expectedSeparator);
+      EXPECT_EQ(unread->error.FullWidthDigits(), c.fullWidth);
+    }
+  }
 }
 
 TEST(WaterSweepCommand, GuardsStopTheSweepAndSayWhy) {
@@ -247,6 +359,15 @@ TEST(CcppCommand, RefusesOrFailsThroughTheView) {
        RunOutcome::Refused,
        "temperature"},
       {"no alkalinity", {{WaterInput::Alkalinity, "0"}}, RunOutcome::Refused, "total"},
+      // Waters that cannot exist at 1 atm are refused, never a number nor a
+      // solve that did not converge.
+      {"pH 3: some 300 atm of CO2", {{WaterInput::Ph, "3"}}, RunOutcome::Refused, "CO2 pressure"},
+      {"pH 2", {{WaterInput::Ph, "2"}}, RunOutcome::Refused, "CO2 pressure"},
+      {"pH 0", {{WaterInput::Ph, "0"}}, RunOutcome::Refused, "CO2 pressure"},
+      {"the hydroxide alone exceeds the alkalinity",
+       {{WaterInput::Ph, "12.5"}},
+       RunOutcome::Refused,
+       "total"},
       {"ionic strength too high", {{WaterInput::Ph, "30"}}, RunOutcome::Refused, "ionic strength"},
       {"alkalinity not a number",
        {{WaterInput::Alkalinity, "x"}},

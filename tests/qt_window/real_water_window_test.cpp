@@ -53,6 +53,8 @@ class RealWaterWindowTest : public QObject, public testing_support::WindowFixtur
   void computesTheCcppWithItsIndices();
   void showsTheNaClATdsStandsFor();
   void refusesAHotWaterAndSaysWhy();
+  void showsThePhsItComputesAndNamesTheOthers();
+  void refusesImpossibleWatersInItsOwnWords();
   void savesItsSweepAsCsv();
   void savesItsSweepAsAWorkbookOfNumbers();
   void stoppedSaveKeepsTheEarlierFile_data();
@@ -175,6 +177,75 @@ void RealWaterWindowTest::refusesAHotWaterAndSaysWhy() {
   Retype(window, "phMax", QStringLiteral("13"));
   Click(window, "calculate");
   QVERIFY2(Problem(window).contains(QStringLiteral("pH ") + Number(13, 'f', 2)),
+           qPrintable(Problem(window)));
+}
+
+// The edges of the model inside the range: the pHs inside are in the table,
+// the others named in the window's message.
+void RealWaterWindowTest::showsThePhsItComputesAndNamesTheOthers() {
+  RealWaterWindow window(ExamplePrefill());
+  Retype(window, "phMin", QStringLiteral("0"));
+  Retype(window, "phMax", QStringLiteral("14"));
+  Retype(window, "phStep", QStringLiteral("1"));
+  Click(window, "calculate");
+  QCOMPARE(Rows(window), 13);
+  QCOMPARE(Cell(window, 0, 0), Number(13, 'f', 2));
+  QCOMPARE(Cell(window, 12, 0), Number(1, 'f', 2));
+  const QStringList lines = Problem(window).split(QLatin1Char('\n'));
+  QCOMPARE(lines.size(), 3);
+  QVERIFY2(lines[1].contains(QStringLiteral("pH ") + Number(14, 'f', 2) +
+                             QStringLiteral(" でイオン強度が 1.2 mol/kgw を超えます")),
+           qPrintable(lines[1]));
+  QVERIFY2(lines[2].contains(QStringLiteral("pH ") + Number(0, 'f', 2)), qPrintable(lines[2]));
+
+  Retype(window, "phMin", Number(13.2, 'g', 6));
+  Retype(window, "phMax", Number(15.3, 'g', 6));
+  Retype(window, "phStep", Number(0.1, 'g', 6));
+  Click(window, "calculate");
+  QCOMPARE(Rows(window), 7);
+  QVERIFY2(
+      Problem(window).contains(
+          QStringLiteral("pH %1〜%2 の 15 点").arg(Number(15.3, 'f', 2), Number(13.9, 'f', 2))),
+      qPrintable(Problem(window)));
+}
+
+void RealWaterWindowTest::refusesImpossibleWatersInItsOwnWords() {
+  RealWaterWindow window(ExamplePrefill());
+  Retype(window, "phMin", QStringLiteral("12"));
+  Retype(window, "phMax", QStringLiteral("6"));
+  Click(window, "calculate");
+  QVERIFY2(Problem(window).contains(QStringLiteral("pH 最小（12）が pH 最大（6）より大きく")),
+           qPrintable(Problem(window)));
+  QCOMPARE(Rows(window), 0);
+
+  Retype(window, "backgroundValue", Number(1.2, 'g', 6));
+  Retype(window, "phMin", QStringLiteral("6"));
+  Retype(window, "phMax", QStringLiteral("12"));
+  Click(window, "calculate");
+  QVERIFY2(Problem(window).contains(QStringLiteral("0 以上 1.2 mol/kgw 未満")),
+           qPrintable(Problem(window)));
+  Retype(window, "backgroundValue", QStringLiteral("0"));
+
+  // A text that is not a number gets the main window's hints.
+  const QString separator = QLocale::system().decimalPoint();
+  Retype(window, "totalCarbonate",
+         separator == QStringLiteral(",") ? QStringLiteral("0.001") : QStringLiteral("0,001"));
+  Click(window, "calculate");
+  QVERIFY2(Problem(window).contains(QStringLiteral("小数点に「%1」を使います").arg(separator)),
+           qPrintable(Problem(window)));
+  // Typed as an input method would commit it: QTest types Latin-1 only.
+  Find<QLineEdit>(window, "totalCarbonate")
+      ->setText(QStringLiteral("０") + separator + QStringLiteral("001"));
+  Click(window, "calculate");
+  QVERIFY2(Problem(window).contains(QStringLiteral("全角の数字や小数点が含まれています")),
+           qPrintable(Problem(window)));
+
+  Retype(window, "ccppPh", QStringLiteral("2"));
+  Retype(window, "ccppCalcium", Number(2e-3, 'g', 6));
+  Retype(window, "ccppAlkalinity", Number(3e-3, 'g', 6));
+  Click(window, "calculateCcpp");
+  QVERIFY2(Problem(window).contains(QStringLiteral("1 atm を超える CO2")) &&
+               Problem(window).contains(QStringLiteral("アルカリ度が高すぎ")),
            qPrintable(Problem(window)));
 }
 

@@ -16,6 +16,7 @@
 #include "water/ccpp.h"
 #include "water/held_ph.h"
 #include "water/water_constants.h"
+#include "water/water_error.h"
 
 namespace dorvex::water {
 namespace {
@@ -105,12 +106,14 @@ TEST(HeldPhReference, SweepsAgreeWithPhreeqcRowByRow) {
   HeldPhWorst worst;
   for (const auto& [water, cells] : byWater) {
     std::vector<HeldPhRow> rows;
-    RunWaterSweep({.water = WaterOf(cells.begin()->second),
-                   .phMin = 6,
-                   .phMax = 12,
-                   .phStep = 0.5,
-                   .celsius = std::get<0>(water)},
-                  [&](const HeldPhRow& row) { rows.push_back(row); });
+    RunWaterSweep(
+        {.water = WaterOf(cells.begin()->second),
+         .phMin = 6,
+         .phMax = 12,
+         .phStep = 0.5,
+         .celsius = std::get<0>(water)},
+        [&](const HeldPhRow& row) { rows.push_back(row); },
+        [](const WaterError& error) { ADD_FAILURE() << error.what(); });
     ASSERT_EQ(rows.size(), cells.size());
     for (const HeldPhRow& row : rows) ExpectAgrees(row, cells.at(row.ph), worst);
   }

@@ -7,7 +7,9 @@
 
 #include "water/background_salt.h"
 #include "water/ccpp.h"
+#include "water/given_water.h"
 #include "water/held_ph.h"
+#include "water/ln10.h"
 #include "water/scaling_indices.h"
 #include "water/water_constants.h"
 #include "water/water_error.h"
@@ -87,15 +89,53 @@ TEST(RealWater, ASolveThatFailsIsAnErrorNamingThePhNeverANumber) {
   EXPECT_NE(std::string(error.what()).find("did not converge"), std::string::npos);
 }
 
-TEST(RealWater, ARefusalEndsTheSweepAfterTheRowsHandedOver) {
-  std::vector<double> delivered;
+// A pH refused has no row, and the sweep goes on past it: from either end,
+// the pHs inside the model are computed.
+TEST(RealWater, ARefusedPhIsHandedOverInItsPlaceAndTheSweepGoesOn) {
+  struct Case {
+    const char* name;
+    WaterSweepInputs inputs;
+    std::vector<double> rows;
+    std::vector<double> refused;
+  };
+  const std::vector<Case> cases = {
+      {"upward, refused at the end",
+       {.water = kExample, .phMin = 13, .phMax = 11, .phStep = -0.5, .celsius = 100},
+       {11, 11.5, 12},
+       {12.5, 13}},
+      {"downward, refused at the start",
+       {.water = kExample, .phMin = 11, .phMax = 13, .phStep = 0.5, .celsius = 100},
+       {12, 11.5, 11},
+       {13, 12.5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<double> rows;
+    std::vector<double> refused;
+    RunWaterSweep(
+        c.inputs, [&](const HeldPhRow& row) { rows.push_back(row.ph); },
+        [&](const WaterError& error) {
+          EXPECT_EQ(error.Limit(), WaterLimit::IonicStrength);
+          refused.push_back(error.Ph().value_or(-1));
+        });
+    EXPECT_EQ(rows, c.rows);
+    EXPECT_EQ(refused, c.refused);
+  }
+}
+
+// A water refused whatever its pH is refused once, before any row.
+TEST(RealWater, AWaterRefusedAtEveryPhIsRefusedBeforeTheSweep) {
+  int handedOver = 0;
   const WaterError error = ErrorOf([&] {
-    RunWaterSweep({.water = kExample, .phMin = 13, .phMax = 11, .phStep = -0.5, .celsius = 100},
-                  [&](const HeldPhRow& row) { delivered.push_back(row.ph); });
+    RunWaterSweep(
+        {.water = {.totalCarbonate = 1e-3, .totalCalcium = 0},
+         .phMin = 6,
+         .phMax = 12,
+         .phStep = 1},
+        [&](const HeldPhRow&) { ++handedOver; }, [&](const WaterError&) { ++handedOver; });
   });
-  EXPECT_EQ(error.Limit(), WaterLimit::IonicStrength);
-  EXPECT_EQ(delivered, (std::vector<double>{11, 11.5, 12}));
-  EXPECT_EQ(error.Ph(), 12.5);
+  EXPECT_EQ(error.Limit(), WaterLimit::Total);
+  EXPECT_EQ(handedOver, 0);
 }
 
 TEST(RealWater, AnUndersaturatedWaterKeepsEverything) {
@@ -138,6 +178,78 @@ TEST(RealWater, RefusesAWaterThatWouldHoldCarbonDioxideAboveOneAtmosphere) {
   EXPECT_NE(std::string(error.what()).find("1 atm"), std::string::npos) << error.what();
   EXPECT_EQ(error.Ph(), 3);
   EXPECT_NO_THROW(ComputeCcpp(ConstantsAt(25), {.ph = 6, .calcium = 2e-3, .alkalinity = 3e-3}));
+}
+
+// At pH 2 and below the H+ alone takes more alkalinity than any water of
+// carbonate at 1 atm gives back: no alkalinity above zero can be, and the
+// refusal names the most the pH allows (about −[H+]), never a solve that
+// did not converge.
+TEST(RealWater, RefusesAnAlkalinityNoWaterOfItsPhCanHoldNamingItsLimit) {
+  for (const double ph : {0.0, 1.0, 2.0}) {
+    SCOPED_TRACE(ph);
+    const WaterError error = ErrorOf(
+        [&] { ComputeCcpp(ConstantsAt(25), {.ph = ph, .calcium = 2e-3, .alkalinity = 3e-3}); });
+    EXPECT_EQ(error.Limit(), WaterLimit::CarbonDioxidePressure);
+    EXPECT_EQ(error.Ph(), ph);
+    const std::string message = error.what();
+    EXPECT_NE(message.find("above the 1 atm of real water"), std::string::npos) << message;
+    const std::string named = "the alkalinity can be at most ";
+    const auto at = message.find(named);
+    ASSERT_NE(at, std::string::npos) << message;
+    EXPECT_NE(message.find("eq/kgw, not 0.003"), std::string::npos) << message;
+    const double most = std::stod(message.substr(at + named.size()));
+    const double hydrogen = std::pow(10.0, -ph);
+    EXPECT_LT(most, -hydrogen);
+    EXPECT_GT(most, -1.5 * hydrogen);
+  }
+}
+
+// The limit of the ionic strength is the water's the row reports: calcite
+// leaving a water supersaturated beyond 1.2 mol/kgw brings it back within.
+TEST(RealWater, HoldsTheIonicStrengthLimitToTheWaterAfterCalcitePrecipitates) {
+  const HeldPhWater water{.totalCarbonate = 0.05, .totalCalcium = 0.05, .sodiumChloride = 1.1};
+  const WaterConstants constants = ConstantsAt(25);
+  for (const double ph : {8.0, 9.0}) {
+    SCOPED_TRACE(ph);
+    const GivenWater given{.lnHydrogen = -ph * kLn10,
+                           .calcium = water.totalCalcium,
+                           .carbonate = water.totalCarbonate,
+                           .sodiumChloride = water.sodiumChloride};
+    SolvedWater before;
+    ASSERT_TRUE(SolveGivenWater(constants, given, ColdStart(constants, given), before));
+    EXPECT_GT(before.sums.ionicStrength.value, kMaxIonicStrength);
+    const HeldPhRow row = PrecipitateAtHeldPh(constants, water, ph);
+    EXPECT_GT(row.precipitated, 0.04);
+    EXPECT_LE(row.ionicStrength, kMaxIonicStrength);
+  }
+}
+
+// Numbers in messages read as the user typed them: the pH a walk reaches
+// without its drift, a typed value as typed, a computed one short.
+TEST(RealWater, WritesNumbersInMessagesAsTyped) {
+  struct Case {
+    std::string (*text)(double);
+    double value;
+    const char* written;
+  };
+  const std::vector<Case> cases = {
+      {PhText, 15.000000000000002, "15"},
+      {PhText, 14 - 155 * 0.001 + 1e-13, "13.845"},
+      {PhText, 2.3e-12, "0"},
+      {PhText, -2.3e-12, "0"},
+      {PhText, 7.125, "7.125"},
+      {PhText, 1e300, "1e+300"},
+      {NumberText, 0.1 + 0.2, "0.3"},
+      {NumberText, 1e-3, "0.001"},
+      {NumberText, 101.5, "101.5"},
+      {NumberText, 1.2345678901234, "1.2345678901234"},
+      {ComputedText, 1.7672540820229965, "1.76725"},
+      {ComputedText, 314.87738794529076, "314.877"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.written);
+    EXPECT_EQ(c.text(c.value), c.written);
+  }
 }
 
 // The water after a CCPP, per its own kilogram of water.

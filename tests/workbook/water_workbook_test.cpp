@@ -39,12 +39,14 @@ class WaterWorkbookTest : public testing::Test {
 
 std::vector<water::HeldPhRow> ExampleRows() {
   std::vector<water::HeldPhRow> rows;
-  water::RunWaterSweep({.water = {.totalCarbonate = 1e-3, .totalCalcium = 1e-3},
-                        .phMin = 6,
-                        .phMax = 12,
-                        .phStep = 1,
-                        .celsius = 60},
-                       [&](const water::HeldPhRow& row) { rows.push_back(row); });
+  water::RunWaterSweep(
+      {.water = {.totalCarbonate = 1e-3, .totalCalcium = 1e-3},
+       .phMin = 6,
+       .phMax = 12,
+       .phStep = 1,
+       .celsius = 60},
+      [&](const water::HeldPhRow& row) { rows.push_back(row); },
+      [](const water::WaterError& error) { ADD_FAILURE() << error.what(); });
   return rows;
 }
 

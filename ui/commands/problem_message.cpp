@@ -49,14 +49,7 @@ bool Names(const RunError& error, InputField field) {
 std::string DescribeConversion(const RunError& error) {
   const auto field = error.Field();
   if (!field) return "変換エラー: 入力された値を数値として読めません。";
-  std::string text = "変換エラー: " + Quoted(*field) + "の値を数値として読めません。";
-  if (error.FullWidthDigits()) {
-    text += "全角の数字や小数点が含まれています。半角で入力してください。";
-  }
-  if (!error.ExpectedSeparator().empty()) {
-    text += "お使いの数値の設定では、小数点に" + Quoted(error.ExpectedSeparator()) + "を使います。";
-  }
-  return text;
+  return "変換エラー: " + Quoted(*field) + "の値を数値として読めません。" + ConversionHints(error);
 }
 
 std::string DescribeInvalidArgument(const RunError& error) {
@@ -134,6 +127,17 @@ std::string Describe(const PrintCancelled&, std::string_view) {
 }
 
 }  // namespace
+
+std::string ConversionHints(const RunError& error) {
+  std::string text;
+  if (error.FullWidthDigits()) {
+    text += "全角の数字や小数点が含まれています。半角で入力してください。";
+  }
+  if (!error.ExpectedSeparator().empty()) {
+    text += "お使いの数値の設定では、小数点に" + Quoted(error.ExpectedSeparator()) + "を使います。";
+  }
+  return text;
+}
 
 std::string ProblemMessage(const RunProblem& problem, bool listHasLines,
                            std::string_view decimalSeparator) {

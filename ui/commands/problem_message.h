@@ -16,6 +16,11 @@ namespace dorvex {
 std::string ProblemMessage(const RunProblem& problem, bool listHasLines,
                            std::string_view decimalSeparator = ".");
 
+// What a text that did not convert most likely slipped on, in sentences to
+// follow the message that names it: full-width digits, the decimal
+// separator the user's settings expect. Empty when neither.
+std::string ConversionHints(const RunError& error);
+
 // The input whose box the user most likely has to mend; none for a problem
 // of the printer.
 std::optional<InputField> InputToMend(const RunProblem& problem);

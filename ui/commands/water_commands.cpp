@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "core/parse_number.h"
 #include "run/run_refusal.h"
@@ -22,7 +23,7 @@ class WaterNumbers {
                std::string_view separator) {
     for (const WaterInput input : order) {
       try {
-        numbers_[WaterInputIndex(input)] = ParseNumber(texts[input], separator);
+        numbers_[WaterInputIndex(input)] = ParseInput(texts[input], separator, std::nullopt);
       } catch (const RunError& error) {
         throw WaterInputError{input, error};
       }
@@ -38,6 +39,41 @@ double SodiumChloride(const WaterNumbers& numbers, const WaterInputTexts& texts)
   return water::SodiumChlorideOf(texts.backgroundMeasure, numbers[WaterInput::Background]);
 }
 
+// Adds a pH the sweep could not compute to the run of its kind just before
+// it, or begins a new run.
+class UncomputedCollector {
+ public:
+  void Add(const water::WaterError& error) {
+    std::vector<UncomputedPhRun>& runs = uncomputed_.runs;
+    if (adjoins_ && runs.back().first.Limit() == error.Limit()) {
+      runs.back().lastPh = error.Ph().value_or(runs.back().lastPh);
+      ++runs.back().count;
+    } else {
+      runs.push_back({.first = error, .lastPh = error.Ph().value_or(0), .count = 1});
+    }
+    adjoins_ = true;
+  }
+  void RowComputed() { adjoins_ = false; }
+  // Raised once the sweep is over, so that every row that could be
+  // computed was.
+  void ThrowIfAny() const {
+    if (!uncomputed_.runs.empty()) throw uncomputed_;
+  }
+
+ private:
+  UncomputedPhs uncomputed_;
+  bool adjoins_ = false;
+};
+
+// A refusal at some pH and a failure at another: the failure is what
+// needs the user's report, so it decides the outcome.
+RunOutcome OutcomeOf(const UncomputedPhs& uncomputed) {
+  for (const UncomputedPhRun& run : uncomputed.runs) {
+    if (!run.first.IsRefusal()) return RunOutcome::Failed;
+  }
+  return RunOutcome::Refused;
+}
+
 // Runs a calculation and reports through the view what stopped it.
 template <class View, class Calculation>
 RunOutcome ReportingProblems(View& view, Calculation&& calculate) {
@@ -51,6 +87,12 @@ RunOutcome ReportingProblems(View& view, Calculation&& calculate) {
   } catch (const RunRefusal& refusal) {
     problem = refusal;
     outcome = RunOutcome::Refused;
+  } catch (const ReversedPhRange& reversed) {
+    problem = reversed;
+    outcome = RunOutcome::Refused;
+  } catch (const UncomputedPhs& uncomputed) {
+    problem = uncomputed;
+    outcome = OutcomeOf(uncomputed);
   } catch (const water::WaterError& error) {
     problem = error;
     outcome = error.IsRefusal() ? RunOutcome::Refused : RunOutcome::Failed;
@@ -86,11 +128,25 @@ RunOutcome WaterSweepCommand(WaterSweepView& view, const WaterInputTexts& texts,
     // The same pH walk, and the same limit, as the default model's sweep:
     // RunWaterSweep itself would walk a zero step for ever.
     const std::uint64_t rows = RefuseEndlessOrHugeRuns(inputs.phMax, inputs.phMin, inputs.phStep);
+    // A step above zero walks down from PH_MAX: only a range the wrong way
+    // round has no pH, and a table of nothing would hide the slip.
+    if (rows == 0) {
+      throw ReversedPhRange{.phMin = texts[WaterInput::PhMin],
+                            .phMax = texts[WaterInput::PhMax],
+                            .phStep = texts[WaterInput::PhStep],
+                            .negativeStep = inputs.phStep < 0};
+    }
     view.BeginWaterSweep(inputs, rows);
-    water::RunWaterSweep(inputs, [&](const water::HeldPhRow& row) {
-      view.AppendWaterRow(row);
-      if (view.StopRequested()) throw SweepStopped{};
-    });
+    UncomputedCollector uncomputed;
+    water::RunWaterSweep(
+        inputs,
+        [&](const water::HeldPhRow& row) {
+          uncomputed.RowComputed();
+          view.AppendWaterRow(row);
+          if (view.StopRequested()) throw SweepStopped{};
+        },
+        [&](const water::WaterError& error) { uncomputed.Add(error); });
+    uncomputed.ThrowIfAny();
   });
 }
 

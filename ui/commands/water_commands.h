@@ -26,12 +26,14 @@ struct WaterInputTexts {
 };
 
 // The real-water sweep: reads the inputs of kWaterSweepInputs in the user's
-// number settings, refuses a zero step or more than kMaxRunRows rows before
-// anything is shown, and hands the view each row as it is computed. Water
-// outside the model (a temperature outside 0–100 °C, totals not above zero,
-// an ionic strength above the limit at some pH) is refused by water/, at
-// once or at the row that reaches it; a problem stops the sweep where it
-// happened, the rows before it kept, and is reported through the view.
+// number settings, refuses a zero step, more than kMaxRunRows rows or a pH
+// range the wrong way round before anything is shown, and hands the view
+// each row as it is computed. Water outside the model whatever its pH (a
+// temperature outside 0–100 °C, totals not above zero, a background out of
+// range) is refused by water/ before any row. A pH the model refuses (an
+// ionic strength above the limit) or cannot solve has no row; the sweep
+// goes on, and once it is over reports those pHs through the view
+// (UncomputedPhs): refused, or failed if any did not converge.
 RunOutcome WaterSweepCommand(WaterSweepView& view, const WaterInputTexts& texts,
                              std::string_view decimalSeparator);
 

@@ -13,6 +13,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStringList>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -30,6 +31,7 @@
 #include "ui/app_setup/window_caption.h"
 #include "ui/chart_plot/chart_plot.h"
 #include "ui/chart_plot/round_ticker.h"
+#include "ui/commands/problem_message.h"
 #include "ui/commands/water_commands.h"
 #include "ui/file_saving/csv_saving.h"
 #include "ui/file_saving/file_saving.h"
@@ -79,7 +81,7 @@ QString ProblemText(const water::WaterError& error) {
     case water::WaterLimit::Total:
       return QStringLiteral(
           "全炭酸・全Ca・アルカリ度は 0 より大きく、背景塩は NaCl 換算で "
-          "0〜1.2 mol/kgw の範囲で入力してください。");
+          "0 以上 1.2 mol/kgw 未満で入力してください。");
     case water::WaterLimit::IonicStrength:
       return QStringLiteral(
                  "pH %1 でイオン強度が 1.2 mol/kgw を超えます。"
@@ -89,7 +91,7 @@ QString ProblemText(const water::WaterError& error) {
     case water::WaterLimit::CarbonDioxidePressure:
       return QStringLiteral(
                  "pH %1 の水は 1 atm を超える CO2 を含むことになります。"
-                 "実際の水のモデルの範囲外です。")
+                 "この pH にはアルカリ度が高すぎ、実際の水のモデルの範囲外です。")
           .arg(ph);
     case water::WaterLimit::Convergence:
       return QStringLiteral("pH %1 で平衡計算が収束しませんでした。").arg(ph);
@@ -287,9 +289,10 @@ namespace {
 // A problem of real water in the window's words.
 QString ProblemOf(const WaterProblem& problem, const WaterInputTexts& texts) {
   if (const auto* input = std::get_if<WaterInputError>(&problem)) {
-    return QStringLiteral("%1 を数値として読めません（「%2」）。")
+    return QStringLiteral("%1 を数値として読めません（「%2」）。%3")
         .arg(QString::fromUtf8(WaterInputOf(input->input).caption),
-             QString::fromStdString(texts[input->input]));
+             QString::fromStdString(texts[input->input]),
+             QString::fromStdString(ConversionHints(input->error)));
   }
   if (const auto* refusal = std::get_if<RunRefusal>(&problem)) {
     if (refusal->reason == RefusalReason::ZeroStep) return QStringLiteral("pH 刻みが 0 です。");
@@ -297,6 +300,33 @@ QString ProblemOf(const WaterProblem& problem, const WaterInputTexts& texts) {
                "結果が %1 行を超えます。pH 刻みを大きくするか範囲を"
                "狭めてください。")
         .arg(QLocale::system().toString(static_cast<qulonglong>(kMaxRunRows)));
+  }
+  if (const auto* reversed = std::get_if<ReversedPhRange>(&problem)) {
+    const QString phMin = QString::fromStdString(reversed->phMin);
+    const QString phMax = QString::fromStdString(reversed->phMax);
+    if (reversed->negativeStep) {
+      return QStringLiteral(
+                 "pH 刻み（%3）が負のため pH 最大から上がっていきますが、pH 最小（%1）が "
+                 "pH 最大（%2）より小さく、計算する pH がありません。")
+          .arg(phMin, phMax, QString::fromStdString(reversed->phStep));
+    }
+    return QStringLiteral(
+               "pH 最小（%1）が pH 最大（%2）より大きくなっています。pH は最大から最小へ"
+               "下がっていくので、小さいほうを pH 最小に入力してください。")
+        .arg(phMin, phMax);
+  }
+  if (const auto* uncomputed = std::get_if<UncomputedPhs>(&problem)) {
+    QStringList lines{QStringLiteral("次の pH は計算できませんでした。")};
+    for (const UncomputedPhRun& run : uncomputed->runs) {
+      const QString reason = ProblemText(run.first);
+      lines.append(
+          run.count == 1
+              ? reason
+              : QStringLiteral("pH %1〜%2 の %3 点: %4")
+                    .arg(Number(run.first.Ph().value_or(0), 'f', 2), Number(run.lastPh, 'f', 2),
+                         QLocale::system().toString(static_cast<qulonglong>(run.count)), reason));
+    }
+    return lines.join(QLatin1Char('\n'));
   }
   return ProblemText(std::get<water::WaterError>(problem));
 }
