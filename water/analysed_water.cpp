@@ -306,12 +306,11 @@ MasterValues ColdStart(const WaterConstants& constants, const WaterTotals& t, do
           1};
 }
 
-// mol of O per kg of water, the water's own and its solutes'.
+}  // namespace
+
 double OxygenPerKilogramWater(const SolvedAnalysedWater& water) {
   return kWaterMolesPerKilogram + water.sums.oxygen.value;
 }
-
-}  // namespace
 
 bool SolveAnalysedAtPh(const WaterConstants& constants, const WaterTotals& totals, double ph,
                        double alkalinity, ChargeBalanceOn balanceOn, SolvedAnalysedWater& solved) {
@@ -335,6 +334,36 @@ bool SolveAnalysedClosed(const WaterConstants& constants, const WaterTotals& tot
   problem.Add(Balance::Charge);
   CompleteBalances(problem);
   return Solve(constants, problem, near, solved);
+}
+
+bool SolveAnalysedWithOxygen(const WaterConstants& constants, const WaterTotals& amounts,
+                             double oxygen, const MasterValues& near, ReactedWater& reacted) {
+  // The mass of water is found by its own iteration around the closed solve
+  // rather than as one more unknown of it: the oxygen of the solutes is a
+  // thousandth of the water's at most, so each pass gains three digits, and
+  // a solve started from the last is a step or two.
+  constexpr int kMaxPasses = 8;
+  constexpr double kMassTolerance = 1e-14;
+  MasterValues start = near;
+  if (amounts.sulphate > 0 && !std::isfinite(start[kMasterLnSulphate])) {
+    start[kMasterLnSulphate] = std::log(amounts.sulphate);
+  }
+  double mass = std::isfinite(near[kMasterMassOfWater]) ? near[kMasterMassOfWater] : 1;
+  for (int pass = 0; pass < kMaxPasses; ++pass) {
+    if (!SolveAnalysedClosed(constants, PerMassOfWater(amounts, mass), start, reacted.water)) {
+      return false;
+    }
+    start = reacted.water.masters;
+    const double next = oxygen / OxygenPerKilogramWater(reacted.water);
+    const bool settled = std::abs(next - mass) <= kMassTolerance;
+    mass = next;
+    if (settled) break;
+  }
+  reacted.water.masters[kMasterMassOfWater] = mass;
+  reacted.massOfWater = mass;
+  reacted.calcitePrecipitated = 0;
+  reacted.carbonDioxideLost = 0;
+  return true;
 }
 
 std::optional<double> CalciteSaturationPh(const WaterConstants& constants,

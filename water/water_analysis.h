@@ -93,6 +93,26 @@ struct AnalysisResult {
 // WaterError naming the pH.
 AnalysisResult AnalyseWater(const WaterAnalysis& analysis);
 
+// The water an analysis describes, solved at its temperature: the first
+// steps of AnalyseWater, with its refusals, for whatever is done to the
+// water next.
+struct SolvedAnalysis {
+  WaterConstants constants{};
+  AnalysedMolalities molalities{};
+  SolvedAnalysedWater water{};
+};
+SolvedAnalysis SolveAnalysis(const WaterAnalysis& analysis);
+
+// What AnalyseWater says of a water, for any solved water (one a chemical
+// was added to, say) but the molalities of an analysis, which it leaves
+// empty. The water is `massOfWater` kg of a system that started with 1 kg:
+// the CCPPs are amounts in that system, as PHREEQC reports them. Refuses
+// (WaterError) as AnalyseWater does a water without a pHs, one whose CO2 at
+// equilibrium with calcite would be above 1 atm or whose ionic strength
+// would be above the limit.
+AnalysisResult DescribeWater(const WaterConstants& constants, const SolvedAnalysedWater& water,
+                             double massOfWater, double openLogCarbonDioxidePressure);
+
 // The mg/L of the analysis as mol/kgw (the first step of AnalyseWater).
 AnalysedMolalities MolalitiesOf(const WaterAnalysis& analysis);
 
