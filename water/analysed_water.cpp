@@ -418,6 +418,8 @@ bool EquilibrateWithCalcite(const WaterConstants& constants, const SolvedAnalyse
   }
   problem.saturationIndex = 0;
   reacted.water = Finish(constants, problem, layout, u);
+  // The calcium left is the water's, for whatever reacts with it next.
+  reacted.water.totals.calcium = reacted.water.sums.calcium.value;
   reacted.massOfWater = reacted.water.masters[kMasterMassOfWater];
   reacted.calcitePrecipitated =
       before.calcium - reacted.massOfWater * reacted.water.sums.calcium.value;
