@@ -143,13 +143,13 @@ void RequireRequest(const DosingRequest& request) {
   const DosingTarget& target = request.target;
   if (target.goal == DosingGoal::Ph) RequirePh(target.value);
   if (!std::isfinite(target.value)) {
-    throw WaterError(WaterLimit::Total, "the target must be a number, not " +
-                                            NumberText(target.value));
+    throw WaterError(WaterLimit::Total,
+                     "the target must be a number, not " + NumberText(target.value));
   }
   if (request.softening && target.goal != DosingGoal::Ph) {
-    throw DosingRefusal(DosingRefusalReason::SofteningWithoutPh,
-                        "softening holds a pH: its target is a pH, not " +
-                            QuantityName(target.goal));
+    throw DosingRefusal(
+        DosingRefusalReason::SofteningWithoutPh,
+        "softening holds a pH: its target is a pH, not " + QuantityName(target.goal));
   }
   if (const auto& delivery = request.delivery) {
     RequireNotNegative("the flow (m³/h)", delivery->flowCubicMetresPerHour);
@@ -175,13 +175,12 @@ double FindDose(DoseResponse& response, const ChemicalFormula& formula, DosingTa
   if (low.value == 0) return 0;
   if (sign * low.value > 0) {
     const std::string quantity = QuantityName(target.goal);
-    throw DosingRefusal(DosingRefusalReason::WrongWay,
-                        name + (sign > 0 ? " raises " : " lowers ") + quantity +
-                            ": no dose of it brings " + quantity + " from " +
-                            ValueText(target.goal, low.value + target.value) +
-                            (sign > 0 ? " down" : " up") + " to " +
-                            ValueText(target.goal, target.value),
-                        low.value + target.value);
+    throw DosingRefusal(
+        DosingRefusalReason::WrongWay,
+        name + (sign > 0 ? " raises " : " lowers ") + quantity + ": no dose of it brings " +
+            quantity + " from " + ValueText(target.goal, low.value + target.value) +
+            (sign > 0 ? " down" : " up") + " to " + ValueText(target.goal, target.value),
+        low.value + target.value);
   }
   const double most = response.MostDose();
   RootBracketEnd high{response.FirstDose(), 0};
@@ -191,9 +190,9 @@ double FindDose(DoseResponse& response, const ChemicalFormula& formula, DosingTa
     if (high.x >= most) {
       throw DosingRefusal(DosingRefusalReason::BeyondReach,
                           name + " cannot bring " + QuantityName(target.goal) + " to " +
-                              ValueText(target.goal, target.value) + ": at " +
-                              NumberText(most) + " mol/kgw, " + response.LimitName() +
-                              ", it reaches " + ValueText(target.goal, high.value + target.value),
+                              ValueText(target.goal, target.value) + ": at " + NumberText(most) +
+                              " mol/kgw, " + response.LimitName() + ", it reaches " +
+                              ValueText(target.goal, high.value + target.value),
                           high.value + target.value);
     }
     low = high;

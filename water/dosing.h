@@ -106,8 +106,8 @@ DosingResult DoseWater(const DosingRequest& request);
 struct TitrationPoint {
   double dose = 0;  // mol per the 1 kg of water dosed
   double ph = 0;
-  double saturationIndex = 0;     // of calcite, after softening where it is on
-  double ccppClosed = 0;          // mg/L as CaCO3
+  double saturationIndex = 0;      // of calcite, after softening where it is on
+  double ccppClosed = 0;           // mg/L as CaCO3
   double calcitePrecipitated = 0;  // mol, softening
 };
 

@@ -273,8 +273,8 @@ SolvedAnalysis SolveAnalysis(const WaterAnalysis& analysis) {
 
 AnalysisResult AnalyseWater(const WaterAnalysis& analysis) {
   const SolvedAnalysis solved = SolveAnalysis(analysis);
-  AnalysisResult result = DescribeWater(solved.constants, solved.water, 1,
-                                        analysis.openLogCarbonDioxidePressure);
+  AnalysisResult result =
+      DescribeWater(solved.constants, solved.water, 1, analysis.openLogCarbonDioxidePressure);
   result.molalities = solved.molalities;
   return result;
 }

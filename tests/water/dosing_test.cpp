@@ -111,11 +111,8 @@ TEST(DosingReference, EveryCaseIsPhreeqcs) {
 // A soft, aggressive water: caustic soda to a CCPP of 3 mg/L as CaCO3, as a
 // utility conditions such water against corrosion. The water the dose makes,
 // described as any water is, has that CCPP.
-const WaterAnalysis kSoftWater{.temperatureC = 15,
-                               .ph = 6.8,
-                               .calcium = 8,
-                               .magnesium = 2,
-                               .alkalinity = 15};
+const WaterAnalysis kSoftWater{
+    .temperatureC = 15, .ph = 6.8, .calcium = 8, .magnesium = 2, .alkalinity = 15};
 
 TEST(Dosing, CausticSodaToAClosedCcppOfThreeMilligrams) {
   const DosingResult result = DoseWater({.analysis = kSoftWater,
@@ -149,20 +146,35 @@ TEST(Dosing, RefusesWhatNoDoseReaches) {
     std::vector<const char*> said;
   };
   const std::vector<Case> cases = {
-      {"an acid to raise the pH", DosingChemical::HydrochloricAcid, {DosingGoal::Ph, 8.3},
-       DosingRefusalReason::WrongWay, {"HCl lowers the pH", "from 6.8 up to 8.3"}},
-      {"a base to lower the pH", DosingChemical::SodiumHydroxide, {DosingGoal::Ph, 6},
-       DosingRefusalReason::WrongWay, {"NaOH raises the pH", "down to 6"}},
-      {"CO2 to a pH only an acid gives", DosingChemical::CarbonDioxide, {DosingGoal::Ph, 3.5},
-       DosingRefusalReason::BeyondReach, {"CO2 cannot bring the pH to 3.5", "1 atm"}},
-      {"soda ash to a pH only a strong base gives", DosingChemical::SodiumCarbonate,
-       {DosingGoal::Ph, 12.5}, DosingRefusalReason::BeyondReach,
+      {"an acid to raise the pH",
+       DosingChemical::HydrochloricAcid,
+       {DosingGoal::Ph, 8.3},
+       DosingRefusalReason::WrongWay,
+       {"HCl lowers the pH", "from 6.8 up to 8.3"}},
+      {"a base to lower the pH",
+       DosingChemical::SodiumHydroxide,
+       {DosingGoal::Ph, 6},
+       DosingRefusalReason::WrongWay,
+       {"NaOH raises the pH", "down to 6"}},
+      {"CO2 to a pH only an acid gives",
+       DosingChemical::CarbonDioxide,
+       {DosingGoal::Ph, 3.5},
+       DosingRefusalReason::BeyondReach,
+       {"CO2 cannot bring the pH to 3.5", "1 atm"}},
+      {"soda ash to a pH only a strong base gives",
+       DosingChemical::SodiumCarbonate,
+       {DosingGoal::Ph, 12.5},
+       DosingRefusalReason::BeyondReach,
        {"Na2CO3 cannot bring the pH to 12.5", "ionic strength"}},
-      {"a CCPP above what the water's calcium allows", DosingChemical::SodiumHydroxide,
-       {DosingGoal::ClosedCcpp, 50}, DosingRefusalReason::BeyondReach,
+      {"a CCPP above what the water's calcium allows",
+       DosingChemical::SodiumHydroxide,
+       {DosingGoal::ClosedCcpp, 50},
+       DosingRefusalReason::BeyondReach,
        {"NaOH cannot bring the closed CCPP to 50 mg/L as CaCO3", "it reaches"}},
-      {"an aggressive water's saturation lowered further", DosingChemical::CarbonDioxide,
-       {DosingGoal::CalciteSaturationIndex, 0}, DosingRefusalReason::WrongWay,
+      {"an aggressive water's saturation lowered further",
+       DosingChemical::CarbonDioxide,
+       {DosingGoal::CalciteSaturationIndex, 0},
+       DosingRefusalReason::WrongWay,
        {"CO2 lowers the saturation index of calcite"}},
   };
   for (const Case& c : cases) {
@@ -199,8 +211,7 @@ TEST(Dosing, DeliveredProductAndSludge) {
                  .delivery = DosingDelivery{.flowCubicMetresPerHour = 100, .strengthPercent = 50}});
   ASSERT_TRUE(result.delivery);
   // mg/L is g/m³: 100 m³/h of it is 0.1 kg/h per mg/L of pure lime.
-  EXPECT_NEAR(result.delivery->productKilogramsPerHour, result.doseMilligramsPerLitre * 0.2,
-              1e-9);
+  EXPECT_NEAR(result.delivery->productKilogramsPerHour, result.doseMilligramsPerLitre * 0.2, 1e-9);
   EXPECT_NEAR(result.delivery->productKilogramsPerDay,
               24 * result.delivery->productKilogramsPerHour, 1e-9);
   EXPECT_NEAR(result.delivery->sludgeKilogramsPerDay,
