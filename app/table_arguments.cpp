@@ -30,6 +30,16 @@ std::optional<WaterInput> ValuedOption(std::string_view word) {
 // The option a word is, without the value it may carry ("--xlsx=a.xlsx").
 std::string_view OptionName(std::string_view word) { return word.substr(0, word.find('=')); }
 
+// Where the value of a --dose option that takes one goes, if `name` is one.
+std::string_view* DosingValue(DosingArguments& dosing, std::string_view name,
+                              std::string_view& flow, std::string_view& strength) {
+  if (name == "--dose") return &dosing.chemical;
+  if (name == "--target") return &dosing.target;
+  if (name == "--flow") return &flow;
+  if (name == "--strength") return &strength;
+  return nullptr;
+}
+
 }  // namespace
 
 std::variant<TableArguments, ArgumentMisuse> ParseTableArguments(
@@ -40,6 +50,11 @@ std::variant<TableArguments, ArgumentMisuse> ParseTableArguments(
   bool water = false;
   bool ccpp = false;
   bool analysis = false;
+  bool dosingOption = false;
+  // --flow and --strength are optional: their values are kept here until
+  // the command line is read.
+  std::string_view flow;
+  std::string_view strength;
   std::optional<std::string_view> repeated;
   std::vector<std::string_view> seen;
   const auto choose = [&](TableOutput output) {
@@ -82,6 +97,19 @@ std::variant<TableArguments, ArgumentMisuse> ParseTableArguments(
       } else {
         analysis = true;
       }
+    } else if (std::string_view* value = DosingValue(arguments.dosing, name, flow, strength)) {
+      if (word != name) {
+        *value = word.substr(name.size() + 1);
+      } else if (i + 1 < words.size()) {
+        *value = words[++i];
+      } else {
+        return ArgumentMisuse{std::string(name) + " needs a value"};
+      }
+      if (value->empty()) return ArgumentMisuse{std::string(name) + " needs a value"};
+      dosingOption = true;
+    } else if (word == "--soften" || word == "--curve") {
+      (word == "--soften" ? arguments.dosing.softening : arguments.dosing.curve) = true;
+      dosingOption = true;
     } else if (word == "--water") {
       water = true;
     } else if (word == "--ccpp") {
@@ -101,6 +129,32 @@ std::variant<TableArguments, ArgumentMisuse> ParseTableArguments(
     } else {
       return ArgumentMisuse{"unknown option " + std::string(word)};
     }
+  }
+  if (!flow.empty()) arguments.dosing.flow = flow;
+  if (!strength.empty()) arguments.dosing.strength = strength;
+  const bool dose = !arguments.dosing.chemical.empty();
+  if (dose) {
+    if (repeated) return ArgumentMisuse{std::string(*repeated) + " is given twice"};
+    if (water || ccpp || analysis) {
+      return ArgumentMisuse{"--dose excludes --water, --ccpp and --analysis"};
+    }
+    if (arguments.output == TableOutput::Report) {
+      return ArgumentMisuse{"--dose has no printed report"};
+    }
+    if (arguments.temperature || arguments.sodiumChloride) {
+      return ArgumentMisuse{"--temperature and --nacl belong to --water or --ccpp"};
+    }
+    if (arguments.dosing.target.empty()) return ArgumentMisuse{"--dose needs --target"};
+    if (arguments.dosing.strength && !arguments.dosing.flow) {
+      return ArgumentMisuse{"--strength goes with --flow"};
+    }
+    if (arguments.operands.size() != 1) {
+      return ArgumentMisuse{"--dose takes one argument: the analysis file"};
+    }
+    arguments.analysisPath = arguments.operands.front();
+    arguments.operands.clear();
+  } else if (dosingOption) {
+    return ArgumentMisuse{"--target, --soften, --flow, --strength and --curve belong to --dose"};
   }
   if (analysis) {
     if (repeated) return ArgumentMisuse{std::string(*repeated) + " is given twice"};
@@ -126,10 +180,11 @@ std::variant<TableArguments, ArgumentMisuse> ParseTableArguments(
   if (!water && !ccpp && (arguments.temperature || arguments.sodiumChloride)) {
     return ArgumentMisuse{"--temperature and --nacl belong to --water or --ccpp"};
   }
-  arguments.model = analysis ? TableModel::Analysis
-                    : water  ? TableModel::WaterSweep
-                    : ccpp   ? TableModel::Ccpp
-                             : TableModel::Default;
+  arguments.model = dose       ? TableModel::Dosing
+                    : analysis ? TableModel::Analysis
+                    : water    ? TableModel::WaterSweep
+                    : ccpp     ? TableModel::Ccpp
+                               : TableModel::Default;
   return arguments;
 }
 

@@ -14,6 +14,12 @@ namespace {
 
 constexpr double kHoursPerDay = 24;
 
+// mg/L of pure chemical: its mass per kg of water, the litre of water
+// taken as a kg.
+double MilligramsPerLitre(const ChemicalFormula& formula, double dose) {
+  return dose * formula.molarMass * 1000;
+}
+
 double SaturationIndexOf(const WaterConstants& constants, const SolvedAnalysedWater& water) {
   return (water.masters[kMasterLnCalcium] + water.masters[kMasterLnCarbonate]) / kLn10 -
          constants.logK.calcite;
@@ -136,6 +142,19 @@ std::string ValueText(DosingGoal goal, double value) {
   return NumberText(value) + (goal == DosingGoal::ClosedCcpp ? " mg/L as CaCO3" : "");
 }
 
+// A value the water reaches, to the fourth decimal: its last digits are the
+// solve's, not the water's.
+std::string ReachedText(DosingGoal goal, double value) {
+  return ValueText(goal, std::round(value * 1e4) / 1e4);
+}
+
+// A dosed water the model describes: below its ionic strength limit and
+// 1 atm of CO2.
+bool WithinModel(const WaterConstants& constants, const SolvedAnalysedWater& water) {
+  return water.sums.ionicStrength.value <= kMaxIonicStrength &&
+         LogCarbonDioxidePressure(constants, water) <= kMaxLogCarbonDioxidePressure;
+}
+
 // The largest miss of the target a dose found may leave.
 double AllowedMiss(double target) { return 1e-6 * std::max(1.0, std::abs(target)); }
 
@@ -172,13 +191,13 @@ double FindDose(DoseResponse& response, const ChemicalFormula& formula, DosingTa
   const double sign = RaisesPh(formula) ? 1 : -1;
   const std::string name(formula.name);
   RootBracketEnd low{0, miss(0)};
-  if (low.value == 0) return 0;
+  if (std::abs(low.value) <= AllowedMiss(target.value)) return 0;
   if (sign * low.value > 0) {
     const std::string quantity = QuantityName(target.goal);
     throw DosingRefusal(
         DosingRefusalReason::WrongWay,
         name + (sign > 0 ? " raises " : " lowers ") + quantity + ": no dose of it brings " +
-            quantity + " from " + ValueText(target.goal, low.value + target.value) +
+            quantity + " from " + ReachedText(target.goal, low.value + target.value) +
             (sign > 0 ? " down" : " up") + " to " + ValueText(target.goal, target.value),
         low.value + target.value);
   }
@@ -190,9 +209,10 @@ double FindDose(DoseResponse& response, const ChemicalFormula& formula, DosingTa
     if (high.x >= most) {
       throw DosingRefusal(DosingRefusalReason::BeyondReach,
                           name + " cannot bring " + QuantityName(target.goal) + " to " +
-                              ValueText(target.goal, target.value) + ": at " + NumberText(most) +
-                              " mol/kgw, " + response.LimitName() + ", it reaches " +
-                              ValueText(target.goal, high.value + target.value),
+                              ValueText(target.goal, target.value) + ": at " +
+                              NumberText(std::round(most * 1e6) / 1e6) + " mol/kgw, " +
+                              response.LimitName() + ", it reaches " +
+                              ReachedText(target.goal, high.value + target.value),
                           high.value + target.value);
     }
     low = high;
@@ -225,7 +245,7 @@ DosingResult DoseWater(const DosingRequest& request) {
                                "after the dose the water", water.ph);
 
   DosingResult result{.dose = dose,
-                      .doseMilligramsPerLitre = dose * formula.molarMass * 1000,
+                      .doseMilligramsPerLitre = MilligramsPerLitre(formula, dose),
                       .calcitePrecipitated = dosed.calcitePrecipitated};
   result.water = {.calcium = water.totals.calcium,
                   .alkalinity = water.sums.alkalinity.value,
@@ -233,7 +253,8 @@ DosingResult DoseWater(const DosingRequest& request) {
                   .totalCarbon = water.totals.carbon,
                   .massOfWater = dosed.massOfWater,
                   .analysis = DescribeWater(analysed.constants, water, dosed.massOfWater,
-                                            request.analysis.openLogCarbonDioxidePressure)};
+                                            request.analysis.openLogCarbonDioxidePressure,
+                                            WithoutSaturationPh::LeaveIndicesUndefined)};
   if (const auto& delivery = request.delivery) {
     // mg/L is g/m³: a flow of m³/h takes g/h, a thousandth of it kg/h.
     const double pureKilogramsPerHour =
@@ -252,18 +273,25 @@ std::vector<TitrationPoint> TitrationCurve(const DosingRequest& request, double 
                                            std::size_t points) {
   RequireNotNegative("the highest dose (mol/kgw)", highestDose);
   const SolvedAnalysis analysed = SolveAnalysis(request.analysis);
-  DoseResponse response(analysed, FormulaOf(request.chemical), request.softening);
+  const ChemicalFormula& formula = FormulaOf(request.chemical);
+  DoseResponse response(analysed, formula, request.softening);
   std::vector<TitrationPoint> curve;
   curve.reserve(points);
   for (std::size_t i = 0; i < points; ++i) {
     const double dose =
         points > 1 ? highestDose * static_cast<double>(i) / static_cast<double>(points - 1) : 0;
-    const Dosed dosed = response.At(dose);
-    curve.push_back({.dose = dose,
-                     .ph = dosed.water.ph,
-                     .saturationIndex = SaturationIndexOf(response.Constants(), dosed.water),
-                     .ccppClosed = response.ClosedCcpp(dosed),
-                     .calcitePrecipitated = dosed.calcitePrecipitated});
+    try {
+      const Dosed dosed = response.At(dose);
+      if (!WithinModel(response.Constants(), dosed.water)) break;
+      curve.push_back({.dose = dose,
+                       .doseMilligramsPerLitre = MilligramsPerLitre(formula, dose),
+                       .ph = dosed.water.ph,
+                       .saturationIndex = SaturationIndexOf(response.Constants(), dosed.water),
+                       .ccppClosed = response.ClosedCcpp(dosed),
+                       .calcitePrecipitated = dosed.calcitePrecipitated});
+    } catch (const WaterError&) {
+      break;
+    }
   }
   return curve;
 }

@@ -105,6 +105,7 @@ DosingResult DoseWater(const DosingRequest& request);
 // One point of a titration curve: the water after a dose.
 struct TitrationPoint {
   double dose = 0;  // mol per the 1 kg of water dosed
+  double doseMilligramsPerLitre = 0;
   double ph = 0;
   double saturationIndex = 0;      // of calcite, after softening where it is on
   double ccppClosed = 0;           // mg/L as CaCO3
@@ -112,8 +113,10 @@ struct TitrationPoint {
 };
 
 // The water after `points` doses evenly spaced from 0 to `highestDose`
-// (mol/kgw), the target of the request aside. Refuses as DoseWater does a
-// water the model does not describe.
+// (mol/kgw), the target of the request aside. The curve ends before the
+// first dose the model does not describe (an ionic strength above its
+// limit, CO2 above 1 atm) or does not solve. Refuses as DoseWater does a
+// water the model does not describe before any dose.
 std::vector<TitrationPoint> TitrationCurve(const DosingRequest& request, double highestDose,
                                            std::size_t points);
 

@@ -1,6 +1,7 @@
 #include "water/water_analysis.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "water/activity_model.h"
@@ -197,7 +198,8 @@ AnalysedMolalities MolalitiesOf(const WaterAnalysis& analysis) {
 }
 
 AnalysisResult DescribeWater(const WaterConstants& constants, const SolvedAnalysedWater& water,
-                             double massOfWater, double openLogCarbonDioxidePressure) {
+                             double massOfWater, double openLogCarbonDioxidePressure,
+                             WithoutSaturationPh withoutSaturationPh) {
   AnalysisResult result{.ph = water.ph,
                         .totalCarbon = water.totals.carbon,
                         .ionicStrength = water.sums.ionicStrength.value,
@@ -210,13 +212,17 @@ AnalysisResult DescribeWater(const WaterConstants& constants, const SolvedAnalys
 
   const std::optional<double> saturationPh =
       CalciteSaturationPh(constants, water, water.sums.alkalinity.value);
-  if (!saturationPh) {
+  if (saturationPh) {
+    result.scaling = ScalingIndicesFromSaturationPh(water.ph, *saturationPh);
+  } else if (withoutSaturationPh == WithoutSaturationPh::Refuse) {
     throw WaterError(WaterLimit::Total,
                      "no pH saturates the water with calcite while its calcium and alkalinity "
                      "stay as they are",
                      water.ph);
+  } else {
+    constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
+    result.scaling = {kUndefined, kUndefined, kUndefined};
   }
-  result.scaling = ScalingIndicesFromSaturationPh(water.ph, *saturationPh);
 
   ReactedWater closed;
   if (!EquilibrateWithCalcite(constants, water, closed)) ThrowNotConverged(water.ph);
@@ -274,7 +280,8 @@ SolvedAnalysis SolveAnalysis(const WaterAnalysis& analysis) {
 AnalysisResult AnalyseWater(const WaterAnalysis& analysis) {
   const SolvedAnalysis solved = SolveAnalysis(analysis);
   AnalysisResult result =
-      DescribeWater(solved.constants, solved.water, 1, analysis.openLogCarbonDioxidePressure);
+      DescribeWater(solved.constants, solved.water, 1, analysis.openLogCarbonDioxidePressure,
+                    WithoutSaturationPh::Refuse);
   result.molalities = solved.molalities;
   return result;
 }

@@ -103,15 +103,21 @@ struct SolvedAnalysis {
 };
 SolvedAnalysis SolveAnalysis(const WaterAnalysis& analysis);
 
+// A water with no pHs (an acid water whose alkalinity cannot saturate it
+// at any pH): an analysis refuses it; a water a chemical made is still
+// described, its pHs, Langelier and Ryznar indices not numbers.
+enum class WithoutSaturationPh { Refuse, LeaveIndicesUndefined };
+
 // What AnalyseWater says of a water, for any solved water (one a chemical
 // was added to, say) but the molalities of an analysis, which it leaves
 // empty. The water is `massOfWater` kg of a system that started with 1 kg:
 // the CCPPs are amounts in that system, as PHREEQC reports them. Refuses
-// (WaterError) as AnalyseWater does a water without a pHs, one whose CO2 at
-// equilibrium with calcite would be above 1 atm or whose ionic strength
-// would be above the limit.
+// (WaterError) as AnalyseWater does a water whose CO2 at equilibrium with
+// calcite would be above 1 atm or whose ionic strength would be above the
+// limit.
 AnalysisResult DescribeWater(const WaterConstants& constants, const SolvedAnalysedWater& water,
-                             double massOfWater, double openLogCarbonDioxidePressure);
+                             double massOfWater, double openLogCarbonDioxidePressure,
+                             WithoutSaturationPh withoutSaturationPh);
 
 // The mg/L of the analysis as mol/kgw (the first step of AnalyseWater).
 AnalysedMolalities MolalitiesOf(const WaterAnalysis& analysis);
