@@ -44,7 +44,7 @@ std::string GoalKeys() {
 }
 
 std::variant<double, OptionProblem> NumberOf(std::string_view option, std::string_view text,
-                                            std::string_view separator) {
+                                             std::string_view separator) {
   try {
     return ParseNumber(text, separator);
   } catch (const RunError&) {
@@ -106,8 +106,7 @@ std::string ResultTable(std::span<const DosingRow> rows, std::span<const DosingC
   return text;
 }
 
-std::string CurveTable(std::span<const TitrationRow> curves, bool csv,
-                       std::string_view separator) {
+std::string CurveTable(std::span<const TitrationRow> curves, bool csv, std::string_view separator) {
   std::string text;
   if (csv) {
     text = TitrationCsvHeader();
@@ -132,8 +131,7 @@ int WriteWorkbook(const TableArguments& arguments, const DosingOrder& order,
                                     .target = order.target,
                                     .softening = order.softening,
                                     .delivery = order.delivery};
-  const auto failure =
-      WriteDosingWorkbook(PathOf(arguments.xlsxPath), conditions, rows, curves);
+  const auto failure = WriteDosingWorkbook(PathOf(arguments.xlsxPath), conditions, rows, curves);
   if (!failure) return 0;
   errors << "dorvex-table: cannot write " << arguments.xlsxPath << ": " << *failure << "\n";
 #else

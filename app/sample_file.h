@@ -25,8 +25,7 @@ std::filesystem::path PathOf(std::string_view text);
 
 // The samples of the analysis file at `path`; none, the reason told on
 // `errors`, when it cannot be read or its header is wrong.
-std::optional<std::vector<AnalysisSample>> ReadSamples(std::string_view path,
-                                                       std::ostream& errors);
+std::optional<std::vector<AnalysisSample>> ReadSamples(std::string_view path, std::ostream& errors);
 
 // Names each row with a problem on `errors` by its line and returns the
 // exit status the rows make.

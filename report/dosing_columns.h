@@ -63,14 +63,13 @@ inline constexpr std::array kDosingResultColumns = {
                  .name = "注入後の pH",
                  .textName = "pH dosed",
                  .text = kDosedIndex},
-    DosingColumn{.value =
-                     [](const water::DosingResult& r) {
-                       return r.water.analysis.saturationIndices.calcite;
-                     },
-                 .csvName = "saturation_index_dosed",
-                 .name = "注入後の飽和指数 方解石",
-                 .textName = "SI dosed",
-                 .text = kDosedIndex},
+    DosingColumn{
+        .value =
+            [](const water::DosingResult& r) { return r.water.analysis.saturationIndices.calcite; },
+        .csvName = "saturation_index_dosed",
+        .name = "注入後の飽和指数 方解石",
+        .textName = "SI dosed",
+        .text = kDosedIndex},
     DosingColumn{.value =
                      [](const water::DosingResult& r) {
                        return water::CalciteMilligramsPerLitre(r.calcitePrecipitated);
@@ -80,12 +79,13 @@ inline constexpr std::array kDosingResultColumns = {
                  .textName = "CaCO3 precipitated",
                  .unit = "mg/L CaCO3",
                  .text = {std::chars_format::fixed, 3, 30}},
-    DosingColumn{.value = [](const water::DosingResult& r) { return r.water.calcium * kCalciumMgPerMol; },
-                 .csvName = "ca_dosed_mg_per_l",
-                 .name = "注入後の Ca",
-                 .textName = "Ca dosed",
-                 .unit = "mg/L",
-                 .text = kDosedMilligrams},
+    DosingColumn{
+        .value = [](const water::DosingResult& r) { return r.water.calcium * kCalciumMgPerMol; },
+        .csvName = "ca_dosed_mg_per_l",
+        .name = "注入後の Ca",
+        .textName = "Ca dosed",
+        .unit = "mg/L",
+        .text = kDosedMilligrams},
     DosingColumn{.value =
                      [](const water::DosingResult& r) {
                        return r.water.alkalinity * kAlkalinityMgAsCalciumCarbonatePerEquivalent;
@@ -104,19 +104,18 @@ inline constexpr std::array kDosingResultColumns = {
                  .textName = "hardness dosed",
                  .unit = "mg/L CaCO3",
                  .text = {std::chars_format::fixed, 3, 26}},
-    DosingColumn{.value =
-                     [](const water::DosingResult& r) {
-                       return r.water.analysis.scaling.langelier;
-                     },
-                 .csvName = "langelier_index_dosed",
-                 .name = "注入後のランゲリア指数",
-                 .textName = "LSI dosed",
-                 .text = kDosedIndex},
-    DosingColumn{.value = [](const water::DosingResult& r) { return r.water.analysis.scaling.ryznar; },
-                 .csvName = "ryznar_index_dosed",
-                 .name = "注入後のリズナー指数",
-                 .textName = "RSI dosed",
-                 .text = kDosedIndex},
+    DosingColumn{
+        .value = [](const water::DosingResult& r) { return r.water.analysis.scaling.langelier; },
+        .csvName = "langelier_index_dosed",
+        .name = "注入後のランゲリア指数",
+        .textName = "LSI dosed",
+        .text = kDosedIndex},
+    DosingColumn{
+        .value = [](const water::DosingResult& r) { return r.water.analysis.scaling.ryznar; },
+        .csvName = "ryznar_index_dosed",
+        .name = "注入後のリズナー指数",
+        .textName = "RSI dosed",
+        .text = kDosedIndex},
     DosingColumn{.value =
                      [](const water::DosingResult& r) {
                        return r.water.analysis.closedCcpp.milligramsPerLitreAsCalciumCarbonate;
@@ -135,12 +134,13 @@ inline constexpr std::array kDosingResultColumns = {
                  .textName = "CCPP open",
                  .unit = "mg/L CaCO3",
                  .text = {std::chars_format::fixed, 4, 21}},
-    DosingColumn{.value = [](const water::DosingResult& r) { return r.water.analysis.ionicStrength; },
-                 .csvName = "ionic_strength_dosed",
-                 .name = "注入後のイオン強度",
-                 .textName = "I dosed",
-                 .unit = "mol/kgw",
-                 .text = {std::chars_format::scientific, 4, 12}},
+    DosingColumn{
+        .value = [](const water::DosingResult& r) { return r.water.analysis.ionicStrength; },
+        .csvName = "ionic_strength_dosed",
+        .name = "注入後のイオン強度",
+        .textName = "I dosed",
+        .unit = "mol/kgw",
+        .text = {std::chars_format::scientific, 4, 12}},
 };
 
 // The result columns of a dosing table: with the delivery's where a flow is
@@ -149,30 +149,27 @@ std::span<const DosingColumn> DosingColumns(bool withDelivery);
 
 // The product and sludge of a flow, after the results where a flow is given.
 inline constexpr std::array kDosingDeliveryColumns = {
-    DosingColumn{.value = [](const water::DosingResult& r) {
-                   return r.delivery->productKilogramsPerHour;
-                 },
-                 .csvName = "product_kg_per_h",
-                 .name = "製品注入量",
-                 .textName = "product",
-                 .unit = "kg/h",
-                 .text = {std::chars_format::fixed, 3, 13}},
-    DosingColumn{.value = [](const water::DosingResult& r) {
-                   return r.delivery->productKilogramsPerDay;
-                 },
-                 .csvName = "product_kg_per_day",
-                 .name = "製品注入量",
-                 .textName = "product",
-                 .unit = "kg/day",
-                 .text = {std::chars_format::fixed, 2, 15}},
-    DosingColumn{.value = [](const water::DosingResult& r) {
-                   return r.delivery->sludgeKilogramsPerDay;
-                 },
-                 .csvName = "sludge_kg_per_day",
-                 .name = "汚泥 (CaCO3)",
-                 .textName = "sludge",
-                 .unit = "kg/day",
-                 .text = {std::chars_format::fixed, 2, 14}},
+    DosingColumn{
+        .value = [](const water::DosingResult& r) { return r.delivery->productKilogramsPerHour; },
+        .csvName = "product_kg_per_h",
+        .name = "製品注入量",
+        .textName = "product",
+        .unit = "kg/h",
+        .text = {std::chars_format::fixed, 3, 13}},
+    DosingColumn{
+        .value = [](const water::DosingResult& r) { return r.delivery->productKilogramsPerDay; },
+        .csvName = "product_kg_per_day",
+        .name = "製品注入量",
+        .textName = "product",
+        .unit = "kg/day",
+        .text = {std::chars_format::fixed, 2, 15}},
+    DosingColumn{
+        .value = [](const water::DosingResult& r) { return r.delivery->sludgeKilogramsPerDay; },
+        .csvName = "sludge_kg_per_day",
+        .name = "汚泥 (CaCO3)",
+        .textName = "sludge",
+        .unit = "kg/day",
+        .text = {std::chars_format::fixed, 2, 14}},
 };
 
 // One point of a sample's titration curve, named by the sample.
@@ -190,12 +187,13 @@ inline constexpr std::array kTitrationColumns = {
                     .textName = "dose",
                     .unit = "mmol/kgw",
                     .text = {std::chars_format::fixed, 5, 15}},
-    TitrationColumn{.value = [](const water::TitrationPoint& p) { return p.doseMilligramsPerLitre; },
-                    .csvName = "dose_mg_per_l",
-                    .name = "注入量",
-                    .textName = "dose",
-                    .unit = "mg/L",
-                    .text = kDosedMilligrams},
+    TitrationColumn{
+        .value = [](const water::TitrationPoint& p) { return p.doseMilligramsPerLitre; },
+        .csvName = "dose_mg_per_l",
+        .name = "注入量",
+        .textName = "dose",
+        .unit = "mg/L",
+        .text = kDosedMilligrams},
     TitrationColumn{.value = [](const water::TitrationPoint& p) { return p.ph; },
                     .csvName = "ph",
                     .name = "pH",

@@ -19,10 +19,9 @@ std::vector<DosingRow> DoseSamples(std::vector<AnalysisSample> samples, const Do
   std::vector<DosingRow> rows;
   rows.reserve(samples.size());
   for (AnalysisSample& sample : samples) {
-    rows.push_back(
-        ComputedRow<water::DosingResult>(std::move(sample), [&](const AnalysisSample& read) {
-          return water::DoseWater(RequestFor(read, order));
-        }));
+    rows.push_back(ComputedRow<water::DosingResult>(
+        std::move(sample),
+        [&](const AnalysisSample& read) { return water::DoseWater(RequestFor(read, order)); }));
   }
   return rows;
 }

@@ -34,6 +34,7 @@ inline constexpr double kTitrationReach = 2;
 
 // The titration curve of each sample that has a dose, one after the other,
 // each point named by its sample.
-std::vector<TitrationRow> TitrationCurves(std::span<const DosingRow> rows, const DosingOrder& order);
+std::vector<TitrationRow> TitrationCurves(std::span<const DosingRow> rows,
+                                          const DosingOrder& order);
 
 }  // namespace dorvex
