@@ -75,6 +75,9 @@ std::variant<DosingOrder, OptionProblem> OrderOf(const DosingArguments& argument
   const auto value = NumberOf("--target", target.substr(equals + 1), separator);
   if (const auto* problem = std::get_if<OptionProblem>(&value)) return *problem;
   order.target = {goal->goal, std::get<double>(value)};
+  if (order.softening && goal->goal != water::DosingGoal::Ph) {
+    return OptionProblem{"--soften: softening holds a pH, so its target is ph=VALUE"};
+  }
   if (arguments.flow) {
     water::DosingDelivery delivery;
     const auto flow = NumberOf("--flow", *arguments.flow, separator);
