@@ -34,8 +34,7 @@ water::DosingRequest RequestOf(std::int64_t which) {
   using water::DosingGoal;
   switch (which) {
     case 0: return {kHardWater, DosingChemical::SodiumHydroxide, {DosingGoal::Ph, 8.3}};
-    case 1:
-      return {kHardWater, DosingChemical::CalciumHydroxide, {DosingGoal::Ph, 10.3}, true};
+    case 1: return {kHardWater, DosingChemical::CalciumHydroxide, {DosingGoal::Ph, 10.3}, true};
     case 2: return {kSoftWater, DosingChemical::SodiumHydroxide, {DosingGoal::ClosedCcpp, 3}};
     default:
       return {kHardWater, DosingChemical::CarbonDioxide, {DosingGoal::CalciteSaturationIndex, 0}};
