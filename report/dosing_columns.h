@@ -80,7 +80,8 @@ inline constexpr std::array kDosingResultColumns = {
                  .unit = "mg/L CaCO3",
                  .text = {std::chars_format::fixed, 3, 30}},
     DosingColumn{
-        .value = [](const water::DosingResult& r) { return r.water.calcium * kCalciumMgPerMol; },
+        .value =
+            [](const water::DosingResult& r) { return r.water.totals.calcium * kCalciumMgPerMol; },
         .csvName = "ca_dosed_mg_per_l",
         .name = "注入後の Ca",
         .textName = "Ca dosed",
@@ -97,7 +98,7 @@ inline constexpr std::array kDosingResultColumns = {
                  .text = {std::chars_format::fixed, 3, 21}},
     DosingColumn{.value =
                      [](const water::DosingResult& r) {
-                       return water::CalciteMilligramsPerLitre(r.water.hardness);
+                       return water::CalciteMilligramsPerLitre(water::HardnessOf(r.water));
                      },
                  .csvName = "hardness_dosed_mg_per_l_as_caco3",
                  .name = "注入後の硬度",

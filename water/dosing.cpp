@@ -247,10 +247,8 @@ DosingResult DoseWater(const DosingRequest& request) {
   DosingResult result{.dose = dose,
                       .doseMilligramsPerLitre = MilligramsPerLitre(formula, dose),
                       .calcitePrecipitated = dosed.calcitePrecipitated};
-  result.water = {.calcium = water.totals.calcium,
+  result.water = {.totals = water.totals,
                   .alkalinity = water.sums.alkalinity.value,
-                  .hardness = water.totals.calcium + water.totals.magnesium,
-                  .totalCarbon = water.totals.carbon,
                   .massOfWater = dosed.massOfWater,
                   .analysis = DescribeWater(analysed.constants, water, dosed.massOfWater,
                                             request.analysis.openLogCarbonDioxidePressure,

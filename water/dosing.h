@@ -43,16 +43,19 @@ struct DosingRequest {
 
 // The water after dosing (and softening), per kg of its water.
 struct DosedWater {
-  double calcium = 0;     // mol/kgw
-  double alkalinity = 0;  // eq/kgw, as PHREEQC counts it
-  double hardness = 0;    // Ca + Mg, mol/kgw
-  double totalCarbon = 0;
+  WaterTotals totals{};    // mol/kgw; carbon is C(4)
+  double alkalinity = 0;   // eq/kgw, as PHREEQC counts it
   double massOfWater = 1;  // kg, from the 1 kg dosed
   // Everything an analysis reports of it, its CCPPs as amounts in the
   // system that started with 1 kg of water (the molalities of an analysis
-  // are left empty: the figures above are the water's).
+  // are left empty: the totals above are the water's).
   AnalysisResult analysis{};
 };
+
+// Calcium and magnesium, mol/kgw.
+inline double HardnessOf(const DosedWater& water) {
+  return water.totals.calcium + water.totals.magnesium;
+}
 
 // What a flow of water takes of the product as delivered, and the sludge
 // of dry calcite softening leaves.

@@ -197,6 +197,32 @@ AnalysedMolalities MolalitiesOf(const WaterAnalysis& analysis) {
           .waterFraction = water};
 }
 
+WaterAnalysis AnalysisOf(const WaterTotals& totals, double alkalinity, double ph,
+                         double temperatureC) {
+  // The mg/L are m·g·1000·W, and W = 1 − 10⁻³·S counts them: W·(1 + 10⁻³·A)
+  // = 1 − 10⁻³·B, A the g of solute per kg of water, B the H+ and OH- terms.
+  const double grams = totals.calcium * kCalciumGrams + totals.magnesium * kMagnesiumGrams +
+                       totals.sodium * kSodiumGrams + totals.potassium * kPotassiumGrams +
+                       totals.chloride * kChlorideGrams + totals.sulphate * kSulphateGrams +
+                       totals.nitrate * kNitrateGrams + alkalinity * kAlkalinityGramsPerEquivalent;
+  const double hydrogenTerms = std::pow(10.0, -ph) * kHydrogenGrams +
+                               std::pow(10.0, ph - kWaterIonProductPk) * kHydroxideGrams;
+  const double water = (1 - 1e-3 * hydrogenTerms) / (1 + 1e-3 * grams);
+  const auto milligrams = [&](double molality, double grams) {
+    return molality * grams * 1000 * water;
+  };
+  return {.temperatureC = temperatureC,
+          .ph = ph,
+          .calcium = milligrams(totals.calcium, kCalciumGrams),
+          .magnesium = milligrams(totals.magnesium, kMagnesiumGrams),
+          .sodium = milligrams(totals.sodium, kSodiumGrams),
+          .potassium = milligrams(totals.potassium, kPotassiumGrams),
+          .chloride = milligrams(totals.chloride, kChlorideGrams),
+          .sulphate = milligrams(totals.sulphate, kSulphateGrams),
+          .nitrate = milligrams(totals.nitrate, kNitrateGrams),
+          .alkalinity = milligrams(alkalinity, kAlkalinityGramsPerEquivalent)};
+}
+
 AnalysisResult DescribeWater(const WaterConstants& constants, const SolvedAnalysedWater& water,
                              double massOfWater, double openLogCarbonDioxidePressure,
                              WithoutSaturationPh withoutSaturationPh) {

@@ -122,4 +122,11 @@ AnalysisResult DescribeWater(const WaterConstants& constants, const SolvedAnalys
 // The mg/L of the analysis as mol/kgw (the first step of AnalyseWater).
 AnalysedMolalities MolalitiesOf(const WaterAnalysis& analysis);
 
+// The analysis a laboratory would report of a water of these totals
+// (mol/kgw) and alkalinity (eq/kgw) at its pH, in mg/L with the alkalinity
+// as CaCO3: MolalitiesOf's inverse, so that AnalyseWater of it is that water
+// again (a water after dosing, say).
+WaterAnalysis AnalysisOf(const WaterTotals& totals, double alkalinity, double ph,
+                         double temperatureC);
+
 }  // namespace dorvex::water

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/water/reference_table.h"
@@ -99,9 +100,9 @@ TEST(DosingReference, EveryCaseIsPhreeqcs) {
     EXPECT_NEAR(result.doseMilligramsPerLitre, cell.at("dose_mg_per_L"),
                 kRelative * cell.at("dose_mg_per_L"));
     EXPECT_NEAR(result.water.analysis.saturationIndices.calcite, cell.at("SI_dosed"), 1e-4);
-    EXPECT_TRUE(Agrees(result.water.calcium, cell.at("Ca_dosed"), 0));
+    EXPECT_TRUE(Agrees(result.water.totals.calcium, cell.at("Ca_dosed"), 0));
     EXPECT_TRUE(Agrees(result.water.alkalinity, cell.at("alk_dosed_eq"), 0));
-    EXPECT_TRUE(Agrees(result.water.totalCarbon, cell.at("C4_dosed"), 0));
+    EXPECT_TRUE(Agrees(result.water.totals.carbon, cell.at("C4_dosed"), 0));
     EXPECT_TRUE(Agrees(result.water.analysis.ionicStrength, cell.at("mu_dosed"), 0));
     EXPECT_NEAR(result.water.analysis.closedCcpp.phAtEquilibrium, cell.at("pH_eq_closed"),
                 kRelative * cell.at("pH_eq_closed"));
@@ -121,6 +122,51 @@ TEST(Dosing, CausticSodaToAClosedCcppOfThreeMilligrams) {
   EXPECT_GT(result.dose, 0);
   EXPECT_NEAR(result.water.analysis.closedCcpp.milligramsPerLitreAsCalciumCarbonate, 3, 1e-6);
   EXPECT_GT(result.water.analysis.ph, kSoftWater.ph);
+  // The dosed water reported as a laboratory would report it, and analysed
+  // afresh: the same CCPP (per kg of that water, so times its mass).
+  const DosedWater& dosed = result.water;
+  const WaterAnalysis reported =
+      AnalysisOf(dosed.totals, dosed.alkalinity, dosed.analysis.ph, kSoftWater.temperatureC);
+  const AnalysisResult analysed = AnalyseWater(reported);
+  EXPECT_NEAR(analysed.closedCcpp.milligramsPerLitreAsCalciumCarbonate * dosed.massOfWater, 3,
+              1e-6);
+}
+
+// AnalysisOf is MolalitiesOf's inverse: a water's totals, reported in mg/L
+// and read back, are those totals again, the water fraction included.
+TEST(Dosing, AWaterReportedInMilligramsReadsBackAsItsTotals) {
+  const WaterAnalysis brackish{.temperatureC = 25,
+                               .ph = 8.1,
+                               .calcium = 400,
+                               .magnesium = 1200,
+                               .sodium = 2000,
+                               .potassium = 100,
+                               .chloride = 3500,
+                               .sulphate = 900,
+                               .nitrate = 5,
+                               .alkalinity = 150};
+  for (const WaterAnalysis& analysis : {kSoftWater, brackish}) {
+    const AnalysedMolalities m = MolalitiesOf(analysis);
+    const WaterTotals totals{.calcium = m.calcium,
+                             .magnesium = m.magnesium,
+                             .sodium = m.sodium,
+                             .potassium = m.potassium,
+                             .chloride = m.chloride,
+                             .sulphate = m.sulphate,
+                             .nitrate = m.nitrate};
+    const WaterAnalysis again =
+        AnalysisOf(totals, m.alkalinity, analysis.ph, analysis.temperatureC);
+    for (const auto& [actual, expected] : {std::pair{again.calcium, analysis.calcium},
+                                           {again.magnesium, analysis.magnesium},
+                                           {again.sodium, analysis.sodium},
+                                           {again.potassium, analysis.potassium},
+                                           {again.chloride, analysis.chloride},
+                                           {again.sulphate, analysis.sulphate},
+                                           {again.nitrate, analysis.nitrate},
+                                           {again.alkalinity, analysis.alkalinity}}) {
+      EXPECT_NEAR(actual, expected, 1e-12 * expected);
+    }
+  }
 }
 
 // Runs `call`, which must raise a DosingRefusal, and returns it.
