@@ -520,6 +520,11 @@ check "dose: a row per water, the delivery's columns last, the others' reasons" 
   "$(grep -c 'refused: NaOH raises the pH: no dose of it brings the pH from .* down to 8.3' "$err")" = 4
 check "dose: 50 % caustic soda at 100 m3/h, kg/h" test \
   "$(tr -d '\r' <"$out" | awk -F, 'NR == 2 { printf "%.6f", $14 * 100 / 1000 * 2 - $(NF - 3) }')" = 0.000000
+LC_ALL=C.UTF-8 run --dose NaOH --target ph=9.9 "$waters"
+check "dose text: a header and 40 aligned rows, the first water's dose and pH, rounded" test \
+  "$status" = 0 -a "$(wc -l <"$out")" = 41 -a \
+  "$(tail -n +2 "$out" | awk '{ print length($0) }' | sort -u | wc -l)" = 1 -a \
+  "$(sed -n 2p "$out" | awk '{ print $1, $13, $15 }')" = "V01 0.27163 9.9000"
 LC_ALL=C.UTF-8 run --dose HCl --target ph=8.3 "$waters"
 check "dose: an acid to raise the pH is refused, saying so" test "$status" = 2 -a \
   "$(grep -c 'HCl lowers the pH: no dose of it brings the pH from 6.8 up to 8.3' "$err")" -ge 1
