@@ -525,6 +525,14 @@ check "dose text: a header and 40 aligned rows, the first water's dose and pH, r
   "$status" = 0 -a "$(wc -l <"$out")" = 41 -a \
   "$(tail -n +2 "$out" | awk '{ print length($0) }' | sort -u | wc -l)" = 1 -a \
   "$(sed -n 2p "$out" | awk '{ print $1, $13, $15 }')" = "V01 0.27163 9.9000"
+dosetext=$(cat "$out")
+if [[ ${DORVEX_HAS_WORKBOOK:-1} == 0 ]]; then
+  skip "dose text: decimal comma locale" "on Windows LC_ALL does not change the Region settings"
+elif has_comma_locale "dose text: decimal comma locale"; then
+  LC_ALL=$comma_locale run --dose NaOH --target ph=9,9 "$waters"
+  check "dose text: a decimal-comma locale reads the target and writes the table with commas" \
+    test "$status" = 0 -a "$(cat "$out")" = "$(echo "$dosetext" | tr . ,)"
+fi
 LC_ALL=C.UTF-8 run --dose HCl --target ph=8.3 "$waters"
 check "dose: an acid to raise the pH is refused, saying so" test "$status" = 2 -a \
   "$(grep -c 'HCl lowers the pH: no dose of it brings the pH from 6.8 up to 8.3' "$err")" -ge 1
