@@ -11,6 +11,7 @@
 #include "report/dosing_table.h"
 #include "report/sample_table.h"
 #include "ui/commands/dosing_commands.h"
+#include "water/water_error.h"
 #if defined(DORVEX_HAS_WORKBOOK)
 #include "workbook/dosing_workbook.h"
 #endif
@@ -78,15 +79,21 @@ std::variant<DosingOrder, OptionProblem> OrderOf(const DosingArguments& argument
   if (order.softening && goal->goal != water::DosingGoal::Ph) {
     return OptionProblem{"--soften: softening holds a pH, so its target is ph=VALUE"};
   }
-  if (arguments.flow) {
+  if (!arguments.flow.empty()) {
     water::DosingDelivery delivery;
-    const auto flow = NumberOf("--flow", *arguments.flow, separator);
+    const auto flow = NumberOf("--flow", arguments.flow, separator);
     if (const auto* problem = std::get_if<OptionProblem>(&flow)) return *problem;
     delivery.flowCubicMetresPerHour = std::get<double>(flow);
-    if (arguments.strength) {
-      const auto strength = NumberOf("--strength", *arguments.strength, separator);
+    if (!arguments.strength.empty()) {
+      const auto strength = NumberOf("--strength", arguments.strength, separator);
       if (const auto* problem = std::get_if<OptionProblem>(&strength)) return *problem;
       delivery.strengthPercent = std::get<double>(strength);
+    }
+    // Every water would be refused alike: the command line is wrong.
+    try {
+      water::RequireDelivery(delivery);
+    } catch (const water::WaterError& error) {
+      return OptionProblem{error.what()};
     }
     order.delivery = delivery;
   }

@@ -31,12 +31,11 @@ std::optional<WaterInput> ValuedOption(std::string_view word) {
 std::string_view OptionName(std::string_view word) { return word.substr(0, word.find('=')); }
 
 // Where the value of a --dose option that takes one goes, if `name` is one.
-std::string_view* DosingValue(DosingArguments& dosing, std::string_view name,
-                              std::string_view& flow, std::string_view& strength) {
+std::string_view* DosingValue(DosingArguments& dosing, std::string_view name) {
   if (name == "--dose") return &dosing.chemical;
   if (name == "--target") return &dosing.target;
-  if (name == "--flow") return &flow;
-  if (name == "--strength") return &strength;
+  if (name == "--flow") return &dosing.flow;
+  if (name == "--strength") return &dosing.strength;
   return nullptr;
 }
 
@@ -51,10 +50,6 @@ std::variant<TableArguments, ArgumentMisuse> ParseTableArguments(
   bool ccpp = false;
   bool analysis = false;
   bool dosingOption = false;
-  // --flow and --strength are optional: their values are kept here until
-  // the command line is read.
-  std::string_view flow;
-  std::string_view strength;
   std::optional<std::string_view> repeated;
   std::vector<std::string_view> seen;
   const auto choose = [&](TableOutput output) {
@@ -97,7 +92,7 @@ std::variant<TableArguments, ArgumentMisuse> ParseTableArguments(
       } else {
         analysis = true;
       }
-    } else if (std::string_view* value = DosingValue(arguments.dosing, name, flow, strength)) {
+    } else if (std::string_view* value = DosingValue(arguments.dosing, name)) {
       if (word != name) {
         *value = word.substr(name.size() + 1);
       } else if (i + 1 < words.size()) {
@@ -130,8 +125,6 @@ std::variant<TableArguments, ArgumentMisuse> ParseTableArguments(
       return ArgumentMisuse{"unknown option " + std::string(word)};
     }
   }
-  if (!flow.empty()) arguments.dosing.flow = flow;
-  if (!strength.empty()) arguments.dosing.strength = strength;
   const bool dose = !arguments.dosing.chemical.empty();
   if (dose) {
     if (repeated) return ArgumentMisuse{std::string(*repeated) + " is given twice"};
@@ -145,7 +138,7 @@ std::variant<TableArguments, ArgumentMisuse> ParseTableArguments(
       return ArgumentMisuse{"--temperature and --nacl belong to --water or --ccpp"};
     }
     if (arguments.dosing.target.empty()) return ArgumentMisuse{"--dose needs --target"};
-    if (arguments.dosing.strength && !arguments.dosing.flow) {
+    if (!arguments.dosing.strength.empty() && arguments.dosing.flow.empty()) {
       return ArgumentMisuse{"--strength goes with --flow"};
     }
     if (arguments.operands.size() != 1) {

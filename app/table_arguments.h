@@ -17,12 +17,12 @@ enum class TableModel { Default, WaterSweep, Ccpp, Analysis, Dosing };
 
 // --dose's options, as typed: read by the dose's table.
 struct DosingArguments {
-  std::string_view chemical;                 // --dose CHEMICAL
-  std::string_view target;                   // --target ph=8.3
-  bool softening = false;                    // --soften
-  std::optional<std::string_view> flow;      // --flow, m³/h
-  std::optional<std::string_view> strength;  // --strength, %
-  bool curve = false;                        // --curve
+  std::string_view chemical;  // --dose CHEMICAL
+  std::string_view target;    // --target ph=8.3
+  bool softening = false;     // --soften
+  std::string_view flow;      // --flow, m³/h; empty when not given
+  std::string_view strength;  // --strength, %; empty when not given
+  bool curve = false;         // --curve
 };
 
 struct TableArguments {

@@ -170,14 +170,7 @@ void RequireRequest(const DosingRequest& request) {
         DosingRefusalReason::SofteningWithoutPh,
         "softening holds a pH: its target is a pH, not " + QuantityName(target.goal));
   }
-  if (const auto& delivery = request.delivery) {
-    RequireNotNegative("the flow (m³/h)", delivery->flowCubicMetresPerHour);
-    if (!(delivery->strengthPercent > 0 && delivery->strengthPercent <= 100)) {
-      throw WaterError(WaterLimit::Total,
-                       "the strength of the product must be above 0 and at most 100 %, not " +
-                           NumberText(delivery->strengthPercent));
-    }
-  }
+  if (request.delivery) RequireDelivery(*request.delivery);
 }
 
 // The dose at which the quantity reaches the target: bracketed from 0,
@@ -227,6 +220,15 @@ double FindDose(DoseResponse& response, const ChemicalFormula& formula, DosingTa
 }  // namespace
 
 double CalciteMilligramsPerLitre(double mol) { return mol * kCalciumCarbonateMgPerMol; }
+
+void RequireDelivery(const DosingDelivery& delivery) {
+  RequireNotNegative("the flow (m³/h)", delivery.flowCubicMetresPerHour);
+  if (!(delivery.strengthPercent > 0 && delivery.strengthPercent <= 100)) {
+    throw WaterError(WaterLimit::Total,
+                     "the strength of the product must be above 0 and at most 100 %, not " +
+                         NumberText(delivery.strengthPercent));
+  }
+}
 
 DosingRefusal::DosingRefusal(DosingRefusalReason reason, const std::string& message,
                              std::optional<double> reach)

@@ -74,6 +74,10 @@ struct DosingResult {
   std::optional<DeliveryRates> delivery{};
 };
 
+// Refuses (WaterError) a flow below zero or not a number, and a strength
+// not above 0 % or above 100 %.
+void RequireDelivery(const DosingDelivery& delivery);
+
 // mg/L of the CCPP and of calcite, as CaCO3, per mol: water/ccpp.h's.
 double CalciteMilligramsPerLitre(double mol);
 

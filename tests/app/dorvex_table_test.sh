@@ -560,6 +560,10 @@ failing "dose: no target" 2 "--dose needs --target" --dose NaOH "$waters"
 failing "dose: no file" 2 "one argument: the analysis file" --dose NaOH --target ph=8
 failing "dose: a strength without a flow" 2 "--strength goes with --flow" --dose NaOH --target ph=8 \
   --strength 50 "$waters"
+failing "dose: a product stronger than pure" 2 "at most 100 %, not 150" --dose NaOH --target ph=8 \
+  --flow 10 --strength 150 "$waters"
+LC_ALL=C.UTF-8 failing "dose: a flow that is not a number" 2 "--flow 1,5 is not a number" \
+  --dose NaOH --target ph=8 --flow 1,5 "$waters"
 failing "dose: --soften alone" 2 "belong to --dose" --soften --analysis "$waters"
 failing "dose: and analysis" 2 "excludes --water, --ccpp and --analysis" --dose NaOH --target ph=8 \
   --analysis "$waters"
