@@ -155,8 +155,9 @@ bool WithinModel(const WaterConstants& constants, const SolvedAnalysedWater& wat
          LogCarbonDioxidePressure(constants, water) <= kMaxLogCarbonDioxidePressure;
 }
 
-// The largest miss of the target a dose found may leave.
-double AllowedMiss(double target) { return 1e-6 * std::max(1.0, std::abs(target)); }
+// The largest miss of the target a dose found may leave: a millionth of it,
+// and, for a target of zero (saturation), a billionth of a unit.
+double AllowedMiss(double target) { return std::max(1e-6 * std::abs(target), 1e-9); }
 
 void RequireRequest(const DosingRequest& request) {
   const DosingTarget& target = request.target;

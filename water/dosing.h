@@ -104,7 +104,7 @@ class DosingRefusal : public WaterError {
 // The dose of the chemical that brings the water to the target, and the
 // water it makes. The dose is bracketed between 0 and the most the model
 // allows and found within it; the quantity then misses its target by at
-// most 1e-6 of it (of 1 for a target near zero). Refuses (DosingRefusal, a
+// most 1e-6 of it (1e-9 for a target of zero). Refuses (DosingRefusal, a
 // WaterError) what no dose reaches, and, as AnalyseWater does, a water the
 // model does not describe; WaterError where a solve does not converge.
 DosingResult DoseWater(const DosingRequest& request);

@@ -109,6 +109,50 @@ TEST(DosingReference, EveryCaseIsPhreeqcs) {
   }
 }
 
+// Every chemical into every one of PHREEQC's forty analysed waters, to a
+// pH either way, to saturation and to a CCPP: each request gives a dose
+// that meets its target or a refusal that says why, never a solve that
+// fails.
+TEST(Dosing, EveryWaterEveryChemicalAnswers) {
+  const std::vector<ReferenceCell> waters = ReadReferenceTable("analysis_reference.csv");
+  ASSERT_EQ(waters.size(), 40u);
+  const std::vector<DosingTarget> targets = {{DosingGoal::Ph, 5.5},
+                                             {DosingGoal::Ph, 9.5},
+                                             {DosingGoal::CalciteSaturationIndex, 0},
+                                             {DosingGoal::ClosedCcpp, 5}};
+  int doses = 0;
+  for (std::size_t w = 0; w < waters.size(); ++w) {
+    for (const ChemicalFormula& formula : kChemicals) {
+      for (const DosingTarget& target : targets) {
+        for (const bool softening : {false, true}) {
+          if (softening && target.goal != DosingGoal::Ph) continue;
+          SCOPED_TRACE("V" + std::to_string(w + 1) + " " + std::string(formula.name) + " to " +
+                       std::to_string(target.value) + (softening ? ", softening" : ""));
+          const DosingRequest request{.analysis = AnalysisOf(waters[w]),
+                                      .chemical = formula.chemical,
+                                      .target = target,
+                                      .softening = softening};
+          try {
+            const DosingResult result = DoseWater(request);
+            ++doses;
+            EXPECT_GE(result.dose, 0);
+            const AnalysisResult& after = result.water.analysis;
+            const double reached = target.goal == DosingGoal::Ph ? after.ph
+                                   : target.goal == DosingGoal::ClosedCcpp
+                                       ? after.closedCcpp.milligramsPerLitreAsCalciumCarbonate
+                                       : after.saturationIndices.calcite;
+            EXPECT_NEAR(reached, target.value, 1e-6 * std::abs(target.value) + 1e-9);
+          } catch (const WaterError& error) {
+            EXPECT_TRUE(error.IsRefusal()) << error.what();
+          }
+        }
+      }
+    }
+  }
+  // Most requests have a dose: the refusals are the exceptions.
+  EXPECT_GT(doses, 500);
+}
+
 // A soft, aggressive water: caustic soda to a CCPP of 3 mg/L as CaCO3, as a
 // utility conditions such water against corrosion. The water the dose makes,
 // described as any water is, has that CCPP.
