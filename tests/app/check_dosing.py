@@ -10,6 +10,10 @@ Usage:
       reads DIR/GROUP.out, the --csv output of each group, and compares every
       case's dose, pH, calcite precipitated and the dosed water's closed CCPP
       with PHREEQC's (tests/water/data/dosing_reference.csv)
+  check_dosing.py workbook WORKBOOK OUTPUT_CSV
+      the results sheet of a --dose workbook against the CSV of the same
+      run: every cell equal to the CSV's field (numbers as the very doubles,
+      a number a cell cannot hold as the CSV's text)
 Prints what is wrong and exits 1, or prints how many figures it compared.
 """
 import csv
@@ -93,11 +97,40 @@ def compare(reference_path, directory):
     return problems, compared
 
 
-def main(mode, reference_path, directory):
+# The results sheet: eight rows of conditions, an empty row, the header.
+HEADER_ROW = 9
+
+
+def workbook(workbook_path, output_path):
+    import openpyxl
+
+    problems = []
+    rows = list(openpyxl.load_workbook(workbook_path).worksheets[0].iter_rows(values_only=True))
+    with open(output_path, newline="", encoding="utf-8") as file:
+        lines = list(csv.reader(file))
+    header, expected = lines[0], lines[1:]
+    titles, cells = rows[HEADER_ROW], rows[HEADER_ROW + 1:]
+    if len(titles) != len(header) or titles[0] != "name" or titles[-1] != "problem":
+        problems.append(f"titles {titles}")
+    if len(cells) != len(expected):
+        problems.append(f"{len(cells)} rows, not {len(expected)}")
+    compared = 0
+    for number, (cellrow, fields) in enumerate(zip(cells, expected), start=HEADER_ROW + 2):
+        for column, (cell, field) in enumerate(zip(cellrow, fields)):
+            compared += 1
+            wanted = field or None
+            if header[column] not in ("name", "problem") and field and not isinstance(cell, str):
+                wanted = float(field)
+            if cell != wanted:
+                problems.append(f"row {number} {header[column]}: {cell!r}, not {wanted!r}")
+    return problems, compared
+
+
+def main(mode, path, other):
     if mode == "groups":
-        write_groups(reference_path, directory)
+        write_groups(path, other)
         return 0
-    problems, compared = compare(reference_path, directory)
+    problems, compared = (compare if mode == "compare" else workbook)(path, other)
     for problem in problems[:10]:
         print(problem)
     if problems:

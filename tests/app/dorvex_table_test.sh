@@ -543,6 +543,13 @@ check "dose: the curves, 201 points a water from no dose, the target halfway" te
   "V01 0
 10.300000"
 if [[ ${DORVEX_HAS_WORKBOOK:-1} != 0 && -n $python ]]; then
+  LC_ALL=C.UTF-8 run --dose HCl --target ph=4.5 --flow 100 --strength 30 --csv "$waters"
+  cp "$out" "$workbooks/dose.csv"
+  run --dose HCl --target ph=4.5 --flow 100 --strength 30 --xlsx "$workbooks/dose.xlsx" "$waters"
+  "$python" "$dosing_checker" workbook "$workbooks/dose.xlsx" "$workbooks/dose.csv" >"$out" 2>"$err"
+  check "dose xlsx: every cell equal to the CSV's, an index that is no number as its text" \
+    test "$?" = 0 -a "$(cat "$out")" = "$((40 * 29)) figures" -a \
+    "$(grep -c ',nan,nan,' "$workbooks/dose.csv")" -gt 0
   run --dose CO2 --target si=0 --curve --xlsx "$workbooks/dose.xlsx" "$waters"
   check "dose xlsx: written, the refused waters named" test "$status" = 2 -a ! -s "$out" -a \
     "$("$python" -c 'import openpyxl, sys
