@@ -3,18 +3,10 @@
 #include <ostream>
 #include <string_view>
 
+#include "app/sample_file.h"
 #include "app/table_arguments.h"
 
 namespace dorvex {
-
-// dorvex-table's exit status when every sample was computed, when some
-// sample could not be read or computed, and when some was refused (and none
-// failed), as --water and --ccpp use 0, 1 and 2. A file that cannot be read
-// or whose header is wrong is a misuse: 2 as well.
-inline constexpr int kAnalysisCompleted = 0;
-inline constexpr int kAnalysisSampleFailed = 1;
-inline constexpr int kAnalysisSampleRefused = 2;
-inline constexpr int kAnalysisFileRefused = 2;
 
 // The samples of --analysis FILE, each analysed by water/, written to `out`
 // as aligned text in the user's number settings or as CSV, or to the

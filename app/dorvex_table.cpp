@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/analysis_table.h"
+#include "app/dosing_table.h"
 #include "app/run_problem_text.h"
 #include "app/standard_output_buffer.h"
 #include "app/table_arguments.h"
@@ -37,6 +38,8 @@ constexpr std::string_view kUsageAfterFirstLine =
     "                    TOTAL_CARBONATE TOTAL_CALCIUM PH_MIN PH_MAX PH_STEP\n"
     "       dorvex-table --ccpp [--temperature T] [--nacl M] [--csv] PH CALCIUM ALKALINITY\n"
     "       dorvex-table --analysis FILE [--csv | --xlsx OUT]\n"
+    "       dorvex-table --dose CHEMICAL --target GOAL=VALUE [--soften]\n"
+    "                    [--flow M3H [--strength PCT]] [--curve] [--csv | --xlsx OUT] FILE\n"
     "\n"
     "Sweeps the pH from PH_MAX down to PH_MIN in steps of PH_STEP and writes one\n"
     "result line per pH: pH, calcium carbonate solubility (mg/L), precipitated\n"
@@ -90,13 +93,34 @@ constexpr std::string_view kUsageAfterFirstLine =
     "              Langelier and Ryznar indices, CCPP (mg/L as CaCO3) and pH at\n"
     "              equilibrium closed and open (log pCO2 -3.4), and the problem\n"
     "              of a water that has no results\n"
+    "  --dose CHEMICAL  the dose of CHEMICAL (NaOH, Ca(OH)2, Na2CO3, CO2, HCl or\n"
+    "              H2SO4) that brings each water of FILE (an --analysis file) to\n"
+    "              the --target: ph=VALUE, si=VALUE (saturation index of\n"
+    "              calcite, nothing precipitating) or ccpp=VALUE (closed CCPP,\n"
+    "              mg/L as CaCO3); write per water its inputs, the dose\n"
+    "              (mmol/kgw and mg/L of pure chemical) and the water after it:\n"
+    "              pH, saturation index, CaCO3 precipitated, Ca, alkalinity and\n"
+    "              hardness (mg/L as CaCO3), Langelier and Ryznar indices, CCPP\n"
+    "              closed and open, ionic strength; a target the chemical cannot\n"
+    "              reach (an acid to raise the pH, a pH beyond what it gives\n"
+    "              below the ionic strength limit or 1 atm of CO2, a target\n"
+    "              already passed) is that water's problem\n"
+    "  --soften    with ph=VALUE: calcite precipitates while the pH is held\n"
+    "              (lime or caustic softening), never dissolves\n"
+    "  --flow M3H  the flow dosed, m3/h: adds the product in kg/h and kg/day\n"
+    "              and the sludge of dry CaCO3 in kg/day\n"
+    "  --strength PCT  the product's strength, % (default 100)\n"
+    "  --curve     write each water's titration curve instead of the results:\n"
+    "              201 doses from none to twice the dose found, with pH,\n"
+    "              saturation index, closed CCPP and CaCO3 precipitated; with\n"
+    "              --xlsx the curves are a second sheet beside the results\n"
     "\n"
     "Exit status: 0 done, 1 the calculation failed (--analysis: a water could\n"
     "not be read or computed; --water: a pH did not converge, even when other\n"
     "rows were written), 2 misuse or a refused run (--analysis: a file that\n"
-    "cannot be used, or a water refused; --water: a pH refused, even when other\n"
-    "rows were written), 3 standard output or the --xlsx file could not be\n"
-    "written.\n";
+    "cannot be used, or a water refused; --dose as --analysis, a target not\n"
+    "reached among the refusals; --water: a pH refused, even when other rows\n"
+    "were written), 3 standard output or the --xlsx file could not be written.\n";
 
 // The operands of the default model, as kInputs names them.
 std::string DefaultOperands() {
@@ -265,6 +289,11 @@ int main(int argc, char** argv) {
   if (arguments.model == TableModel::Analysis) {
     const int status =
         RunAnalysisTable(arguments, UserDecimalSeparator(), out, std::cerr, kOutputFailureStatus);
+    return FinishOutput(out, outBuffer, status);
+  }
+  if (arguments.model == TableModel::Dosing) {
+    const int status =
+        RunDosingTable(arguments, UserDecimalSeparator(), out, std::cerr, kOutputFailureStatus);
     return FinishOutput(out, outBuffer, status);
   }
   if (arguments.model != TableModel::Default) {

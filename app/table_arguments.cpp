@@ -30,6 +30,15 @@ std::optional<WaterInput> ValuedOption(std::string_view word) {
 // The option a word is, without the value it may carry ("--xlsx=a.xlsx").
 std::string_view OptionName(std::string_view word) { return word.substr(0, word.find('=')); }
 
+// Where the value of a --dose option that takes one goes, if `name` is one.
+std::string_view* DosingValue(DosingArguments& dosing, std::string_view name) {
+  if (name == "--dose") return &dosing.chemical;
+  if (name == "--target") return &dosing.target;
+  if (name == "--flow") return &dosing.flow;
+  if (name == "--strength") return &dosing.strength;
+  return nullptr;
+}
+
 }  // namespace
 
 std::variant<TableArguments, ArgumentMisuse> ParseTableArguments(
@@ -40,6 +49,7 @@ std::variant<TableArguments, ArgumentMisuse> ParseTableArguments(
   bool water = false;
   bool ccpp = false;
   bool analysis = false;
+  bool dosingOption = false;
   std::optional<std::string_view> repeated;
   std::vector<std::string_view> seen;
   const auto choose = [&](TableOutput output) {
@@ -82,6 +92,19 @@ std::variant<TableArguments, ArgumentMisuse> ParseTableArguments(
       } else {
         analysis = true;
       }
+    } else if (std::string_view* value = DosingValue(arguments.dosing, name)) {
+      if (word != name) {
+        *value = word.substr(name.size() + 1);
+      } else if (i + 1 < words.size()) {
+        *value = words[++i];
+      } else {
+        return ArgumentMisuse{std::string(name) + " needs a value"};
+      }
+      if (value->empty()) return ArgumentMisuse{std::string(name) + " needs a value"};
+      dosingOption = true;
+    } else if (word == "--soften" || word == "--curve") {
+      (word == "--soften" ? arguments.dosing.softening : arguments.dosing.curve) = true;
+      dosingOption = true;
     } else if (word == "--water") {
       water = true;
     } else if (word == "--ccpp") {
@@ -105,6 +128,29 @@ std::variant<TableArguments, ArgumentMisuse> ParseTableArguments(
   // The last of two values would win unseen, and which one the user meant
   // cannot be known.
   if (repeated) return ArgumentMisuse{std::string(*repeated) + " is given twice"};
+  const bool dose = !arguments.dosing.chemical.empty();
+  if (dose) {
+    if (water || ccpp || analysis) {
+      return ArgumentMisuse{"--dose excludes --water, --ccpp and --analysis"};
+    }
+    if (arguments.output == TableOutput::Report) {
+      return ArgumentMisuse{"--dose has no printed report"};
+    }
+    if (arguments.temperature || arguments.sodiumChloride) {
+      return ArgumentMisuse{"--temperature and --nacl belong to --water or --ccpp"};
+    }
+    if (arguments.dosing.target.empty()) return ArgumentMisuse{"--dose needs --target"};
+    if (!arguments.dosing.strength.empty() && arguments.dosing.flow.empty()) {
+      return ArgumentMisuse{"--strength goes with --flow"};
+    }
+    if (arguments.operands.size() != 1) {
+      return ArgumentMisuse{"--dose takes one argument: the analysis file"};
+    }
+    arguments.analysisPath = arguments.operands.front();
+    arguments.operands.clear();
+  } else if (dosingOption) {
+    return ArgumentMisuse{"--target, --soften, --flow, --strength and --curve belong to --dose"};
+  }
   if (analysis) {
     if (water || ccpp) return ArgumentMisuse{"--analysis excludes --water and --ccpp"};
     if (arguments.output == TableOutput::Report) {
@@ -128,10 +174,11 @@ std::variant<TableArguments, ArgumentMisuse> ParseTableArguments(
   if (!water && !ccpp && (arguments.temperature || arguments.sodiumChloride)) {
     return ArgumentMisuse{"--temperature and --nacl belong to --water or --ccpp"};
   }
-  arguments.model = analysis ? TableModel::Analysis
-                    : water  ? TableModel::WaterSweep
-                    : ccpp   ? TableModel::Ccpp
-                             : TableModel::Default;
+  arguments.model = dose       ? TableModel::Dosing
+                    : analysis ? TableModel::Analysis
+                    : water    ? TableModel::WaterSweep
+                    : ccpp     ? TableModel::Ccpp
+                               : TableModel::Default;
   return arguments;
 }
 

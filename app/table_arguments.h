@@ -11,9 +11,19 @@ namespace dorvex {
 
 enum class TableOutput { ListLines, Report, Csv, Xlsx };
 
-// Which model the table is of: the default one, or real water's sweep, CCPP
-// or analysis file.
-enum class TableModel { Default, WaterSweep, Ccpp, Analysis };
+// Which model the table is of: the default one, or real water's sweep, CCPP,
+// analysis file or dose.
+enum class TableModel { Default, WaterSweep, Ccpp, Analysis, Dosing };
+
+// --dose's options, as typed: read by the dose's table.
+struct DosingArguments {
+  std::string_view chemical;  // --dose CHEMICAL
+  std::string_view target;    // --target ph=8.3
+  bool softening = false;     // --soften
+  std::string_view flow;      // --flow, m³/h; empty when not given
+  std::string_view strength;  // --strength, %; empty when not given
+  bool curve = false;         // --curve
+};
 
 struct TableArguments {
   TableOutput output = TableOutput::ListLines;
@@ -23,8 +33,10 @@ struct TableArguments {
   std::optional<std::string_view> sodiumChloride;  // --nacl, mol/kgw
   bool help = false;
   bool version = false;
-  std::string_view xlsxPath;               // the file of --xlsx FILE
-  std::string_view analysisPath;           // the file of --analysis FILE
+  std::string_view xlsxPath;  // the file of --xlsx FILE
+  // The analysis file: of --analysis FILE, or --dose's operand.
+  std::string_view analysisPath;
+  DosingArguments dosing;
   std::vector<std::string_view> operands;  // in the order given
 };
 
@@ -40,7 +52,9 @@ struct ArgumentMisuse {
 // --temperature and --nacl take the next word (or the text after "=") as
 // their value, and belong to real water (--water or --ccpp) only.
 // --xlsx and --analysis take the word after them as their file, or the text
-// after "=". --analysis takes no operands. No option may be given twice.
+// after "=". --analysis takes no operands. --dose, --target, --flow and
+// --strength take a value the same way; --dose takes the analysis file as
+// its one operand and needs --target. No option may be given twice.
 std::variant<TableArguments, ArgumentMisuse> ParseTableArguments(
     std::span<const std::string_view> words);
 

@@ -215,13 +215,17 @@ struct AnalysisSample {
   double operator[](AnalysisInput input) const { return numbers[AnalysisInputIndex(input)]; }
 };
 
-// A sample and, once computed, its results, or why there are none, and
-// whether that is a refusal of a water the model does not describe.
-struct AnalysisRow {
+// A sample and, once computed, its results (its analysis, a dose), or why
+// there are none, and whether that is a refusal of a water the model does
+// not describe.
+template <class Result>
+struct SampleRow {
   AnalysisSample sample;
-  std::optional<water::AnalysisResult> result;
+  std::optional<Result> result;
   std::string problem;
   bool refused = false;
 };
+
+using AnalysisRow = SampleRow<water::AnalysisResult>;
 
 }  // namespace dorvex

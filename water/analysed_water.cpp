@@ -307,11 +307,6 @@ MasterValues ColdStart(const WaterConstants& constants, const WaterTotals& t, do
           1};
 }
 
-// mol of O per kg of water, the water's own and its solutes'.
-double OxygenPerKilogramWater(const SolvedAnalysedWater& water) {
-  return kWaterMolesPerKilogram + water.sums.oxygen.value;
-}
-
 // The alkalinity the water has without carbonate: its hydroxide and
 // hydroxo pairs less its H+ and protonated anions, at the ionic strength of
 // its totals. An alkalinity not above it leaves carbonate nothing.
@@ -363,6 +358,10 @@ double MaxAlkalinityAtOneAtmosphere(const WaterConstants& constants, double with
 
 }  // namespace
 
+double OxygenPerKilogramWater(const SolvedAnalysedWater& water) {
+  return kWaterMolesPerKilogram + water.sums.oxygen.value;
+}
+
 bool SolveAnalysedAtPh(const WaterConstants& constants, const WaterTotals& totals, double ph,
                        double alkalinity, ChargeBalanceOn balanceOn, SolvedAnalysedWater& solved) {
   Problem problem{.totals = totals,
@@ -385,6 +384,36 @@ bool SolveAnalysedClosed(const WaterConstants& constants, const WaterTotals& tot
   problem.Add(Balance::Charge);
   CompleteBalances(problem);
   return Solve(constants, problem, near, solved);
+}
+
+bool SolveAnalysedWithOxygen(const WaterConstants& constants, const WaterTotals& amounts,
+                             double oxygen, const MasterValues& near, ReactedWater& reacted) {
+  // The mass of water is found by its own iteration around the closed solve
+  // rather than as one more unknown of it: the oxygen of the solutes is a
+  // thousandth of the water's at most, so each pass gains three digits, and
+  // a solve started from the last is a step or two.
+  constexpr int kMaxPasses = 8;
+  constexpr double kMassTolerance = 1e-14;
+  MasterValues start = near;
+  if (amounts.sulphate > 0 && !std::isfinite(start[kMasterLnSulphate])) {
+    start[kMasterLnSulphate] = std::log(amounts.sulphate);
+  }
+  double mass = std::isfinite(near[kMasterMassOfWater]) ? near[kMasterMassOfWater] : 1;
+  for (int pass = 0; pass < kMaxPasses; ++pass) {
+    if (!SolveAnalysedClosed(constants, PerMassOfWater(amounts, mass), start, reacted.water)) {
+      return false;
+    }
+    start = reacted.water.masters;
+    const double next = oxygen / OxygenPerKilogramWater(reacted.water);
+    const bool settled = std::abs(next - mass) <= kMassTolerance;
+    mass = next;
+    if (settled) break;
+  }
+  reacted.water.masters[kMasterMassOfWater] = mass;
+  reacted.massOfWater = mass;
+  reacted.calcitePrecipitated = 0;
+  reacted.carbonDioxideLost = 0;
+  return true;
 }
 
 std::optional<double> CalciteSaturationPh(const WaterConstants& constants,
@@ -439,6 +468,8 @@ bool EquilibrateWithCalcite(const WaterConstants& constants, const SolvedAnalyse
   }
   problem.saturationIndex = 0;
   reacted.water = Finish(constants, problem, layout, u);
+  // The calcium left is the water's, for whatever reacts with it next.
+  reacted.water.totals.calcium = reacted.water.sums.calcium.value;
   reacted.massOfWater = reacted.water.masters[kMasterMassOfWater];
   reacted.calcitePrecipitated =
       before.calcium - reacted.massOfWater * reacted.water.sums.calcium.value;

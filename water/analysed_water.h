@@ -73,6 +73,10 @@ bool SolveAnalysedAtPh(const WaterConstants& constants, const WaterTotals& total
 bool SolveAnalysedClosed(const WaterConstants& constants, const WaterTotals& totals,
                          const MasterValues& near, SolvedAnalysedWater& solved);
 
+// mol of O per kg of water, the water's own and its solutes': what the
+// mass of water follows from.
+double OxygenPerKilogramWater(const SolvedAnalysedWater& water);
+
 // The pH at which the water, its calcium and alkalinity held, is saturated
 // with calcite; none when no pH saturates it.
 std::optional<double> CalciteSaturationPh(const WaterConstants& constants,
@@ -103,6 +107,15 @@ bool EquilibrateWithCalciteAndGas(const WaterConstants& constants, const SolvedA
 // model's 1 atm, whose message names the most alkalinity the pH allows.
 void RefuseImpossibleAlkalinity(const WaterConstants& constants, const WaterTotals& totals,
                                 double ph, double alkalinity);
+
+// A water after a chemical is added: `amounts` and `oxygen` (its water's
+// and its solutes') are mol in the system that held 1 kg of water, the
+// imbalance kept. The pH floats and the mass of water follows from the
+// oxygen, for a chemical that brings OH or takes H makes or consumes water.
+// `reacted.water.totals` are per kg of its water. Starts from `near`
+// (its mass of water included). False when a solve does not converge.
+bool SolveAnalysedWithOxygen(const WaterConstants& constants, const WaterTotals& amounts,
+                             double oxygen, const MasterValues& near, ReactedWater& reacted);
 
 // log10 pCO2 (atm) of a solved water: the saturation index of CO2(g).
 double LogCarbonDioxidePressure(const WaterConstants& constants, const SolvedAnalysedWater& water);

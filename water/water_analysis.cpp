@@ -1,6 +1,7 @@
 #include "water/water_analysis.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "water/activity_model.h"
@@ -99,14 +100,16 @@ double ChargeImbalancePercent(const SpeciesDistribution& species) {
   return 100 * signedSum / absoluteSum;
 }
 
-CcppOutcome OutcomeOf(const ReactedWater& reacted) {
-  return {.mol = reacted.calcitePrecipitated,
-          .milligramsPerLitreAsCalciumCarbonate =
-              reacted.calcitePrecipitated * kCalciumCarbonateMgPerMol,
+// The reaction of a water of `massOfWater` kg, as amounts in the system that
+// started with 1 kg.
+CcppOutcome OutcomeOf(const ReactedWater& reacted, double massOfWater) {
+  const double mol = massOfWater * reacted.calcitePrecipitated;
+  return {.mol = mol,
+          .milligramsPerLitreAsCalciumCarbonate = mol * kCalciumCarbonateMgPerMol,
           .phAtEquilibrium = reacted.water.ph,
           .ionicStrength = reacted.water.sums.ionicStrength.value,
-          .massOfWater = reacted.massOfWater,
-          .carbonDioxideLost = reacted.carbonDioxideLost};
+          .massOfWater = massOfWater * reacted.massOfWater,
+          .carbonDioxideLost = massOfWater * reacted.carbonDioxideLost};
 }
 
 }  // namespace
@@ -136,7 +139,76 @@ AnalysedMolalities MolalitiesOf(const WaterAnalysis& analysis) {
           .waterFraction = water};
 }
 
-AnalysisResult AnalyseWater(const WaterAnalysis& analysis) {
+WaterAnalysis AnalysisOf(const WaterTotals& totals, double alkalinity, double ph,
+                         double temperatureC) {
+  // The mg/L are m·g·1000·W, and W = 1 − 10⁻³·S counts them: W·(1 + 10⁻³·A)
+  // = 1 − 10⁻³·B, A the g of solute per kg of water, B the H+ and OH- terms.
+  const double grams = totals.calcium * kCalciumGrams + totals.magnesium * kMagnesiumGrams +
+                       totals.sodium * kSodiumGrams + totals.potassium * kPotassiumGrams +
+                       totals.chloride * kChlorideGrams + totals.sulphate * kSulphateGrams +
+                       totals.nitrate * kNitrateGrams + alkalinity * kAlkalinityGramsPerEquivalent;
+  const double hydrogenTerms = std::pow(10.0, -ph) * kHydrogenGrams +
+                               std::pow(10.0, ph - kWaterIonProductPk) * kHydroxideGrams;
+  const double water = (1 - 1e-3 * hydrogenTerms) / (1 + 1e-3 * grams);
+  const auto milligrams = [&](double molality, double grams) {
+    return molality * grams * 1000 * water;
+  };
+  return {.temperatureC = temperatureC,
+          .ph = ph,
+          .calcium = milligrams(totals.calcium, kCalciumGrams),
+          .magnesium = milligrams(totals.magnesium, kMagnesiumGrams),
+          .sodium = milligrams(totals.sodium, kSodiumGrams),
+          .potassium = milligrams(totals.potassium, kPotassiumGrams),
+          .chloride = milligrams(totals.chloride, kChlorideGrams),
+          .sulphate = milligrams(totals.sulphate, kSulphateGrams),
+          .nitrate = milligrams(totals.nitrate, kNitrateGrams),
+          .alkalinity = milligrams(alkalinity, kAlkalinityGramsPerEquivalent)};
+}
+
+AnalysisResult DescribeWater(const WaterConstants& constants, const SolvedAnalysedWater& water,
+                             double massOfWater, double openLogCarbonDioxidePressure,
+                             WithoutSaturationPh withoutSaturationPh) {
+  AnalysisResult result{.ph = water.ph,
+                        .totalCarbon = water.totals.carbon,
+                        .ionicStrength = water.sums.ionicStrength.value,
+                        .waterActivity = water.sums.water.value,
+                        .chargeImbalance = water.totals.chargeImbalance,
+                        .saturationIndices = SaturationIndicesOf(constants, water),
+                        .logCarbonDioxidePressure = LogCarbonDioxidePressure(constants, water),
+                        .species = DistributeAnalysed(water.state, constants)};
+  result.chargeImbalancePercent = ChargeImbalancePercent(result.species);
+
+  const std::optional<double> saturationPh =
+      CalciteSaturationPh(constants, water, water.sums.alkalinity.value);
+  if (saturationPh) {
+    result.scaling = ScalingIndicesFromSaturationPh(water.ph, *saturationPh);
+  } else if (withoutSaturationPh == WithoutSaturationPh::Refuse) {
+    throw WaterError(WaterLimit::Total,
+                     "no pH saturates the water with calcite while its calcium and alkalinity "
+                     "stay as they are",
+                     water.ph);
+  } else {
+    constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
+    result.scaling = {kUndefined, kUndefined, kUndefined};
+  }
+
+  ReactedWater closed;
+  if (!EquilibrateWithCalcite(constants, water, closed)) ThrowNotConverged(water.ph);
+  RequireCarbonDioxidePressure(LogCarbonDioxidePressure(constants, closed.water),
+                               "at equilibrium with calcite the water", closed.water.ph);
+  RequireIonicStrength(closed.water.sums.ionicStrength.value, closed.water.ph);
+  result.closedCcpp = OutcomeOf(closed, massOfWater);
+
+  ReactedWater open;
+  if (!EquilibrateWithCalciteAndGas(constants, water, openLogCarbonDioxidePressure, open)) {
+    ThrowNotConverged(water.ph);
+  }
+  RequireIonicStrength(open.water.sums.ionicStrength.value, open.water.ph);
+  result.openCcpp = OutcomeOf(open, massOfWater);
+  return result;
+}
+
+SolvedAnalysis SolveAnalysis(const WaterAnalysis& analysis) {
   RequireAnalysis(analysis);
   const WaterConstants constants = ConstantsAt(analysis.temperatureC);
   const WaterConstants measuredAt =
@@ -167,44 +239,18 @@ AnalysisResult AnalyseWater(const WaterAnalysis& analysis) {
   }
   RequireIonicStrength(water.sums.ionicStrength.value, water.ph);
 
-  AnalysisResult result{.molalities = molalities,
-                        .ph = water.ph,
-                        .totalCarbon = water.totals.carbon,
-                        .ionicStrength = water.sums.ionicStrength.value,
-                        .waterActivity = water.sums.water.value,
-                        .chargeImbalance = water.totals.chargeImbalance,
-                        .saturationIndices = SaturationIndicesOf(constants, water),
-                        .logCarbonDioxidePressure = LogCarbonDioxidePressure(constants, water),
-                        .species = DistributeAnalysed(water.state, constants)};
-  result.chargeImbalancePercent = ChargeImbalancePercent(result.species);
-  RequireCarbonDioxidePressure(result.logCarbonDioxidePressure,
+  RequireCarbonDioxidePressure(LogCarbonDioxidePressure(constants, water),
                                "at " + NumberText(analysis.temperatureC) + " °C the water",
                                water.ph);
+  return {.constants = constants, .molalities = molalities, .water = water};
+}
 
-  const std::optional<double> saturationPh =
-      CalciteSaturationPh(constants, water, water.sums.alkalinity.value);
-  if (!saturationPh) {
-    throw WaterError(WaterLimit::Total,
-                     "no pH saturates the water with calcite while its calcium and alkalinity "
-                     "stay as they are",
-                     water.ph);
-  }
-  result.scaling = ScalingIndicesFromSaturationPh(water.ph, *saturationPh);
-
-  ReactedWater closed;
-  if (!EquilibrateWithCalcite(constants, water, closed)) ThrowNotConverged(water.ph);
-  RequireCarbonDioxidePressure(LogCarbonDioxidePressure(constants, closed.water),
-                               "at equilibrium with calcite the water", closed.water.ph);
-  RequireIonicStrength(closed.water.sums.ionicStrength.value, closed.water.ph);
-  result.closedCcpp = OutcomeOf(closed);
-
-  ReactedWater open;
-  if (!EquilibrateWithCalciteAndGas(constants, water, analysis.openLogCarbonDioxidePressure,
-                                    open)) {
-    ThrowNotConverged(water.ph);
-  }
-  RequireIonicStrength(open.water.sums.ionicStrength.value, open.water.ph);
-  result.openCcpp = OutcomeOf(open);
+AnalysisResult AnalyseWater(const WaterAnalysis& analysis) {
+  const SolvedAnalysis solved = SolveAnalysis(analysis);
+  AnalysisResult result =
+      DescribeWater(solved.constants, solved.water, 1, analysis.openLogCarbonDioxidePressure,
+                    WithoutSaturationPh::Refuse);
+  result.molalities = solved.molalities;
   return result;
 }
 

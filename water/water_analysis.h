@@ -93,7 +93,40 @@ struct AnalysisResult {
 // WaterError naming the pH.
 AnalysisResult AnalyseWater(const WaterAnalysis& analysis);
 
+// The water an analysis describes, solved at its temperature: the first
+// steps of AnalyseWater, with its refusals, for whatever is done to the
+// water next.
+struct SolvedAnalysis {
+  WaterConstants constants{};
+  AnalysedMolalities molalities{};
+  SolvedAnalysedWater water{};
+};
+SolvedAnalysis SolveAnalysis(const WaterAnalysis& analysis);
+
+// A water with no pHs (an acid water whose alkalinity cannot saturate it
+// at any pH): an analysis refuses it; a water a chemical made is still
+// described, its pHs, Langelier and Ryznar indices not numbers.
+enum class WithoutSaturationPh { Refuse, LeaveIndicesUndefined };
+
+// What AnalyseWater says of a water, for any solved water (one a chemical
+// was added to, say) but the molalities of an analysis, which it leaves
+// empty. The water is `massOfWater` kg of a system that started with 1 kg:
+// the CCPPs are amounts in that system, as PHREEQC reports them. Refuses
+// (WaterError) as AnalyseWater does a water whose CO2 at equilibrium with
+// calcite would be above 1 atm or whose ionic strength would be above the
+// limit.
+AnalysisResult DescribeWater(const WaterConstants& constants, const SolvedAnalysedWater& water,
+                             double massOfWater, double openLogCarbonDioxidePressure,
+                             WithoutSaturationPh withoutSaturationPh);
+
 // The mg/L of the analysis as mol/kgw (the first step of AnalyseWater).
 AnalysedMolalities MolalitiesOf(const WaterAnalysis& analysis);
+
+// The analysis a laboratory would report of a water of these totals
+// (mol/kgw) and alkalinity (eq/kgw) at its pH, in mg/L with the alkalinity
+// as CaCO3: MolalitiesOf's inverse, so that AnalyseWater of it is that water
+// again (a water after dosing, say).
+WaterAnalysis AnalysisOf(const WaterTotals& totals, double alkalinity, double ph,
+                         double temperatureC);
 
 }  // namespace dorvex::water

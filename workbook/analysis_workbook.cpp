@@ -1,8 +1,6 @@
 #include "workbook/analysis_workbook.h"
 
-#include <cmath>
-
-#include "report/csv_line.h"
+#include "workbook/sample_sheet.h"
 #include "workbook/workbook_writing.h"
 
 namespace dorvex {
@@ -14,12 +12,7 @@ using workbook_writing::Writing;
 // Conditions first, one to a row, then an empty row and the header.
 constexpr lxw_row_t kConditionRows = 3;
 constexpr lxw_row_t kHeaderRow = kConditionRows + 1;
-
-std::string Title(std::string_view name, std::string_view unit) {
-  std::string title(name);
-  if (!unit.empty()) title.append(" (").append(unit).append(")");
-  return title;
-}
+constexpr std::span<const AnalysisColumn> kColumns = kAnalysisResultColumns;
 
 void WriteConditions(lxw_workbook* workbook, lxw_worksheet* sheet,
                      const AnalysisConditions& conditions, Writing& writing) {
@@ -33,55 +26,6 @@ void WriteConditions(lxw_workbook* workbook, lxw_worksheet* sheet,
   writing.Check(worksheet_write_string(sheet, 2, 0, "開放系 CCPP の log pCO2 (atm)", nullptr));
   writing.Check(worksheet_write_number(
       sheet, 2, 1, water::WaterAnalysis{}.openLogCarbonDioxidePressure, nullptr));
-}
-
-void WriteHeader(lxw_worksheet* sheet, Writing& writing) {
-  lxw_col_t column = 0;
-  const auto write = [&](const std::string& title) {
-    writing.Check(worksheet_write_string(sheet, kHeaderRow, column++, title.c_str(), nullptr));
-  };
-  write(std::string(kAnalysisNameColumn));
-  for (const AnalysisInputColumn& input : kAnalysisInputColumns) {
-    write(Title(input.textName, input.unit));
-  }
-  for (const AnalysisColumn& result : kAnalysisResultColumns) write(TitleOf(result));
-  write(std::string(kAnalysisProblemColumn));
-}
-
-// A cell holds finite numbers only: an infinity (the dolomite of a water
-// without magnesium) is written as the CSV writes it, as text.
-void WriteNumber(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, double value,
-                 Writing& writing) {
-  if (std::isfinite(value)) {
-    writing.Check(worksheet_write_number(sheet, row, column, value, nullptr));
-    return;
-  }
-  std::string text;
-  AppendCsvNumber(text, value);
-  writing.Check(worksheet_write_string(sheet, row, column, text.c_str(), nullptr));
-}
-
-void WriteRow(lxw_worksheet* sheet, lxw_row_t sheetRow, const AnalysisRow& row, Writing& writing) {
-  const AnalysisSample& sample = row.sample;
-  lxw_col_t column = 0;
-  writing.Check(worksheet_write_string(sheet, sheetRow, column++, sample.name.c_str(), nullptr));
-  for (std::size_t i = 0; i < kAnalysisInputCount; ++i, ++column) {
-    if (sample.problem.empty()) {
-      WriteNumber(sheet, sheetRow, column, sample.numbers[i], writing);
-    } else if (!sample.texts[i].empty()) {
-      writing.Check(
-          worksheet_write_string(sheet, sheetRow, column, sample.texts[i].c_str(), nullptr));
-    }
-  }
-  for (const AnalysisColumn& result : kAnalysisResultColumns) {
-    if (row.result) {
-      WriteNumber(sheet, sheetRow, column, result.value(*row.result), writing);
-    }
-    ++column;
-  }
-  if (!row.problem.empty()) {
-    writing.Check(worksheet_write_string(sheet, sheetRow, column, row.problem.c_str(), nullptr));
-  }
 }
 
 }  // namespace
@@ -98,10 +42,11 @@ std::optional<std::string> WriteAnalysisWorkbook(const std::filesystem::path& pa
               writing.Check(workbook_add_worksheet(workbook, "水質分析"), "cannot add a sheet");
           if (sheet == nullptr) return;
           WriteConditions(workbook, sheet, conditions, writing);
-          WriteHeader(sheet, writing);
+          sample_sheet::WriteHeader(sheet, kHeaderRow, kColumns, writing);
           worksheet_freeze_panes(sheet, kHeaderRow + 1, 0);
           for (std::size_t index = 0; index < rows.size() && !writing.Failed(); ++index) {
-            WriteRow(sheet, static_cast<lxw_row_t>(kHeaderRow + 1 + index), rows[index], writing);
+            sample_sheet::WriteRow(sheet, static_cast<lxw_row_t>(kHeaderRow + 1 + index),
+                                   rows[index], kColumns, writing);
             count.RowWritten();
           }
         });

@@ -615,5 +615,95 @@ run --help
 check "analysis: --help names the option and every required column" test "$status" = 0 -a \
   "$(grep -c -e '--analysis FILE' -e 'temperature_c, ph' -e 'ca_mg_per_l' -e 'alkalinity_mg_per_l_as_caco3' "$out")" -ge 4
 
+# Dosing: PHREEQC's 44 cases through --dose, grouped by the options that dose
+# them alike (tests/water/data/dosing_reference.csv).
+dosing_checker=$here/check_dosing.py
+dosing_reference=$here/../water/data/dosing_reference.csv
+if [[ -n $python ]] || python3 -c '' 2>/dev/null; then
+  mkdir "$workbooks/dosing"
+  dosing_groups=$("${python:-python3}" "$dosing_checker" groups "$dosing_reference" "$workbooks/dosing")
+  dosing_runs=0
+  for group in $dosing_groups; do
+    mapfile -t dosing_options <"$workbooks/dosing/$group.args"
+    LC_ALL=C.UTF-8 run "${dosing_options[@]}" --csv "$workbooks/dosing/$group.csv"
+    [[ $status == 0 && ! -s $err ]] && dosing_runs=$((dosing_runs + 1))
+    cp "$out" "$workbooks/dosing/$group.out"
+  done
+  check "dose: every group of cases dosed, nothing refused" test "$dosing_runs" = "$(echo "$dosing_groups" | wc -w)" -a "$dosing_runs" -gt 20
+  "${python:-python3}" "$dosing_checker" compare "$dosing_reference" "$workbooks/dosing" >"$out" 2>"$err"
+  check "dose: the figures agree with PHREEQC" test "$?" = 0 -a "$(cat "$out")" = "176 figures"
+else
+  missing "dose: the figures agree with PHREEQC" "python3" "scripts/setup installs it"
+fi
+
+# Dosing the 40 waters of the analysis file: a result or a reason for each.
+LC_ALL=C.UTF-8 run --dose NaOH --target ph=8.3 --flow 100 --strength 50 --csv "$waters"
+check "dose: a row per water, the delivery's columns last, the others' reasons" test \
+  "$status" = 2 -a "$(wc -l <"$out")" = 41 -a \
+  "$(head -1 "$out" | tr -d '\r' | awk -F, '{ print $13, $14, $(NF - 1) }')" = \
+  "dose_mmol_per_kgw dose_mg_per_l sludge_kg_per_day" -a \
+  "$(grep -c 'refused: NaOH raises the pH: no dose of it brings the pH from .* down to 8.3' "$err")" = 4
+check "dose: 50 % caustic soda at 100 m3/h, kg/h" test \
+  "$(tr -d '\r' <"$out" | awk -F, 'NR == 2 { printf "%.6f", $14 * 100 / 1000 * 2 - $(NF - 3) }')" = 0.000000
+LC_ALL=C.UTF-8 run --dose NaOH --target ph=9.9 "$waters"
+check "dose text: a header and 40 aligned rows, the first water's dose and pH, rounded" test \
+  "$status" = 0 -a "$(wc -l <"$out")" = 41 -a \
+  "$(tail -n +2 "$out" | awk '{ print length($0) }' | sort -u | wc -l)" = 1 -a \
+  "$(sed -n 2p "$out" | awk '{ print $1, $13, $15 }')" = "V01 0.27163 9.9000"
+dosetext=$(cat "$out")
+if [[ ${DORVEX_HAS_WORKBOOK:-1} == 0 ]]; then
+  skip "dose text: decimal comma locale" "on Windows LC_ALL does not change the Region settings"
+elif has_comma_locale "dose text: decimal comma locale"; then
+  LC_ALL=$comma_locale run --dose NaOH --target ph=9,9 "$waters"
+  check "dose text: a decimal-comma locale reads the target and writes the table with commas" \
+    test "$status" = 0 -a "$(cat "$out")" = "$(echo "$dosetext" | tr . ,)"
+fi
+LC_ALL=C.UTF-8 run --dose HCl --target ph=8.3 "$waters"
+check "dose: an acid to raise the pH is refused, saying so" test "$status" = 2 -a \
+  "$(grep -c 'HCl lowers the pH: no dose of it brings the pH from 6.8 up to 8.3' "$err")" -ge 1
+LC_ALL=C.UTF-8 run --dose "Ca(OH)2" --target ph=10.3 --soften --curve --csv "$waters"
+check "dose: the curves, 201 points a water from no dose, the target halfway" test \
+  "$status" = 0 -a "$(wc -l <"$out")" = $((40 * 201 + 1)) -a \
+  "$(tr -d '\r' <"$out" | awk -F, 'NR == 2 { print $1, $2 } NR == 102 { printf "%.6f", $4 }')" = \
+  "V01 0
+10.300000"
+if [[ ${DORVEX_HAS_WORKBOOK:-1} != 0 && -n $python ]]; then
+  LC_ALL=C.UTF-8 run --dose HCl --target ph=4.5 --flow 100 --strength 30 --csv "$waters"
+  cp "$out" "$workbooks/dose.csv"
+  run --dose HCl --target ph=4.5 --flow 100 --strength 30 --xlsx "$workbooks/dose.xlsx" "$waters"
+  "$python" "$dosing_checker" workbook "$workbooks/dose.xlsx" "$workbooks/dose.csv" >"$out" 2>"$err"
+  check "dose xlsx: every cell equal to the CSV's, an index that is no number as its text" \
+    test "$?" = 0 -a "$(cat "$out")" = "$((40 * 29)) figures" -a \
+    "$(grep -c ',nan,nan,' "$workbooks/dose.csv")" -gt 0
+  run --dose CO2 --target si=0 --curve --xlsx "$workbooks/dose.xlsx" "$waters"
+  check "dose xlsx: written, the refused waters named" test "$status" = 2 -a ! -s "$out" -a \
+    "$("$python" -c 'import openpyxl, sys
+book = openpyxl.load_workbook(sys.argv[1])
+results, curves = book.worksheets
+print(book.sheetnames[0], results["B3"].value, results["B4"].value, results.max_row, curves.max_column)' \
+      "$workbooks/dose.xlsx")" = "薬品注入 CO2 SI calcite 0 50 7"
+fi
+failing "dose: an unknown chemical" 2 "unknown chemical NaCl: one of NaOH, Ca(OH)2, Na2CO3, CO2, HCl, H2SO4" \
+  --dose NaCl --target ph=8 "$waters"
+failing "dose: a target of no kind" 2 "one of ph=VALUE, si=VALUE, ccpp=VALUE" --dose NaOH --target lsi=0 "$waters"
+LC_ALL=C.UTF-8 failing "dose: a target that is not a number" 2 "--target x is not a number" \
+  --dose NaOH --target ph=x "$waters"
+failing "dose: no target" 2 "--dose needs --target" --dose NaOH "$waters"
+failing "dose: no file" 2 "one argument: the analysis file" --dose NaOH --target ph=8
+failing "dose: a strength without a flow" 2 "--strength goes with --flow" --dose NaOH --target ph=8 \
+  --strength 50 "$waters"
+failing "dose: a product stronger than pure" 2 "at most 100 %, not 150" --dose NaOH --target ph=8 \
+  --flow 10 --strength 150 "$waters"
+LC_ALL=C.UTF-8 failing "dose: a flow that is not a number" 2 "--flow 1,5 is not a number" \
+  --dose NaOH --target ph=8 --flow 1,5 "$waters"
+failing "dose: --soften alone" 2 "belong to --dose" --soften --analysis "$waters"
+failing "dose: and analysis" 2 "excludes --water, --ccpp and --analysis" --dose NaOH --target ph=8 \
+  --analysis "$waters"
+failing "dose: softening to a saturation index" 2 "softening holds a pH" --dose NaOH --target si=0 \
+  --soften "$waters"
+run --help
+check "dose: --help names the option, its targets and chemicals" test "$status" = 0 -a \
+  "$(grep -c -e '--dose CHEMICAL' -e 'ph=VALUE, si=VALUE' -e 'Na2CO3, CO2, HCl' -e '--curve' "$out")" -ge 4
+
 echo "$passes passed, $failures failed, $skips skipped"
 [ "$failures" = 0 ]

@@ -18,6 +18,9 @@ using ReferenceCell = std::map<std::string, double, std::less<>>;
 // std::runtime_error when the file cannot be read.
 std::vector<ReferenceCell> ReadReferenceTable(const std::string& fileName);
 
+// One text column of the same table (the chemical, the mode), as written.
+std::vector<std::string> ReadReferenceTexts(const std::string& fileName, const std::string& column);
+
 inline double Relative(double actual, double expected) {
   return std::abs(actual - expected) / std::abs(expected);
 }

@@ -1,37 +1,20 @@
 #include "ui/commands/analysis_commands.h"
 
-#include <string>
 #include <utility>
 
 #include "report/analysis_file.h"
-#include "water/water_error.h"
+#include "ui/commands/sample_rows.h"
 
 namespace dorvex {
-namespace {
-
-AnalysisRow Analysed(AnalysisSample sample) {
-  AnalysisRow row;
-  row.sample = std::move(sample);
-  if (!row.sample.problem.empty()) {
-    row.refused = row.sample.refused;
-    row.problem = (row.refused ? "refused: " : "") + row.sample.problem;
-    return row;
-  }
-  try {
-    row.result = water::AnalyseWater(WaterAnalysisOf(row.sample));
-  } catch (const water::WaterError& error) {
-    row.refused = error.IsRefusal();
-    row.problem = (row.refused ? "refused: " : "calculation failed: ") + std::string(error.what());
-  }
-  return row;
-}
-
-}  // namespace
 
 std::vector<AnalysisRow> AnalyseSamples(std::vector<AnalysisSample> samples) {
   std::vector<AnalysisRow> rows;
   rows.reserve(samples.size());
-  for (AnalysisSample& sample : samples) rows.push_back(Analysed(std::move(sample)));
+  for (AnalysisSample& sample : samples) {
+    rows.push_back(ComputedRow<water::AnalysisResult>(
+        std::move(sample),
+        [](const AnalysisSample& read) { return water::AnalyseWater(WaterAnalysisOf(read)); }));
+  }
   return rows;
 }
 
