@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -27,6 +28,14 @@ struct AnalysisFileProblem {
 // keeps the other rows: its problem names the column and the text as typed.
 std::variant<std::vector<AnalysisSample>, AnalysisFileProblem> ReadAnalysisFile(
     std::string_view text);
+
+// Reads one sample from its name and its fields as typed, by
+// AnalysisInputIndex, with the numbers' decimal separator: a file's ".", or
+// the user's for a sample typed in the window. The limits and the problems
+// are a file row's (see ReadAnalysisFile); its line is left 0.
+AnalysisSample ReadAnalysisSample(std::string name,
+                                  std::array<std::string, kAnalysisInputCount> texts,
+                                  std::string_view decimalSeparator);
 
 // The water a sample read without a problem describes.
 water::WaterAnalysis WaterAnalysisOf(const AnalysisSample& sample);

@@ -7,9 +7,8 @@
 #include "water/water_error.h"
 
 namespace dorvex {
-namespace {
 
-AnalysisRow Analysed(AnalysisSample sample) {
+AnalysisRow AnalyseSample(AnalysisSample sample) {
   AnalysisRow row;
   row.sample = std::move(sample);
   if (!row.sample.problem.empty()) {
@@ -26,12 +25,10 @@ AnalysisRow Analysed(AnalysisSample sample) {
   return row;
 }
 
-}  // namespace
-
 std::vector<AnalysisRow> AnalyseSamples(std::vector<AnalysisSample> samples) {
   std::vector<AnalysisRow> rows;
   rows.reserve(samples.size());
-  for (AnalysisSample& sample : samples) rows.push_back(Analysed(std::move(sample)));
+  for (AnalysisSample& sample : samples) rows.push_back(AnalyseSample(std::move(sample)));
   return rows;
 }
 

@@ -1,0 +1,39 @@
+#include "ui/water_analysis/sample_file.h"
+
+#include <QFile>
+
+#include <string>
+
+#include "report/analysis_file.h"
+
+namespace dorvex {
+namespace {
+
+std::variant<std::vector<AnalysisSample>, QString> ReadCsvSamples(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return QStringLiteral("ファイルを開けません（%1）。").arg(file.errorString());
+  }
+  const QByteArray bytes = file.readAll();
+  auto read =
+      ReadAnalysisFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  if (const auto* problem = std::get_if<AnalysisFileProblem>(&read)) {
+    const QString why = QString::fromStdString(problem->problem);
+    if (problem->line == 0)
+      return QStringLiteral("水質分析のファイルとして読めません: %1").arg(why);
+    return QStringLiteral("水質分析のファイルとして読めません（%1 行目）: %2")
+        .arg(problem->line)
+        .arg(why);
+  }
+  return std::move(std::get<std::vector<AnalysisSample>>(read));
+}
+
+}  // namespace
+
+// Each kind of file has its reader here, chosen by the file's suffix; a file
+// of no known kind is read as CSV, as dorvex-table reads it.
+std::variant<std::vector<AnalysisSample>, QString> ReadSampleFile(const QString& path) {
+  return ReadCsvSamples(path);
+}
+
+}  // namespace dorvex
