@@ -7,6 +7,8 @@
 #include <cmath>
 #include <utility>
 
+#include "core/parse_number.h"
+#include "core/run_error.h"
 #include "report/analysis_file.h"
 #include "report/water_text.h"
 
@@ -64,12 +66,29 @@ bool AnalysisSamplesModel::ChargeBalanceIsOff(const AnalysisRow& row) {
                            kChargeBalanceWarningPercent;
 }
 
+// A file writes its numbers with ".", a user types them in the user's
+// settings: a number of a row read from a file (one with its line) is shown
+// as the user would type it, anything else as it was typed.
+QString AnalysisSamplesModel::InputText(const AnalysisSample& sample, std::size_t input) const {
+  std::string text = sample.texts[input];
+  if (sample.line != 0 && decimalSeparator_ != ".") {
+    try {
+      ParseNumber(text, ".");
+      if (const auto point = text.find('.'); point != std::string::npos) {
+        text.replace(point, 1, decimalSeparator_);
+      }
+    } catch (const RunError&) {
+      // Not a number: shown as the file has it, as its problem quotes it.
+    }
+  }
+  return QString::fromStdString(text);
+}
+
 // Results in the notation dorvex-table writes them, in the user's decimal
 // separator.
 QString AnalysisSamplesModel::CellText(const AnalysisRow& row, int column) const {
   if (column == kNameColumn) return QString::fromStdString(row.sample.name);
-  if (column < kFirstResultColumn)
-    return QString::fromStdString(row.sample.texts[InputIndex(column)]);
+  if (column < kFirstResultColumn) return InputText(row.sample, InputIndex(column));
   if (column == kProblemColumn) return QString::fromStdString(row.problem);
   if (!row.result) return {};
   const AnalysisColumn& result = ResultColumn(column);
@@ -120,9 +139,13 @@ Qt::ItemFlags AnalysisSamplesModel::flags(const QModelIndex& index) const {
   return flags;
 }
 
+// Read from the fields as shown, the row is the user's from here on.
 void AnalysisSamplesModel::ReadAgain(AnalysisRow& row, int column, const QString& text) const {
   std::string name = row.sample.name;
-  std::array<std::string, kAnalysisInputCount> texts = row.sample.texts;
+  std::array<std::string, kAnalysisInputCount> texts;
+  for (std::size_t input = 0; input < kAnalysisInputCount; ++input) {
+    texts[input] = InputText(row.sample, input).toStdString();
+  }
   if (column == kNameColumn) {
     name = text.toStdString();
   } else {
@@ -162,18 +185,7 @@ void AnalysisSamplesModel::SetSamples(std::vector<AnalysisSample> samples) {
   beginResetModel();
   rows_.clear();
   rows_.reserve(samples.size());
-  for (AnalysisSample& sample : samples) {
-    // A read number is shown as the user types one; a field that was not
-    // read stays as the file has it.
-    if (sample.problem.empty()) {
-      for (std::string& text : sample.texts) {
-        if (const auto point = text.find('.'); point != std::string::npos) {
-          text.replace(point, 1, decimalSeparator_);
-        }
-      }
-    }
-    rows_.push_back(Uncomputed(std::move(sample)));
-  }
+  for (AnalysisSample& sample : samples) rows_.push_back(Uncomputed(std::move(sample)));
   endResetModel();
 }
 

@@ -40,8 +40,9 @@ class AnalysisSamplesModel final : public QAbstractTableModel {
   bool insertRows(int row, int count, const QModelIndex& parent = {}) override;
   bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
 
-  // Samples read from a file, their numbers shown in the user's decimal
-  // separator, in place of every row.
+  // Samples read from a file in place of every row, kept as the file has
+  // them (its files are written from them as dorvex-table writes them),
+  // their numbers shown in the user's decimal separator.
   void SetSamples(std::vector<AnalysisSample> samples);
   // A block of texts (rows of cells) put into the input columns from row
   // and column on, rows added below as needed; what falls beyond the
@@ -58,6 +59,7 @@ class AnalysisSamplesModel final : public QAbstractTableModel {
   static bool ChargeBalanceIsOff(const AnalysisRow& row);
 
  private:
+  QString InputText(const AnalysisSample& sample, std::size_t input) const;
   QString CellText(const AnalysisRow& row, int column) const;
   void ReadAgain(AnalysisRow& row, int column, const QString& text) const;
 

@@ -115,6 +115,9 @@ WaterAnalysisWindow::WaterAnalysisWindow(QWidget* parent)
   table_->setItemDelegate(new NamedCellDelegate(table_));
   table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   table_->installEventFilter(this);
+  // Tab leaves the table for the buttons, as it does every other control;
+  // the arrows move between the cells.
+  table_->setTabKeyNavigation(false);
   // Each column as wide as its heading, and a result's number, need; the
   // rows are never measured, however many there are.
   QHeaderView& header = *table_->horizontalHeader();
@@ -137,7 +140,7 @@ WaterAnalysisWindow::WaterAnalysisWindow(QWidget* parent)
   chart_->yAxis2->setTicker(QSharedPointer<RoundTicker>::create(*chart_->yAxis2, false));
   chart_->SetValueName(Title(kCalciteColumn));
   chart_->SetWholeView([this] { ShowWholeChart(); });
-  chart_->setMinimumSize(240, 150);
+  chart_->setMinimumSize(300, 240);
 
   problems_->setObjectName(QStringLiteral("problems"));
   problems_->setAccessibleName(QStringLiteral("問題と警告"));
