@@ -226,6 +226,14 @@ void WaterAnalysisWindowTest::badRowKeepsTheOthersAndAnImbalanceIsWarnedOf() {
   QCOMPARE(Cell(window, kBadRow, firstResult + 2), hardResult);
   QCOMPARE(Cell(window, 0, firstResult + 2), hardResult);
   QVERIFY(Problems(window).startsWith(QStringLiteral("4 行目")));
+
+  // A row removed takes its results with it; the others keep theirs.
+  const QString skewedResult = Cell(window, kSkewedRow, firstResult);
+  Table(window).selectRow(kBadRow);
+  Click(window, "removeRows");
+  QCOMPARE(Table(window).model()->rowCount(), 3);
+  QCOMPARE(Cell(window, 0, firstResult + 2), hardResult);
+  QCOMPARE(Cell(window, kSkewedRow - 1, firstResult), skewedResult);
 }
 
 // The same bytes as dorvex-table --analysis FILE --csv, saved through the

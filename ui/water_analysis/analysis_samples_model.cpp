@@ -140,16 +140,19 @@ Qt::ItemFlags AnalysisSamplesModel::flags(const QModelIndex& index) const {
 }
 
 // Read from the fields as shown, the row is the user's from here on.
-void AnalysisSamplesModel::ReadAgain(AnalysisRow& row, int column, const QString& text) const {
+void AnalysisSamplesModel::ReadAgain(AnalysisRow& row, int column, const QStringList& cells) const {
   std::string name = row.sample.name;
   std::array<std::string, kAnalysisInputCount> texts;
   for (std::size_t input = 0; input < kAnalysisInputCount; ++input) {
     texts[input] = InputText(row.sample, input).toStdString();
   }
-  if (column == kNameColumn) {
-    name = text.toStdString();
-  } else {
-    texts[InputIndex(column)] = text.trimmed().toStdString();
+  for (qsizetype i = 0; i < cells.size() && column + i < kFirstResultColumn; ++i) {
+    const int at = column + static_cast<int>(i);
+    if (at == kNameColumn) {
+      name = cells[i].toStdString();
+    } else {
+      texts[InputIndex(at)] = cells[i].trimmed().toStdString();
+    }
   }
   row = Uncomputed(ReadAnalysisSample(std::move(name), std::move(texts), decimalSeparator_));
 }
@@ -158,7 +161,7 @@ bool AnalysisSamplesModel::setData(const QModelIndex& index, const QVariant& val
   if (!index.isValid() || role != Qt::EditRole || index.column() >= kFirstResultColumn) {
     return false;
   }
-  ReadAgain(rows_[static_cast<std::size_t>(index.row())], index.column(), value.toString());
+  ReadAgain(rows_[static_cast<std::size_t>(index.row())], index.column(), {value.toString()});
   emit dataChanged(this->index(index.row(), 0), this->index(index.row(), kColumnCount - 1));
   return true;
 }
@@ -194,10 +197,7 @@ void AnalysisSamplesModel::Paste(int row, int column, const std::vector<QStringL
   const int last = row + static_cast<int>(block.size()) - 1;
   if (last >= rowCount()) insertRows(rowCount(), last + 1 - rowCount());
   for (std::size_t i = 0; i < block.size(); ++i) {
-    AnalysisRow& pasted = rows_[static_cast<std::size_t>(row) + i];
-    for (qsizetype j = 0; j < block[i].size() && column + j < kFirstResultColumn; ++j) {
-      ReadAgain(pasted, column + static_cast<int>(j), block[i][j]);
-    }
+    ReadAgain(rows_[static_cast<std::size_t>(row) + i], column, block[i]);
   }
   emit dataChanged(index(row, 0), index(last, kColumnCount - 1));
 }

@@ -61,7 +61,9 @@ class AnalysisSamplesModel final : public QAbstractTableModel {
  private:
   QString InputText(const AnalysisSample& sample, std::size_t input) const;
   QString CellText(const AnalysisRow& row, int column) const;
-  void ReadAgain(AnalysisRow& row, int column, const QString& text) const;
+  // Reads a row again with cells put in from column on, those beyond the
+  // inputs left out.
+  void ReadAgain(AnalysisRow& row, int column, const QStringList& cells) const;
 
   std::string decimalSeparator_;
   std::vector<AnalysisRow> rows_;

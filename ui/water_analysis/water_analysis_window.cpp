@@ -138,7 +138,6 @@ WaterAnalysisWindow::WaterAnalysisWindow(QWidget* parent)
   chart_->yAxis2->setVisible(true);
   chart_->yAxis2->setLabel(QStringLiteral("CCPP (mg/L CaCO3)"));
   chart_->yAxis2->setTicker(QSharedPointer<RoundTicker>::create(*chart_->yAxis2, false));
-  chart_->SetValueName(Title(kCalciteColumn));
   chart_->SetWholeView([this] { ShowWholeChart(); });
   chart_->setMinimumSize(300, 240);
 
