@@ -265,7 +265,9 @@ void WaterAnalysisWindowTest::savedWorkbookReadsBackAsDorvexTables() {
   const QString theirs = folder_.filePath(QStringLiteral("table.xlsx"));
   SaveProgress progress;
   QVERIFY(!window.WriteXlsx(progress, ours).has_value());
-  DorvexTable({QStringLiteral("--analysis"), samples, QStringLiteral("--xlsx"), theirs});
+  // The file named as the window names it, in the system's own separators.
+  DorvexTable({QStringLiteral("--analysis"), QDir::toNativeSeparators(samples),
+               QStringLiteral("--xlsx"), theirs});
   QVERIFY(QFile::exists(theirs));
   if (!testing_support::kCanReadBackWithPython) QSKIP(testing_support::kNoPythonUnderWine);
   QProcess probe;

@@ -45,6 +45,8 @@ namespace {
 // The problems and warnings named one by one below the table; more are
 // counted, the table's own cells showing each.
 constexpr int kRowsNamed = 5;
+// Each sample is marked on its curves while the marks stay apart.
+constexpr std::size_t kMarkedSamples = 100;
 // Room for a result in its column, beside the heading's own.
 const QString kWidestNumber = QStringLiteral("-0000000.0000");
 
@@ -345,7 +347,9 @@ void WaterAnalysisWindow::DrawChart() {
     QCPGraph& graph = *chart_->addGraph(chart_->xAxis, curve.axis);
     graph.setName(Title(curve.column));
     graph.setPen(QPen(curve.colour, 2, curve.style));
-    graph.setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, 5));
+    if (rows.size() <= kMarkedSamples) {
+      graph.setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, 5));
+    }
     graph.setData(numbers, values, true);
   }
   chart_->ShowWhole();
