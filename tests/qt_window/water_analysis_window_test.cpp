@@ -124,7 +124,9 @@ class WaterAnalysisWindowTest : public QObject, public testing_support::WindowFi
   QTemporaryDir folder_;
 };
 
+// The Qt file dialog rather than the desktop's, which a test could not fill in.
 void WaterAnalysisWindowTest::initTestCase() {
+  QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
   testing_support::CheckExpectedDecimalPoint();
   QVERIFY(folder_.isValid());
 }

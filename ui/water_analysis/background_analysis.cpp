@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <cfenv>
 #include <memory>
 #include <utility>
 
@@ -33,7 +34,16 @@ std::optional<std::vector<AnalysisRow>> AnalyseInBackground(QWidget& parent,
   std::atomic<int> done{0};
   std::atomic<bool> stop{false};
   std::atomic<bool> finished{false};
+  // A thread does not inherit the floating-point settings of the one that
+  // starts it: on Windows a new thread's x87 unit rounds to double precision,
+  // where the program's main thread, and so dorvex-table, computes with the
+  // extended precision MinGW's start-up sets, which some of the C library's
+  // functions use. Computed in the same settings, a sample gives the same
+  // digits here as in dorvex-table.
+  std::fenv_t mainThreadSettings;
+  std::fegetenv(&mainThreadSettings);
   const std::unique_ptr<QThread> thread(QThread::create([&] {
+    std::fesetenv(&mainThreadSettings);
     for (AnalysisSample& sample : samples) {
       if (stop.load(std::memory_order_relaxed)) break;
       rows.push_back(AnalyseSample(std::move(sample)));
