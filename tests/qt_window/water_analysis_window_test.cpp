@@ -91,6 +91,7 @@ class WaterAnalysisWindowTest : public QObject, public testing_support::WindowFi
   void opensFromTheListMenu();
   void typedAndPastedSamplesReadInTheUsersSettings();
   void badRowKeepsTheOthersAndAnImbalanceIsWarnedOf();
+  void opensAFileThroughItsDialogAndKeepsTheTableForABadOne();
   void savedCsvIsDorvexTables();
   void savedWorkbookReadsBackAsDorvexTables();
   void stoppedSaveKeepsTheEarlierFile_data();
@@ -236,6 +237,27 @@ void WaterAnalysisWindowTest::badRowKeepsTheOthersAndAnImbalanceIsWarnedOf() {
   QCOMPARE(Table(window).model()->rowCount(), 3);
   QCOMPARE(Cell(window, 0, firstResult + 2), hardResult);
   QCOMPARE(Cell(window, kSkewedRow - 1, firstResult), skewedResult);
+}
+
+// 開く… asks for the file (answered as a save dialog is: the path typed and
+// accepted); a file that is no analysis file leaves the table and says why.
+void WaterAnalysisWindowTest::opensAFileThroughItsDialogAndKeepsTheTableForABadOne() {
+  WaterAnalysisWindow window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  const QString samples = WriteFile(folder_, QStringLiteral("samples.csv"), kSamples);
+  DORVEX_VERIFY_NO_PROBLEM(
+      AnswerDialogsDuring([&] { Click(window, "open"); }, {testing_support::SaveAs(samples)}));
+  QCOMPARE(Table(window).model()->rowCount(), 4);
+  QCOMPARE(Cell(window, 2, 0), QStringLiteral("brackish"));
+
+  const QString other = WriteFile(folder_, QStringLiteral("other.csv"), "name,colour\nV01,blue\n");
+  window.Open(other);
+  QCOMPARE(Table(window).model()->rowCount(), 4);
+  QCOMPARE(Problems(window),
+           QDir::toNativeSeparators(other) +
+               QStringLiteral(": 水質分析のファイルとして読めません（1 行目）: unknown column "
+                              "\"colour\""));
 }
 
 // The same bytes as dorvex-table --analysis FILE --csv, saved through the
