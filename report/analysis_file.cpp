@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "core/parse_number.h"
 #include "core/run_error.h"
@@ -57,50 +58,23 @@ std::optional<std::string> OutsideOf(const AnalysisRange& range, double value) {
   return "must be above " + water::NumberText(range.lowest);
 }
 
-// Reads the numbers of one row; the first field that is not a number, or is
-// negative, is the row's problem.
+// Places the fields of one row and reads them; a row of another count of
+// fields than the header's is not read.
 AnalysisSample SampleOf(const FieldRecord& record, const ColumnPlaces& places,
                         std::size_t headerSize) {
   AnalysisSample sample;
-  sample.line = record.line;
   if (record.fields.size() != headerSize) {
     sample.problem = std::to_string(record.fields.size()) + " fields, the header has " +
                      std::to_string(headerSize);
-    return sample;
-  }
-  if (places.name) sample.name = record.fields[*places.name];
-  for (const AnalysisInputColumn& column : kAnalysisInputColumns) {
-    const std::size_t index = AnalysisInputIndex(column.input);
-    if (const auto place = places.inputs[index]) sample.texts[index] = record.fields[*place];
-  }
-  for (const AnalysisInputColumn& column : kAnalysisInputColumns) {
-    const std::size_t index = AnalysisInputIndex(column.input);
-    const std::string& text = sample.texts[index];
-    const auto problem = [&](std::string_view what) {
-      sample.problem = std::string(column.csvName) + " " + Quoted(text) + " " + std::string(what);
-    };
-    if (text.empty()) {
-      if (column.required) {
-        problem("is empty");
-        return sample;
-      }
-      sample.numbers[index] =
-          column.input == AnalysisInput::PhTemperature ? sample[AnalysisInput::Temperature] : 0;
-      continue;
+  } else {
+    std::array<std::string, kAnalysisInputCount> texts{};
+    for (std::size_t index = 0; index < kAnalysisInputCount; ++index) {
+      if (const auto place = places.inputs[index]) texts[index] = record.fields[*place];
     }
-    try {
-      sample.numbers[index] = ParseNumber(text, ".");
-    } catch (const RunError& error) {
-      problem(error.Kind() == RunErrorKind::Overflow ? "is beyond the range of a double"
-                                                     : "is not a number");
-      return sample;
-    }
-    if (const auto outside = OutsideOf(column.range, sample.numbers[index])) {
-      problem(*outside);
-      sample.refused = true;
-      return sample;
-    }
+    sample = ReadAnalysisSample(places.name ? record.fields[*places.name] : std::string(),
+                                std::move(texts), ".");
   }
+  sample.line = record.line;
   return sample;
 }
 
@@ -135,6 +109,45 @@ bool IsAnalysisWorkbook(const std::filesystem::path& path) {
          std::equal(extension.begin(), extension.end(), u8".xlsx", [](char8_t a, char8_t b) {
            return (a >= u8'A' && a <= u8'Z' ? a - u8'A' + u8'a' : a) == b;
          });
+}
+
+AnalysisSample ReadAnalysisSample(std::string name,
+                                  std::array<std::string, kAnalysisInputCount> texts,
+                                  std::string_view decimalSeparator) {
+  AnalysisSample sample;
+  sample.name = std::move(name);
+  sample.texts = std::move(texts);
+  // The first field that is not a number, or is outside its range, is the
+  // sample's problem.
+  for (const AnalysisInputColumn& column : kAnalysisInputColumns) {
+    const std::size_t index = AnalysisInputIndex(column.input);
+    const std::string& text = sample.texts[index];
+    const auto problem = [&](std::string_view what) {
+      sample.problem = std::string(column.csvName) + " " + Quoted(text) + " " + std::string(what);
+    };
+    if (text.empty()) {
+      if (column.required) {
+        problem("is empty");
+        return sample;
+      }
+      sample.numbers[index] =
+          column.input == AnalysisInput::PhTemperature ? sample[AnalysisInput::Temperature] : 0;
+      continue;
+    }
+    try {
+      sample.numbers[index] = ParseNumber(text, decimalSeparator);
+    } catch (const RunError& error) {
+      problem(error.Kind() == RunErrorKind::Overflow ? "is beyond the range of a double"
+                                                     : "is not a number");
+      return sample;
+    }
+    if (const auto outside = OutsideOf(column.range, sample.numbers[index])) {
+      problem(*outside);
+      sample.refused = true;
+      return sample;
+    }
+  }
+  return sample;
 }
 
 water::WaterAnalysis WaterAnalysisOf(const AnalysisSample& sample) {

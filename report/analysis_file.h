@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -42,6 +43,14 @@ std::variant<std::vector<AnalysisSample>, AnalysisFileProblem> ReadAnalysisRecor
 // Whether an analysis file is read as an .xlsx workbook (its name ends in
 // .xlsx, in any case) rather than as CSV: the one place that decides.
 bool IsAnalysisWorkbook(const std::filesystem::path& path);
+
+// Reads one sample from its name and its fields as typed, by
+// AnalysisInputIndex, with the numbers' decimal separator: a file's ".", or
+// the user's for a sample typed in the window. The limits and the problems
+// are a file row's (see ReadAnalysisFile); its line is left 0.
+AnalysisSample ReadAnalysisSample(std::string name,
+                                  std::array<std::string, kAnalysisInputCount> texts,
+                                  std::string_view decimalSeparator);
 
 // The water a sample read without a problem describes.
 water::WaterAnalysis WaterAnalysisOf(const AnalysisSample& sample);

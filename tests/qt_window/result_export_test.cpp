@@ -119,35 +119,7 @@ struct MenuItems {
 using testing_support::Answer;
 using testing_support::AnswerDialogsDuring;
 using testing_support::DialogAnswer;
-
-// The user's answer to the save dialog: path typed into its name box and
-// Save pressed.
-DialogAnswer SaveAs(const QString& path) {
-  return Answer<QFileDialog>([path](QFileDialog& dialog) {
-    // Typed into the name box, as a user would type it: a selection made
-    // through the dialog's list may be overtaken by the dialog's own while it
-    // reads the folder in the background, and is then typed again.
-    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    const auto chosen = [&] {
-      if (dialog.selectedFiles().value(0) == path) return true;
-      if (name != nullptr) {
-        name->setText(path);
-      } else {
-        dialog.selectFile(path);
-      }
-      return dialog.selectedFiles().value(0) == path;
-    };
-    if (!QTest::qWaitFor(chosen, testing_support::kDialogTimeoutMs)) {
-      qWarning("the save dialog kept %s instead of %s", qPrintable(dialog.selectedFiles().value(0)),
-               qPrintable(path));
-      dialog.reject();
-      return;
-    }
-    // Queued, so that the question whether to replace a file runs in the
-    // dialog's loop rather than inside this answer.
-    QMetaObject::invokeMethod(&dialog, "accept", Qt::QueuedConnection);
-  });
-}
+using testing_support::SaveAs;
 
 DialogAnswer CancelSaving() {
   return Answer<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
@@ -334,23 +306,24 @@ void ResultExportTest::copiedLinesOutliveLaterRunsAndClear() {
 void ResultExportTest::menuItemsAreEnabledWhenTheyHaveSomethingToActOn() {
   const QStringList items = {QStringLiteral("コピー"),     QStringLiteral("すべて選択"),
                              QStringLiteral("CSVで保存…"), QStringLiteral("Excelで保存…"),
-                             QStringLiteral("グラフ…"),    QStringLiteral("実際の水…")};
+                             QStringLiteral("グラフ…"),    QStringLiteral("実際の水…"),
+                             QStringLiteral("水質分析…")};
   MenuItems empty;
   DORVEX_VERIFY_NO_PROBLEM(ReadMenu(QContextMenuEvent::Mouse, empty));
   QCOMPARE(empty.texts, items);
-  QCOMPARE(empty.enabled, std::vector<bool>({false, false, false, false, false, true}));
+  QCOMPARE(empty.enabled, std::vector<bool>({false, false, false, false, false, true, true}));
 
   RunExample();
   MenuItems afterRun;
   DORVEX_VERIFY_NO_PROBLEM(ReadMenu(QContextMenuEvent::Keyboard, afterRun));
   QCOMPARE(afterRun.texts, items);
-  QCOMPARE(afterRun.enabled, std::vector<bool>({false, true, true, true, true, true}));
+  QCOMPARE(afterRun.enabled, std::vector<bool>({false, true, true, true, true, true, true}));
 
   MenuAction(items[1]).trigger();
   QCOMPARE(List().selectionModel()->selectedRows().size(), 7);
   MenuItems selected;
   DORVEX_VERIFY_NO_PROBLEM(ReadMenu(QContextMenuEvent::Mouse, selected));
-  QCOMPARE(selected.enabled, std::vector<bool>({true, true, true, true, true, true}));
+  QCOMPARE(selected.enabled, std::vector<bool>({true, true, true, true, true, true, true}));
 
   // A run that stops before its first row leaves no last run to chart.
   Box(1)->setText(QStringLiteral("abc"));
@@ -360,7 +333,7 @@ void ResultExportTest::menuItemsAreEnabledWhenTheyHaveSomethingToActOn() {
   List().clearSelection();
   MenuItems afterFailure;
   DORVEX_VERIFY_NO_PROBLEM(ReadMenu(QContextMenuEvent::Mouse, afterFailure));
-  QCOMPARE(afterFailure.enabled, std::vector<bool>({false, true, true, true, false, true}));
+  QCOMPARE(afterFailure.enabled, std::vector<bool>({false, true, true, true, false, true, true}));
 }
 
 // Two runs, so that the file holds every line of the list, not only the last run's.

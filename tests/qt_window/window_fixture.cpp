@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QDialog>
 #include <QEvent>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QList>
 #include <QListView>
 #include <QLocale>
@@ -216,6 +218,33 @@ DialogAnswer WindowFixture::ReadAndPressOk(SeenMessageBox& seen) const {
     seen = SeenMessageBox{box.windowTitle(), box.text(), box.icon(),
                           Find<QListView>("List1")->model()->rowCount()};
     box.button(QMessageBox::Ok)->click();
+  });
+}
+
+DialogAnswer SaveAs(const QString& path) {
+  return Answer<QFileDialog>([path](QFileDialog& dialog) {
+    // Typed into the name box, as a user would type it: a selection made
+    // through the dialog's list may be overtaken by the dialog's own while it
+    // reads the folder in the background, and is then typed again.
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    const auto chosen = [&] {
+      if (dialog.selectedFiles().value(0) == path) return true;
+      if (name != nullptr) {
+        name->setText(path);
+      } else {
+        dialog.selectFile(path);
+      }
+      return dialog.selectedFiles().value(0) == path;
+    };
+    if (!QTest::qWaitFor(chosen, testing_support::kDialogTimeoutMs)) {
+      qWarning("the save dialog kept %s instead of %s", qPrintable(dialog.selectedFiles().value(0)),
+               qPrintable(path));
+      dialog.reject();
+      return;
+    }
+    // Queued, so that the question whether to replace a file runs in the
+    // dialog's loop rather than inside this answer.
+    QMetaObject::invokeMethod(&dialog, "accept", Qt::QueuedConnection);
   });
 }
 

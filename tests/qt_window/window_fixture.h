@@ -59,6 +59,10 @@ DialogAnswer Answer(std::function<void(Dialog&)> answer, QString title = {}) {
           [answer = std::move(answer)](QWidget& dialog) { answer(static_cast<Dialog&>(dialog)); }};
 }
 
+// The user's answer to the save dialog: path typed into its name box and
+// Save pressed.
+DialogAnswer SaveAs(const QString& path);
+
 // How long a dialog may take to come up, and to go once answered: far longer
 // than the slowest machine needs, so that only a dialog that never comes or
 // never goes reaches it.

@@ -11,4 +11,8 @@ namespace dorvex {
 // solved, keeps its row with its problem, the rows around it untouched.
 std::vector<AnalysisRow> AnalyseSamples(std::vector<AnalysisSample> samples);
 
+// One of them: a window that computes sample by sample, to show how far it
+// got and to stop between two, takes the same path.
+AnalysisRow AnalyseSample(AnalysisSample sample);
+
 }  // namespace dorvex

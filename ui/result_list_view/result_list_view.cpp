@@ -44,7 +44,8 @@ ResultListView::ResultListView(QWidget* parent)
       saveCsv_(new QAction(QStringLiteral("CSVで保存…"), this)),
       saveXlsx_(new QAction(QStringLiteral("Excelで保存…"), this)),
       chart_(new QAction(QStringLiteral("グラフ…"), this)),
-      realWater_(new QAction(QStringLiteral("実際の水…"), this)) {
+      realWater_(new QAction(QStringLiteral("実際の水…"), this)),
+      waterAnalysis_(new QAction(QStringLiteral("水質分析…"), this)) {
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   // Every line has the same height, so the list never measures more than
@@ -57,7 +58,8 @@ ResultListView::ResultListView(QWidget* parent)
   selectAll_->setShortcut(QKeySequence::SelectAll);
   saveCsv_->setShortcut(QKeySequence::Save);
   realWater_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
-  for (QAction* feature : {saveXlsx_, chart_, realWater_}) feature->setVisible(false);
+  for (QAction* feature : {saveXlsx_, chart_, realWater_, waterAnalysis_})
+    feature->setVisible(false);
   connect(copy_, &QAction::triggered, this, &ResultListView::Copy);
   connect(selectAll_, &QAction::triggered, this, &QAbstractItemView::selectAll);
   UpdateActions();
@@ -114,6 +116,7 @@ void ResultListView::contextMenuEvent(QContextMenuEvent* event) {
   menu.addAction(chart_);
   menu.addSeparator();
   menu.addAction(realWater_);
+  menu.addAction(waterAnalysis_);
   menu.exec(event->globalPos());
 }
 
