@@ -239,15 +239,7 @@ AnalysisResult AnalyseWater(const WaterAnalysis& analysis) {
                                "at " + NumberText(analysis.temperatureC) + " °C the water",
                                water.ph);
 
-  const std::optional<double> saturationPh =
-      CalciteSaturationPh(constants, water, water.sums.alkalinity.value);
-  if (!saturationPh) {
-    throw WaterError(WaterLimit::Total,
-                     "no pH saturates the water with calcite while its calcium and alkalinity "
-                     "stay as they are",
-                     water.ph);
-  }
-  result.scaling = ScalingIndicesFromSaturationPh(water.ph, *saturationPh);
+  result.scaling = ScalingIndicesOf(constants, water);
 
   ReactedWater closed;
   if (!EquilibrateWithCalcite(constants, water, closed)) ThrowNotConverged(water.ph);
