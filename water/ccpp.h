@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "water/scaling_indices.h"
 #include "water/water_constants.h"
 
@@ -23,7 +25,9 @@ struct CcppResult {
   double ccpp = 0;
   double phAtEquilibrium = 0;
   double saturationIndex = 0;  // of calcite, in the water as given
-  ScalingIndices scaling{};    // of the water as given
+  // Of the water as given; none where no pH saturates it with its calcium
+  // and alkalinity held.
+  std::optional<ScalingIndices> scaling{};
   // kg after, from the 1 kg before: calcite precipitated from bicarbonate
   // makes water, dissolved takes it.
   double massOfWater = 1;
@@ -35,9 +39,8 @@ struct CcppResult {
 // The CCPP is per the 1 kg of water before, as PHREEQC reports it.
 // Refuses (WaterError) calcium or alkalinity not above zero, a negative
 // background, an ionic strength above the limit and a water that would hold
-// CO2 above 1 atm (pH 3 with alkalinity 3e-3: some 300 atm) and a water no
-// pH saturates with its calcium and alkalinity held (no pHs); a solve that
-// does not converge is a WaterError naming the water's pH.
+// CO2 above 1 atm (pH 3 with alkalinity 3e-3: some 300 atm); a solve that does not
+// converge is a WaterError naming the water's pH.
 CcppResult ComputeCcpp(const WaterConstants& constants, const CcppWater& water);
 
 }  // namespace dorvex::water

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "water/analysed_water.h"
 #include "water/water_constants.h"
 
@@ -17,8 +19,10 @@ struct ScalingIndices {
 // held (CalciteSaturationPh). Holding the alkalinity rather than the
 // bicarbonate is what makes pHs differ from pH − SI: in a hot alkaline water
 // the alkalinity is mostly carbonate and hydroxide, and pHs lies where the
-// same alkalinity is bicarbonate, several units below. Refuses (WaterError)
-// a water no pH saturates that way.
-ScalingIndices ScalingIndicesOf(const WaterConstants& constants, const SolvedAnalysedWater& water);
+// same alkalinity is bicarbonate, several units below. None when no pH
+// saturates the water that way: a water of so little calcium and alkalinity
+// that it would need a pH where hydroxide alone exceeds its alkalinity.
+std::optional<ScalingIndices> ScalingIndicesOf(const WaterConstants& constants,
+                                               const SolvedAnalysedWater& water);
 
 }  // namespace dorvex::water

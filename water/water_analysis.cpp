@@ -239,7 +239,14 @@ AnalysisResult AnalyseWater(const WaterAnalysis& analysis) {
                                "at " + NumberText(analysis.temperatureC) + " °C the water",
                                water.ph);
 
-  result.scaling = ScalingIndicesOf(constants, water);
+  const std::optional<ScalingIndices> scaling = ScalingIndicesOf(constants, water);
+  if (!scaling) {
+    throw WaterError(WaterLimit::Total,
+                     "no pH saturates the water with calcite while its calcium and alkalinity "
+                     "stay as they are",
+                     water.ph);
+  }
+  result.scaling = *scaling;
 
   ReactedWater closed;
   if (!EquilibrateWithCalcite(constants, water, closed)) ThrowNotConverged(water.ph);

@@ -165,10 +165,25 @@ void RealWaterWindowTest::computesTheCcppWithItsIndices() {
            qPrintable(text));
   QVERIFY(
       text.contains(QStringLiteral("平衡時の pH: ") + Number(expected.phAtEquilibrium, 'f', 3)));
+  QVERIFY(expected.scaling.has_value());
   QVERIFY(text.contains(QStringLiteral("ランゲリア指数: ") +
-                        Number(expected.scaling.langelier, 'f', 3)));
+                        Number(expected.scaling->langelier, 'f', 3)));
   QVERIFY(
-      text.contains(QStringLiteral("ライズナー指数: ") + Number(expected.scaling.ryznar, 'f', 3)));
+      text.contains(QStringLiteral("ライズナー指数: ") + Number(expected.scaling->ryznar, 'f', 3)));
+
+  // A water no pH saturates with its calcium and alkalinity has a CCPP but
+  // no pHs, and says so.
+  Retype(window, "temperature", Number(9.9, 'g', 6));
+  Retype(window, "ccppPh", Number(5.17, 'g', 6));
+  Retype(window, "ccppCalcium", Number(2.6e-5, 'g', 6));
+  Retype(window, "ccppAlkalinity", Number(1.26e-5, 'g', 6));
+  Retype(window, "backgroundValue", Number(0.62, 'g', 6));
+  Click(window, "calculateCcpp");
+  QVERIFY2(Problem(window).isEmpty(), qPrintable(Problem(window)));
+  const QString unsaturable = Find<QLabel>(window, "ccppResult")->text();
+  QVERIFY2(unsaturable.contains(QStringLiteral("ランゲリア指数: —")), qPrintable(unsaturable));
+  QVERIFY(unsaturable.contains(QStringLiteral("ライズナー指数: —")));
+  QVERIFY(unsaturable.contains(QStringLiteral("CCPP: -")));
 }
 
 void RealWaterWindowTest::showsTheNaClATdsStandsFor() {
@@ -420,6 +435,10 @@ void RealWaterWindowTest::defaultModelFollowsTheMainWindowsKsp() {
   Retype(1, QStringLiteral("abc"));
   QCOMPARE(defaultCurve(), nullptr);
   QVERIFY2(Problem(water).contains(QStringLiteral("abc")), qPrintable(Problem(water)));
+  Retype(1, testing_support::Localised("4.7E-9"));
+  QVERIFY(defaultCurve() != nullptr);
+  QCOMPARE(testing_support::Points(*defaultCurve()), before);
+  QVERIFY2(Problem(water).isEmpty(), qPrintable(Problem(water)));
 }
 
 // Ctrl+A then Ctrl+C: every row, as tab-separated text and as an HTML

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,9 @@ TEST(RealWater, AWaterFarFromSaturationReachesIt) {
   EXPECT_LT(result.saturationIndex, -6);
   EXPECT_LT(result.ccpp, 0);
   EXPECT_LT(result.massOfWater, 1);  // dissolving calcite takes water
+  // Its bicarbonate could saturate it only at a pH where its hydroxide alone
+  // would exceed its alkalinity: it has no pHs, and no indices.
+  EXPECT_FALSE(result.scaling.has_value());
   const CcppResult after = ComputeCcpp(constants, WaterAfter(water, result));
   EXPECT_NEAR(after.saturationIndex, 0, 1e-9);
 }
@@ -176,11 +180,13 @@ TEST(RealWater, TheLangelierIndexOfASaturatedWaterIsZero) {
   const WaterConstants constants = ConstantsAt(60);
   const CcppWater water{.ph = 8, .calcium = 2e-3, .alkalinity = 3e-3};
   const CcppResult before = ComputeCcpp(constants, water);
-  EXPECT_GT(before.scaling.langelier, 0);
+  ASSERT_TRUE(before.scaling.has_value());
+  EXPECT_GT(before.scaling->langelier, 0);
   EXPECT_GT(before.massOfWater, 1);  // precipitating calcite from bicarbonate makes water
   const CcppResult after = ComputeCcpp(constants, WaterAfter(water, before));
-  EXPECT_NEAR(after.scaling.langelier, 0, 1e-6);
-  EXPECT_NEAR(after.scaling.ryznar, before.phAtEquilibrium, 1e-6);
+  ASSERT_TRUE(after.scaling.has_value());
+  EXPECT_NEAR(after.scaling->langelier, 0, 1e-6);
+  EXPECT_NEAR(after.scaling->ryznar, before.phAtEquilibrium, 1e-6);
   EXPECT_NEAR(after.ccpp, 0, 1e-12);
 }
 
@@ -194,16 +200,17 @@ TEST(RealWater, TheWaterAtItsSaturationPhIsSaturated) {
   const Case cases[] = {
       {25, {.ph = 7.2, .calcium = 1e-3, .alkalinity = 2e-3}},
       {60, {.ph = 8, .calcium = 2e-3, .alkalinity = 3e-3, .sodiumChloride = 0.1}},
-      {90, {.ph = 10, .calcium = 5e-4, .alkalinity = 4e-3}},
+      {90, {.ph = 9, .calcium = 5e-4, .alkalinity = 4e-3}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.celsius);
     const WaterConstants constants = ConstantsAt(c.celsius);
-    const CcppResult given = ComputeCcpp(constants, c.water);
-    EXPECT_DOUBLE_EQ(given.scaling.langelier, c.water.ph - given.scaling.saturationPh);
-    EXPECT_DOUBLE_EQ(given.scaling.ryznar, 2 * given.scaling.saturationPh - c.water.ph);
+    const std::optional<ScalingIndices> given = ComputeCcpp(constants, c.water).scaling;
+    ASSERT_TRUE(given.has_value());
+    EXPECT_DOUBLE_EQ(given->langelier, c.water.ph - given->saturationPh);
+    EXPECT_DOUBLE_EQ(given->ryznar, 2 * given->saturationPh - c.water.ph);
     CcppWater atSaturation = c.water;
-    atSaturation.ph = given.scaling.saturationPh;
+    atSaturation.ph = given->saturationPh;
     EXPECT_NEAR(ComputeCcpp(constants, atSaturation).saturationIndex, 0, 1e-6);
   }
 }
@@ -214,9 +221,10 @@ TEST(RealWater, TheWaterAtItsSaturationPhIsSaturated) {
 TEST(RealWater, LangelierAndRyznarOfAHotAlkalineWaterHoldItsAlkalinity) {
   const CcppWater water{.ph = 10.5, .calcium = 120 / 40078.0, .alkalinity = 200 / 50043.5};
   const CcppResult result = ComputeCcpp(ConstantsAt(60), water);
-  EXPECT_NEAR(result.scaling.langelier, 4.0, 0.05);
-  EXPECT_NEAR(result.scaling.ryznar, 2.5, 0.1);
-  EXPECT_GT(result.scaling.langelier, result.saturationIndex + 2);
+  ASSERT_TRUE(result.scaling.has_value());
+  EXPECT_NEAR(result.scaling->langelier, 4.0, 0.05);
+  EXPECT_NEAR(result.scaling->ryznar, 2.5, 0.1);
+  EXPECT_GT(result.scaling->langelier, result.saturationIndex + 2);
 }
 
 }  // namespace

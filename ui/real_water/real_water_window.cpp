@@ -180,7 +180,6 @@ RealWaterWindow::RealWaterWindow(const RealWaterPrefill& prefill, QWidget* paren
     inputs->addWidget(caption, row, column);
     inputs->addWidget(box, row, column + 1);
     box->setMaximumWidth(180);
-    box->setAccessibleName(label);
   };
   addBox(0, 0, QStringLiteral("全炭酸濃度 (mol/kgw)"), totalCarbonate_);
   addBox(1, 0, QStringLiteral("全Ca濃度 (mol/kgw)"), totalCalcium_);
@@ -191,7 +190,6 @@ RealWaterWindow::RealWaterWindow(const RealWaterPrefill& prefill, QWidget* paren
   auto* backgroundLabel = new QLabel(QStringLiteral("背景塩"), this);
   backgroundLabel->setBuddy(backgroundMeasure_);
   backgroundMeasure_->setAccessibleName(QStringLiteral("背景塩の量り方"));
-  backgroundValue_->setAccessibleName(QStringLiteral("背景塩の値"));
   inputs->addWidget(backgroundLabel, 3, 0);
   auto* background = new QHBoxLayout;
   background->addWidget(backgroundMeasure_);
@@ -230,14 +228,11 @@ RealWaterWindow::RealWaterWindow(const RealWaterPrefill& prefill, QWidget* paren
 
   auto* ccpp = new QGroupBox(QStringLiteral("CCPP（閉鎖系、方解石との平衡）"), this);
   auto* ccppInputs = new QGridLayout(ccpp);
-  // Each box its own name: inside a group a box without one is read out
-  // by the group's title, the same for all three.
   const auto addCcppBox = [&](int row, const QString& label, QLineEdit* box) {
     auto* caption = new QLabel(label, ccpp);
     caption->setBuddy(box);
     ccppInputs->addWidget(caption, row, 0);
     ccppInputs->addWidget(box, row, 1);
-    box->setAccessibleName(QStringLiteral("CCPPの") + label);
   };
   addCcppBox(0, QStringLiteral("pH"), ccppPh_);
   addCcppBox(1, QStringLiteral("Ca (mol/kgw)"), ccppCalcium_);
@@ -278,6 +273,7 @@ RealWaterWindow::RealWaterWindow(const RealWaterPrefill& prefill, QWidget* paren
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(scroll);
+  NameBoxes();
   OrderTabs();
   resize(QSize(980, 760).boundedTo(screen()->availableGeometry().size() - kFrameAllowance));
 
@@ -296,6 +292,17 @@ RealWaterWindow::RealWaterWindow(const RealWaterPrefill& prefill, QWidget* paren
   ShowBackground();
 }
 
+// A screen reader reads each box by the name the window's messages give it:
+// without one, a box in the CCPP's group would be read by the group's title,
+// the same for all three, and the sweep's by nothing.
+void RealWaterWindow::NameBoxes() {
+  for (const auto& [input, box] : Boxes()) {
+    const std::string_view caption = WaterInputOf(input).caption;
+    box->setAccessibleName(
+        QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+  }
+}
+
 // Tab follows the work: the sweep's boxes and its 計算, its results, the
 // CCPP's boxes and its 計算, then the saves.
 void RealWaterWindow::OrderTabs() {
@@ -307,21 +314,23 @@ void RealWaterWindow::OrderTabs() {
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
+std::array<std::pair<WaterInput, QLineEdit*>, kWaterInputCount> RealWaterWindow::Boxes() const {
+  return {{{WaterInput::TotalCarbonate, totalCarbonate_},
+           {WaterInput::TotalCalcium, totalCalcium_},
+           {WaterInput::PhMin, phMin_},
+           {WaterInput::PhMax, phMax_},
+           {WaterInput::PhStep, phStep_},
+           {WaterInput::Ph, ccppPh_},
+           {WaterInput::Calcium, ccppCalcium_},
+           {WaterInput::Alkalinity, ccppAlkalinity_},
+           {WaterInput::Temperature, temperature_},
+           {WaterInput::Background, backgroundValue_}}};
+}
+
 // The boxes' texts as the real-water commands read them.
 WaterInputTexts RealWaterWindow::Texts() const {
   WaterInputTexts texts;
-  const std::pair<WaterInput, const QLineEdit*> boxes[] = {
-      {WaterInput::TotalCarbonate, totalCarbonate_},
-      {WaterInput::TotalCalcium, totalCalcium_},
-      {WaterInput::PhMin, phMin_},
-      {WaterInput::PhMax, phMax_},
-      {WaterInput::PhStep, phStep_},
-      {WaterInput::Ph, ccppPh_},
-      {WaterInput::Calcium, ccppCalcium_},
-      {WaterInput::Alkalinity, ccppAlkalinity_},
-      {WaterInput::Temperature, temperature_},
-      {WaterInput::Background, backgroundValue_}};
-  for (const auto& [input, box] : boxes) texts[input] = box->text().toStdString();
+  for (const auto& [input, box] : Boxes()) texts[input] = box->text().toStdString();
   texts.backgroundMeasure =
       static_cast<water::BackgroundMeasure>(backgroundMeasure_->currentIndex());
   return texts;
@@ -437,14 +446,21 @@ void RealWaterWindow::CalculateCcpp() {
   }
   const CcppReport& report = *view.report_;
   const water::CcppResult& result = report.result;
+  // Without a pHs, the indices say so rather than stand for something else.
+  const auto index = [&result](double water::ScalingIndices::*value) {
+    return result.scaling ? Number((*result.scaling).*value, 'f', 3) : QStringLiteral("—");
+  };
   ccppResult_->setText(
       QStringLiteral("CCPP: %1 mg/L as CaCO3（%2 mol/kgw）\n平衡時の pH: %3\n飽和指数: %4\n"
                      "ランゲリア指数: %5\nライズナー指数: %6\n"
-                     "（両指数は本モデルの定数と活量による、%7 ℃）")
+                     "（両指数は本モデルの定数と活量による、%7 ℃）%8")
           .arg(Number(result.ccpp * water::kCalciumCarbonateMgPerMol, 'f', 3),
                Number(result.ccpp, 'e', 5), Number(result.phAtEquilibrium, 'f', 3),
-               Number(result.saturationIndex, 'f', 3), Number(result.scaling.langelier, 'f', 3),
-               Number(result.scaling.ryznar, 'f', 3), Number(report.celsius, 'g', 6)));
+               Number(result.saturationIndex, 'f', 3), index(&water::ScalingIndices::langelier),
+               index(&water::ScalingIndices::ryznar), Number(report.celsius, 'g', 6),
+               result.scaling ? QString()
+                              : QStringLiteral("\nこの水を方解石で飽和させる pH（pHs）は、"
+                                               "Ca とアルカリ度を保ったままではありません。")));
 }
 
 std::optional<QString> RealWaterWindow::WriteCsv(SaveProgress& progress,
@@ -518,14 +534,26 @@ void RealWaterWindow::DrawDefaultModel() {
   } catch (const RunError&) {
     ideal.clear();
   }
+  // The word about the curve follows the Ksp too; the sweep's problem stays.
+  QString problem = problem_->text();
+  problem.remove(defaultModelNote_);
+  defaultModelNote_.clear();
   if (ideal.empty()) {
-    ShowProblem(problem_->text() + (problem_->text().isEmpty() ? QString() : QStringLiteral(" ")) +
-                QStringLiteral("既定のモデルの曲線は Ksp「%1」では描けません。").arg(ksp_));
+    defaultModelNote_ = QStringLiteral("既定のモデルの曲線は Ksp「%1」では描けません。").arg(ksp_);
+    if (!problem.isEmpty()) defaultModelNote_.prepend(QLatin1Char(' '));
   } else {
     defaultModelCurve_ =
         &AddPrecipitateCurve(*chart_, ideal, QPen(Qt::black, 2, Qt::DashLine, Qt::FlatCap));
   }
+  ShowProblem(problem + defaultModelNote_);
   NameCurves();
+  // Every entry whole: the chart is at least as wide as its legend needs,
+  // and the window scrolls where it has less room.
+  chart_->replot(QCustomPlot::rpImmediateRefresh);
+  const QMargins margins = chart_->plotLayout()->margins();
+  chart_->setMinimumWidth(
+      std::max(kChartMinimumWidth,
+               chart_->legend->minimumOuterSizeHint().width() + margins.left() + margins.right()));
   chart_->ShowWhole();
 }
 
@@ -565,13 +593,6 @@ void RealWaterWindow::NameCurves() {
     if (column != &salt) name += QStringLiteral("、") + conditionText(*column, rows_->Conditions());
   }
   defaultModelCurve_->setName(name + QStringLiteral("）"));
-  // Every entry whole: the chart is at least as wide as its legend needs,
-  // and the window scrolls where it has less room.
-  chart_->replot(QCustomPlot::rpImmediateRefresh);
-  chart_->setMinimumWidth(
-      std::max(kChartMinimumWidth, chart_->legend->minimumOuterSizeHint().width() +
-                                       chart_->plotLayout()->margins().left() +
-                                       chart_->plotLayout()->margins().right()));
 }
 
 // Every curve's pH range, in whole units where they fit, and its

@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/sweep.h"
@@ -66,6 +68,9 @@ class RealWaterWindow final : public QWidget {
     water::WaterSweepInputs conditions;
   };
 
+  // Each box with the input it holds.
+  std::array<std::pair<WaterInput, QLineEdit*>, kWaterInputCount> Boxes() const;
+  void NameBoxes();
   void OrderTabs();
   WaterInputTexts Texts() const;
   double BackgroundSodiumChloride() const;
@@ -95,6 +100,8 @@ class RealWaterWindow final : public QWidget {
   ChartPlot* chart_;
   std::vector<WaterCurve> waterCurves_;
   QCPGraph* defaultModelCurve_ = nullptr;
+  // Why the default model's curve is missing, as the problem line says it.
+  QString defaultModelNote_;
   int waterCurvesDrawn_ = 0;
   QLineEdit* ccppPh_;
   QLineEdit* ccppCalcium_;
