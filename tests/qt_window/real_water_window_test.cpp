@@ -354,7 +354,8 @@ void RealWaterWindowTest::chartTicksAtRoundNumbers() {
   narrowRange.phMax = Number(8.8, 'g', 6);
   narrowRange.phStep = Number(0.01, 'g', 6);
   RealWaterWindow narrow(narrowRange);
-  narrow.resize(980, 760);
+  // A chart some 600 pixels wide, which ticks every tenth of a unit.
+  narrow.resize(640, 760);
   narrow.show();
   QVERIFY(QTest::qWaitForWindowExposed(&narrow));
   Click(narrow, "calculate");
@@ -469,12 +470,24 @@ void RealWaterWindowTest::copiesTheWholeTableAsTextAndHtml() {
                         QStringLiteral("</td>")));
 }
 
+// Every title whole, in view at the opening size, also once every row is
+// selected and a style draws the headings of the selected columns in bold.
 void RealWaterWindowTest::headingsAreWhole() {
   RealWaterWindow window(ExamplePrefill());
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   Click(window, "calculate");
-  const QHeaderView& header = *Find<QTableView>(window, "rows")->horizontalHeader();
+  auto* table = Find<QTableView>(window, "rows");
+  table->selectAll();
+  const QHeaderView& header = *table->horizontalHeader();
+  QFont bold = header.font();
+  bold.setBold(true);
+  const QFontMetrics widest(bold);
+  // At the opening size every column is in view, none cut at the table's edge.
+  QVERIFY2(header.length() <= table->viewport()->width(),
+           qPrintable(QStringLiteral("%1 px of columns in %2 px")
+                          .arg(header.length())
+                          .arg(table->viewport()->width())));
   for (int section = 0; section < header.count(); ++section) {
     const QString title = header.model()->headerData(section, Qt::Horizontal).toString();
     QStyleOptionHeader option;
@@ -482,8 +495,13 @@ void RealWaterWindowTest::headingsAreWhole() {
     option.text = title;
     const int textRoom = header.sectionSize(section) -
                          2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, &option, &header);
-    QVERIFY2(textRoom >= header.fontMetrics().horizontalAdvance(title),
-             qPrintable(QStringLiteral("%1: %2 px").arg(title).arg(textRoom)));
+    for (const QString& line : title.split(QLatin1Char('\n'))) {
+      QVERIFY2(textRoom >= widest.horizontalAdvance(line),
+               qPrintable(QStringLiteral("%1: %2 of %3 px")
+                              .arg(line)
+                              .arg(textRoom)
+                              .arg(widest.horizontalAdvance(line))));
+    }
   }
 }
 

@@ -42,7 +42,15 @@ QVariant RealWaterRowsModel::headerData(int section, Qt::Orientation orientation
   if (role != Qt::DisplayRole || orientation != Qt::Horizontal) {
     return QAbstractTableModel::headerData(section, orientation, role);
   }
-  return QString::fromStdString(TitleOf(ColumnAt(section)));
+  // The unit on a line of its own: a column is then as wide as its numbers
+  // rather than its title, and the whole table fits a narrow window.
+  const SweepColumn& column = ColumnAt(section);
+  QString title = QString::fromUtf8(column.name.data(), static_cast<qsizetype>(column.name.size()));
+  if (!column.unit.empty()) {
+    title += QStringLiteral("\n(%1)").arg(
+        QString::fromUtf8(column.unit.data(), static_cast<qsizetype>(column.unit.size())));
+  }
+  return title;
 }
 
 QStringList RealWaterRowsModel::Titles() {

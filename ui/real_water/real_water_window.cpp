@@ -222,9 +222,13 @@ RealWaterWindow::RealWaterWindow(const RealWaterPrefill& prefill, QWidget* paren
   chartLayout->setContentsMargins(0, 0, 0, 0);
   chartLayout->addWidget(chart_, 1);
   chartLayout->addWidget(valueUnderPointer);
-  auto* results = new QSplitter(this);
+  // The table above the chart, each as wide as the window: beside each other
+  // the table had half the width and cut its headings at its edge.
+  auto* results = new QSplitter(Qt::Vertical, this);
+  results->setChildrenCollapsible(false);
   results->addWidget(table_);
   results->addWidget(chartPane);
+  results->setStretchFactor(1, 2);
 
   auto* ccpp = new QGroupBox(QStringLiteral("CCPP（閉鎖系、方解石との平衡）"), this);
   auto* ccppInputs = new QGridLayout(ccpp);
