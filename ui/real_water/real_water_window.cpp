@@ -45,7 +45,7 @@
 namespace dorvex {
 namespace {
 
-// The curves of earlier temperatures stay for comparison, the oldest
+// The curves of earlier sweeps stay for comparison, the oldest
 // dropped beyond this many.
 constexpr std::size_t kMaxWaterCurves = 4;
 // Room for the plot, small enough for a small screen.

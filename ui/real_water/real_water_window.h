@@ -38,11 +38,11 @@ struct RealWaterPrefill {
 
 // A tool window for real water, beside the main window and independent of it
 // but for the Ksp of the default model's curve: its own temperature and
-// background salt, a table of the sweep, a chart of
-// the precipitate against the pH for each temperature computed beside the
-// default model's with the main window's Ksp, a CCPP panel with the Langelier
-// and Ryznar indices, and the sweep saved as CSV or .xlsx. The main window's
-// list and printed report never see it.
+// background salt, a table of the sweep above a chart of the precipitate
+// against the pH for each of the last sweeps, beside the default model's
+// with the main window's Ksp, a CCPP panel with the Langelier and Ryznar
+// indices, and the sweep saved as CSV or .xlsx with the water it was
+// computed for. The main window's list and printed report never see it.
 class RealWaterWindow final : public QWidget {
   Q_OBJECT
 
