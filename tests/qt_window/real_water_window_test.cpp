@@ -399,7 +399,8 @@ void RealWaterWindowTest::legendNamesWhatSetsItsCurvesApartWhole() {
   QVERIFY2(names.contains(QStringLiteral("実際の水 25 ℃、") + salt.arg(Number(0.5, 'g', 6)) +
                           QStringLiteral("、") + carbonate.arg(Number(0.002, 'g', 6))),
            qPrintable(names.join('|')));
-  QVERIFY2(names.contains(QStringLiteral("既定のモデル（Ksp 4.7E-9、") +
+  QVERIFY2(names.contains(QStringLiteral("既定のモデル（Ksp ") +
+                          testing_support::Localised("4.7E-9") + QStringLiteral("、") +
                           carbonate.arg(Number(0.002, 'g', 6)) + QStringLiteral("）")),
            qPrintable(names.join('|')));
   ChartPlot& chart = *Find<ChartPlot>(window, "chart");
