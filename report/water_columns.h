@@ -46,6 +46,35 @@ std::string TitleOf(const WaterColumn<Row>& column) {
 }
 
 using SweepColumn = WaterColumn<water::HeldPhRow>;
+using ConditionColumn = WaterColumn<water::WaterSweepInputs>;
+
+// What a sweep was computed for, the same for all its rows: the window's
+// files name it, so that a file read later says which water it holds.
+inline constexpr std::array kWaterConditionColumns = {
+    ConditionColumn{.value = [](const water::WaterSweepInputs& inputs) { return inputs.celsius; },
+                    .csvName = "temperature_c",
+                    .name = "水温",
+                    .textName = "temperature",
+                    .unit = "℃"},
+    ConditionColumn{
+        .value = [](const water::WaterSweepInputs& inputs) { return inputs.water.sodiumChloride; },
+        .csvName = "nacl_mol_per_kgw",
+        .name = "背景塩 NaCl",
+        .textName = "NaCl",
+        .unit = "mol/kgw"},
+    ConditionColumn{
+        .value = [](const water::WaterSweepInputs& inputs) { return inputs.water.totalCarbonate; },
+        .csvName = "total_carbonate_mol_per_kgw",
+        .name = "全炭酸濃度",
+        .textName = "total carbonate",
+        .unit = "mol/kgw"},
+    ConditionColumn{
+        .value = [](const water::WaterSweepInputs& inputs) { return inputs.water.totalCalcium; },
+        .csvName = "total_calcium_mol_per_kgw",
+        .name = "全Ca濃度",
+        .textName = "total calcium",
+        .unit = "mol/kgw"},
+};
 
 // The four amounts span many powers of ten, so they are written in
 // scientific notation, all alike.

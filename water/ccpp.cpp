@@ -37,6 +37,7 @@ CcppResult ComputeCcpp(const WaterConstants& constants, const CcppWater& water) 
   return {.ccpp = after.calcitePrecipitated,
           .phAtEquilibrium = after.water.ph,
           .saturationIndex = saturationIndex,
+          .scaling = ScalingIndicesOf(constants, before),
           .massOfWater = after.massOfWater};
 }
 

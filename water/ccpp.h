@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "water/scaling_indices.h"
 #include "water/water_constants.h"
 
 namespace dorvex::water {
@@ -22,6 +25,9 @@ struct CcppResult {
   double ccpp = 0;
   double phAtEquilibrium = 0;
   double saturationIndex = 0;  // of calcite, in the water as given
+  // Of the water as given; none where no pH saturates it with its calcium
+  // and alkalinity held.
+  std::optional<ScalingIndices> scaling{};
   // kg after, from the 1 kg before: calcite precipitated from bicarbonate
   // makes water, dissolved takes it.
   double massOfWater = 1;

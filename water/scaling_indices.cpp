@@ -2,14 +2,14 @@
 
 namespace dorvex::water {
 
-ScalingIndices ScalingIndicesFromSaturationPh(double ph, double saturationPh) {
-  return {.saturationPh = saturationPh,
-          .langelier = ph - saturationPh,
-          .ryznar = 2 * saturationPh - ph};
-}
-
-ScalingIndices ScalingIndicesOf(double ph, double saturationIndex) {
-  return ScalingIndicesFromSaturationPh(ph, ph - saturationIndex);
+std::optional<ScalingIndices> ScalingIndicesOf(const WaterConstants& constants,
+                                               const SolvedAnalysedWater& water) {
+  const std::optional<double> saturationPh =
+      CalciteSaturationPh(constants, water, water.sums.alkalinity.value);
+  if (!saturationPh) return std::nullopt;
+  return ScalingIndices{.saturationPh = *saturationPh,
+                        .langelier = water.ph - *saturationPh,
+                        .ryznar = 2 * *saturationPh - water.ph};
 }
 
 }  // namespace dorvex::water

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <optional>
+
+#include "water/analysed_water.h"
+#include "water/water_constants.h"
+
 namespace dorvex::water {
 
 // The Langelier and Ryznar indices as Standard Methods 2330 defines them,
@@ -10,13 +15,14 @@ struct ScalingIndices {
   double ryznar = 0;        // 2 pHs − pH
 };
 
-ScalingIndices ScalingIndicesFromSaturationPh(double ph, double saturationPh);
-
-// With pHs from the model's constants and activities, its calcium and
-// bicarbonate held (pHs = pK2 − pKs + p(Ca2+) + p(HCO3−)), pH − pHs is
-// exactly calcite's saturation index: the indices follow from the pH and the
-// saturation index alone. A water whose alkalinity is held instead (an
-// analysis) needs its own pHs: see AnalyseWater.
-ScalingIndices ScalingIndicesOf(double ph, double saturationIndex);
+// The indices of a solved water, pHs found with its calcium and alkalinity
+// held (CalciteSaturationPh). Holding the alkalinity rather than the
+// bicarbonate is what makes pHs differ from pH − SI: in a hot alkaline water
+// the alkalinity is mostly carbonate and hydroxide, and pHs lies where the
+// same alkalinity is bicarbonate, several units below. None when no pH
+// saturates the water that way: a water of so little calcium and alkalinity
+// that it would need a pH where hydroxide alone exceeds its alkalinity.
+std::optional<ScalingIndices> ScalingIndicesOf(const WaterConstants& constants,
+                                               const SolvedAnalysedWater& water);
 
 }  // namespace dorvex::water

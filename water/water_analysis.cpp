@@ -178,10 +178,8 @@ AnalysisResult DescribeWater(const WaterConstants& constants, const SolvedAnalys
                         .species = DistributeAnalysed(water.state, constants)};
   result.chargeImbalancePercent = ChargeImbalancePercent(result.species);
 
-  const std::optional<double> saturationPh =
-      CalciteSaturationPh(constants, water, water.sums.alkalinity.value);
-  if (saturationPh) {
-    result.scaling = ScalingIndicesFromSaturationPh(water.ph, *saturationPh);
+  if (const std::optional<ScalingIndices> scaling = ScalingIndicesOf(constants, water)) {
+    result.scaling = *scaling;
   } else if (withoutSaturationPh == WithoutSaturationPh::Refuse) {
     throw WaterError(WaterLimit::Total,
                      "no pH saturates the water with calcite while its calcium and alkalinity "

@@ -342,8 +342,9 @@ TEST(CcppCommand, ShowsTheCcppWithTheScalingIndicesOfTheWaterAsGiven) {
   EXPECT_EQ(report.water.ph, 8);
   EXPECT_EQ(report.result.ccpp, expected.ccpp);
   EXPECT_EQ(report.result.phAtEquilibrium, expected.phAtEquilibrium);
-  EXPECT_EQ(report.indices.langelier, expected.saturationIndex);
-  EXPECT_EQ(report.indices.ryznar, 8 - 2 * expected.saturationIndex);
+  ASSERT_TRUE(report.result.scaling.has_value());
+  EXPECT_EQ(report.result.scaling->langelier, expected.scaling->langelier);
+  EXPECT_EQ(report.result.scaling->ryznar, expected.scaling->ryznar);
 }
 
 TEST(CcppCommand, RefusesOrFailsThroughTheView) {

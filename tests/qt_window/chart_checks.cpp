@@ -62,6 +62,8 @@ QString LegendProblem(const QCustomPlot& plot) {
         .arg(plot.viewport().height());
   }
   for (int i = 0; i < legend.itemCount(); ++i) {
+    // A legend wrapped into columns has empty cells after its last entry.
+    if (legend.item(i) == nullptr) continue;
     const QCPAbstractLegendItem& item = *legend.item(i);
     const QSize needed = item.minimumOuterSizeHint();
     if (item.outerRect().width() < needed.width() || item.outerRect().height() < needed.height() ||

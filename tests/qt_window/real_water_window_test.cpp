@@ -3,13 +3,24 @@
 // salt, its refusals and its CSV.
 #include "ui/real_water/real_water_window.h"
 
+#include <QAccessible>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMimeData>
 #include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -60,6 +71,12 @@ class RealWaterWindowTest : public QObject, public testing_support::WindowFixtur
   void stoppedSaveKeepsTheEarlierFile_data();
   void stoppedSaveKeepsTheEarlierFile();
   void chartTicksAtRoundNumbers();
+  void legendNamesWhatSetsItsCurvesApartWhole();
+  void defaultModelFollowsTheMainWindowsKsp();
+  void copiesTheWholeTableAsTextAndHtml();
+  void headingsAreWhole();
+  void tabFollowsTheWorkAndEveryBoxHasItsOwnName();
+  void fitsASmallScreen();
 
  private:
   static int Rows(const QWidget& window) {
@@ -71,6 +88,12 @@ class RealWaterWindowTest : public QObject, public testing_support::WindowFixtur
   static QString Problem(const QWidget& window) { return Find<QLabel>(window, "problem")->text(); }
   static QString BoxText(const QWidget& window, const char* name) {
     return Find<QLineEdit>(window, name)->text();
+  }
+  static QStringList CurveNames(const QWidget& window) {
+    const ChartPlot& chart = *Find<ChartPlot>(window, "chart");
+    QStringList names;
+    for (int i = 0; i < chart.graphCount(); ++i) names << chart.graph(i)->name();
+    return names;
   }
 };
 
@@ -144,10 +167,25 @@ void RealWaterWindowTest::computesTheCcppWithItsIndices() {
            qPrintable(text));
   QVERIFY(
       text.contains(QStringLiteral("平衡時の pH: ") + Number(expected.phAtEquilibrium, 'f', 3)));
+  QVERIFY(expected.scaling.has_value());
+  QVERIFY(text.contains(QStringLiteral("ランゲリア指数: ") +
+                        Number(expected.scaling->langelier, 'f', 3)));
   QVERIFY(
-      text.contains(QStringLiteral("ランゲリア指数: ") + Number(expected.saturationIndex, 'f', 3)));
-  QVERIFY(text.contains(QStringLiteral("ライズナー指数: ") +
-                        Number(8 - 2 * expected.saturationIndex, 'f', 3)));
+      text.contains(QStringLiteral("ライズナー指数: ") + Number(expected.scaling->ryznar, 'f', 3)));
+
+  // A water no pH saturates with its calcium and alkalinity has a CCPP but
+  // no pHs, and says so.
+  Retype(window, "temperature", Number(9.9, 'g', 6));
+  Retype(window, "ccppPh", Number(5.17, 'g', 6));
+  Retype(window, "ccppCalcium", Number(2.6e-5, 'g', 6));
+  Retype(window, "ccppAlkalinity", Number(1.26e-5, 'g', 6));
+  Retype(window, "backgroundValue", Number(0.62, 'g', 6));
+  Click(window, "calculateCcpp");
+  QVERIFY2(Problem(window).isEmpty(), qPrintable(Problem(window)));
+  const QString unsaturable = Find<QLabel>(window, "ccppResult")->text();
+  QVERIFY2(unsaturable.contains(QStringLiteral("ランゲリア指数: —")), qPrintable(unsaturable));
+  QVERIFY(unsaturable.contains(QStringLiteral("ライズナー指数: —")));
+  QVERIFY(unsaturable.contains(QStringLiteral("CCPP: -")));
 }
 
 void RealWaterWindowTest::showsTheNaClATdsStandsFor() {
@@ -262,6 +300,11 @@ void RealWaterWindowTest::savesItsSweepAsCsv() {
   QCOMPARE(lines.size(), 9);  // a header, seven rows and the empty rest after the last CR LF
   QVERIFY(lines.front().startsWith("ph,saturation_index,precipitated_mol_per_kgw"));
   QVERIFY(lines[1].startsWith("12,"));
+  // Each line names the water it was computed for.
+  QVERIFY2(lines.front().endsWith(",temperature_c,nacl_mol_per_kgw,total_carbonate_mol_per_kgw,"
+                                  "total_calcium_mol_per_kgw\r"),
+           lines.front().constData());
+  for (qsizetype line = 1; line <= 7; ++line) QVERIFY(lines[line].endsWith(",25,0,0.001,0.001\r"));
   SaveProgress missingFolder;
   QVERIFY(window.WriteCsv(missingFolder, folder.filePath(QStringLiteral("missing/water.csv")))
               .has_value());
@@ -323,19 +366,24 @@ void RealWaterWindowTest::savesItsSweepAsAWorkbookOfNumbers() {
                 QStringLiteral("import sys, openpyxl\n"
                                "sheet = openpyxl.load_workbook(sys.argv[1]).active\n"
                                "for row in sheet.iter_rows(values_only=True):\n"
-                               "  print(','.join(str(v) if isinstance(v, str) else repr(float(v))"
-                               " for v in row))"),
+                               "  print(','.join('' if v is None else v if isinstance(v, str)"
+                               " else repr(float(v)) for v in row))"),
                 path});
   QVERIFY(python.waitForFinished(30000));
   QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
   const QStringList lines = QString::fromUtf8(python.readAllStandardOutput())
                                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  QCOMPARE(lines.size(), 8);
-  QVERIFY2(lines[0].contains(QStringLiteral("析出CaCO3 (mol/kgw)")), qPrintable(lines[0]));
+  // The water first, then an empty row, the titles and the rows.
+  QCOMPARE(lines.size(), 13);
+  QCOMPARE(lines[0], QStringLiteral("水温 (℃),25.0,,,,"));
+  QCOMPARE(lines[1], QStringLiteral("背景塩 NaCl (mol/kgw),0.0,,,,"));
+  QCOMPARE(lines[2], QStringLiteral("全炭酸濃度 (mol/kgw),0.001,,,,"));
+  QCOMPARE(lines[3], QStringLiteral("全Ca濃度 (mol/kgw),0.001,,,,"));
+  QVERIFY2(lines[5].contains(QStringLiteral("析出CaCO3 (mol/kgw)")), qPrintable(lines[5]));
   const water::HeldPhRow expected = water::PrecipitateAtHeldPh(
       water::ConstantsAt(25), {.totalCarbonate = 1e-3, .totalCalcium = 1e-3}, 12);
   // Each number read back is the very double written.
-  const QStringList first = lines[1].split(QLatin1Char(','));
+  const QStringList first = lines[6].split(QLatin1Char(','));
   const std::vector<double> expectedRow = {12,
                                            expected.saturationIndex,
                                            expected.precipitated,
@@ -353,6 +401,7 @@ void RealWaterWindowTest::savesItsSweepAsAWorkbookOfNumbers() {
 // user's decimal separator, whatever the range; the legend whole.
 void RealWaterWindowTest::chartTicksAtRoundNumbers() {
   RealWaterWindow window(ExamplePrefill());
+  window.resize(980, 760);
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   Click(window, "calculate");
@@ -376,6 +425,8 @@ void RealWaterWindowTest::chartTicksAtRoundNumbers() {
   narrowRange.phMax = Number(8.8, 'g', 6);
   narrowRange.phStep = Number(0.01, 'g', 6);
   RealWaterWindow narrow(narrowRange);
+  // A chart some 600 pixels wide, which ticks every tenth of a unit.
+  narrow.resize(640, 760);
   narrow.show();
   QVERIFY(QTest::qWaitForWindowExposed(&narrow));
   Click(narrow, "calculate");
@@ -389,6 +440,203 @@ void RealWaterWindowTest::chartTicksAtRoundNumbers() {
   const QVector<QString> labels = narrowChart.xAxis->tickVectorLabels();
   QVERIFY2(labels.contains(Number(8.5, 'f', 1)),
            qPrintable(QStringList(labels.begin(), labels.end()).join('|')));
+}
+
+// Curves that differ in salt are named by it, those of the last water's
+// totals too once they differ; four waters and the default model, each
+// entry read whole at the window's opening size.
+void RealWaterWindowTest::legendNamesWhatSetsItsCurvesApartWhole() {
+  RealWaterWindow window(ExamplePrefill());
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  const struct {
+    const char* salt;
+    const char* carbonate;
+  } sweeps[] = {{"0", "0.001"}, {"0.1", "0.001"}, {"0.5", "0.001"}, {"0.5", "0.002"}};
+  for (const auto& sweep : sweeps) {
+    Retype(window, "backgroundValue", testing_support::Localised(sweep.salt));
+    Retype(window, "totalCarbonate", testing_support::Localised(sweep.carbonate));
+    Click(window, "calculate");
+    QVERIFY2(Problem(window).isEmpty(), qPrintable(Problem(window)));
+  }
+  const QStringList names = CurveNames(window);
+  QCOMPARE(names.size(), 5);
+  QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 5);
+  const QString salt = QStringLiteral("背景塩 NaCl %1 mol/kgw");
+  const QString carbonate = QStringLiteral("全炭酸濃度 %1 mol/kgw");
+  QVERIFY2(names.contains(QStringLiteral("実際の水 25 ℃、") + salt.arg(0) + QStringLiteral("、") +
+                          carbonate.arg(Number(0.001, 'g', 6))),
+           qPrintable(names.join('|')));
+  QVERIFY2(names.contains(QStringLiteral("実際の水 25 ℃、") + salt.arg(Number(0.5, 'g', 6)) +
+                          QStringLiteral("、") + carbonate.arg(Number(0.002, 'g', 6))),
+           qPrintable(names.join('|')));
+  QVERIFY2(names.contains(QStringLiteral("既定のモデル（Ksp ") +
+                          testing_support::Localised("4.7E-9") + QStringLiteral("、") +
+                          carbonate.arg(Number(0.002, 'g', 6)) + QStringLiteral("）")),
+           qPrintable(names.join('|')));
+  ChartPlot& chart = *Find<ChartPlot>(window, "chart");
+  chart.replot();
+  QVERIFY2(testing_support::LegendProblem(chart).isEmpty(),
+           qPrintable(testing_support::LegendProblem(chart)));
+}
+
+// The default model's curve is drawn again when the main window's Ksp
+// changes, and left out, with a word, while the Ksp is not a number.
+void RealWaterWindowTest::defaultModelFollowsTheMainWindowsKsp() {
+  QVERIFY(OpenWindow());
+  SetInputs(testing_support::kExampleInputTexts);
+  QTest::keyClick(&Window(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+  RealWaterWindow& water = *Window().findChildren<RealWaterWindow*>().front();
+  Click(water, "calculate");
+  const ChartPlot& chart = *Find<ChartPlot>(water, "chart");
+  const auto defaultCurve = [&]() -> const QCPGraph* {
+    for (int i = 0; i < chart.graphCount(); ++i) {
+      if (chart.graph(i)->name().startsWith(QStringLiteral("既定のモデル"))) return chart.graph(i);
+    }
+    return nullptr;
+  };
+  QVERIFY(defaultCurve() != nullptr);
+  const QList<QPointF> before = testing_support::Points(*defaultCurve());
+
+  Retype(1, testing_support::Localised("1E-7"));
+  QVERIFY(defaultCurve() != nullptr);
+  QCOMPARE(defaultCurve()->name(), QStringLiteral("既定のモデル（Ksp ") +
+                                       testing_support::Localised("1E-7") + QStringLiteral("）"));
+  QVERIFY(testing_support::Points(*defaultCurve()) != before);
+  QCOMPARE(chart.graphCount(), 2);
+
+  Retype(1, QStringLiteral("abc"));
+  QCOMPARE(defaultCurve(), nullptr);
+  QVERIFY2(Problem(water).contains(QStringLiteral("abc")), qPrintable(Problem(water)));
+  Retype(1, testing_support::Localised("4.7E-9"));
+  QVERIFY(defaultCurve() != nullptr);
+  QCOMPARE(testing_support::Points(*defaultCurve()), before);
+  QVERIFY2(Problem(water).isEmpty(), qPrintable(Problem(water)));
+}
+
+// Ctrl+A then Ctrl+C: every row, as tab-separated text and as an HTML
+// table under the columns' titles, whatever sweep comes after.
+void RealWaterWindowTest::copiesTheWholeTableAsTextAndHtml() {
+  RealWaterWindow window(ExamplePrefill());
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  Click(window, "calculate");
+  auto* table = Find<QTableView>(window, "rows");
+  table->setFocus();
+  QTest::keyClick(table, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+  QStringList expectedLines;
+  for (int row = 0; row < 7; ++row) {
+    QStringList cells;
+    for (int column = 0; column < 6; ++column) cells << Cell(window, row, column);
+    expectedLines << cells.join(QLatin1Char('\t'));
+  }
+  Retype(window, "phMin", QStringLiteral("11"));
+  Click(window, "calculate");
+  const QMimeData& copied = *QGuiApplication::clipboard()->mimeData();
+  QCOMPARE(copied.text(), expectedLines.join(QLatin1Char('\n')));
+  const QString html = copied.html();
+  QVERIFY2(html.contains(QStringLiteral("<th>析出CaCO3 (mol/kgw)</th>")), qPrintable(html));
+  QCOMPARE(html.count(QStringLiteral("<tr>")), 8);
+  QVERIFY(html.contains(QStringLiteral("<td>") + expectedLines[6].section('\t', 2, 2) +
+                        QStringLiteral("</td>")));
+}
+
+// Every title whole, in view at the opening size, also once every row is
+// selected and a style draws the headings of the selected columns in bold.
+void RealWaterWindowTest::headingsAreWhole() {
+  RealWaterWindow window(ExamplePrefill());
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  Click(window, "calculate");
+  auto* table = Find<QTableView>(window, "rows");
+  table->selectAll();
+  const QHeaderView& header = *table->horizontalHeader();
+  QFont bold = header.font();
+  bold.setBold(true);
+  const QFontMetrics widest(bold);
+  // At the opening size every column is in view, none cut at the table's edge.
+  QVERIFY2(header.length() <= table->viewport()->width(),
+           qPrintable(QStringLiteral("%1 px of columns in %2 px")
+                          .arg(header.length())
+                          .arg(table->viewport()->width())));
+  for (int section = 0; section < header.count(); ++section) {
+    const QString title = header.model()->headerData(section, Qt::Horizontal).toString();
+    QStyleOptionHeader option;
+    option.initFrom(&header);
+    option.text = title;
+    const int textRoom = header.sectionSize(section) -
+                         2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, &option, &header);
+    for (const QString& line : title.split(QLatin1Char('\n'))) {
+      QVERIFY2(textRoom >= widest.horizontalAdvance(line),
+               qPrintable(QStringLiteral("%1: %2 of %3 px")
+                              .arg(line)
+                              .arg(textRoom)
+                              .arg(widest.horizontalAdvance(line))));
+    }
+  }
+}
+
+// The table and the chart are one stop each; every box is read out by a
+// name of its own.
+void RealWaterWindowTest::tabFollowsTheWorkAndEveryBoxHasItsOwnName() {
+  RealWaterWindow window(ExamplePrefill());
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QStringList stops;
+  QWidget* widget = Find<QLineEdit>(window, "totalCarbonate");
+  do {
+    if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(&window) &&
+        !widget->objectName().isEmpty()) {
+      stops << widget->objectName();
+    }
+    widget = widget->nextInFocusChain();
+  } while (widget->objectName() != QStringLiteral("totalCarbonate") && stops.size() < 40);
+  QCOMPARE(stops.join(' '),
+           QStringList({"totalCarbonate", "totalCalcium", "temperature", "backgroundMeasure",
+                        "backgroundValue", "phMin", "phMax", "phStep", "calculate", "rows", "chart",
+                        "ccppPh", "ccppCalcium", "ccppAlkalinity", "calculateCcpp", "saveCsv",
+                        "saveXlsx"})
+               .join(' '));
+  QVERIFY(!Find<QTableView>(window, "rows")->tabKeyNavigation());
+
+  QStringList names;
+  for (const char* box :
+       {"totalCarbonate", "totalCalcium", "temperature", "backgroundMeasure", "backgroundValue",
+        "phMin", "phMax", "phStep", "ccppPh", "ccppCalcium", "ccppAlkalinity"}) {
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(window.findChild<QWidget*>(box));
+    QVERIFY(accessible != nullptr);
+    names << accessible->text(QAccessible::Name);
+    QVERIFY2(!names.back().isEmpty(), box);
+  }
+  QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+}
+
+// Opened on a screen smaller than it would like, the window fits it, and it
+// shrinks to a small part of it: what does not fit scrolls.
+void RealWaterWindowTest::fitsASmallScreen() {
+  RealWaterWindow window(ExamplePrefill());
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  const QRect available = window.screen()->availableGeometry();
+  QVERIFY2(window.width() <= available.width() && window.height() <= available.height(),
+           qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                          .arg(window.width())
+                          .arg(window.height())
+                          .arg(available.width())
+                          .arg(available.height())));
+  const QSize smallest = window.minimumSizeHint().expandedTo(window.minimumSize());
+  QVERIFY2(smallest.width() <= available.width() / 2 && smallest.height() <= available.height() / 2,
+           qPrintable(QStringLiteral("%1x%2").arg(smallest.width()).arg(smallest.height())));
+  Click(window, "calculate");
+  auto* scroll = Find<QScrollArea>(window, "scroll");
+  window.resize(available.size() / 2);
+  QCoreApplication::processEvents();
+  auto* save = Find<QPushButton>(window, "saveXlsx");
+  scroll->ensureWidgetVisible(save);
+  QVERIFY(scroll->viewport()->rect().contains(
+      QRect(save->mapTo(scroll->viewport(), QPoint()), save->size())));
 }
 
 }  // namespace dorvex

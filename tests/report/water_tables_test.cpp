@@ -33,6 +33,28 @@ TEST(WaterTables, SweepCsvHasTheHeaderAndEveryDoubleInItsShortestForm) {
             "1.2736247024438483e-05,0.0011422954282285106\r\n");
 }
 
+// The window's file: the same columns first, then what the sweep was
+// computed for, on every line.
+TEST(WaterTables, SweepCsvWithConditionsEndsEachLineWithThem) {
+  const water::WaterSweepInputs conditions{
+      .water = {.totalCarbonate = 1e-3, .totalCalcium = 2.5e-3, .sodiumChloride = 0.1},
+      .phMin = 6,
+      .phMax = 12,
+      .phStep = 1,
+      .celsius = 60};
+  std::string csv = WaterSweepCsvHeaderWithConditions();
+  AppendWaterSweepCsvLineWithConditions(csv, kRow, conditions);
+  AppendWaterSweepCsvLineWithConditions(csv, kRow, conditions);
+  const std::string line =
+      "9,1.353334726312342,0.0008225843588948312,0.00017741564110516884,"
+      "1.2736247024438483e-05,0.0011422954282285106,60,0.1,0.001,0.0025\r\n";
+  EXPECT_EQ(csv,
+            "ph,saturation_index,precipitated_mol_per_kgw,calcium_mol_per_kgw,"
+            "carbonate_ion_mol_per_kgw,ionic_strength,temperature_c,nacl_mol_per_kgw,"
+            "total_carbonate_mol_per_kgw,total_calcium_mol_per_kgw\r\n" +
+                line + line);
+}
+
 TEST(WaterTables, CcppCsvGivesTheCcppAlsoInMilligramsAsCalciumCarbonate) {
   std::string csv(kCcppCsvHeader);
   AppendCcppCsvLine(csv, kCcpp);

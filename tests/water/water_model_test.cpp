@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -272,6 +273,9 @@ TEST(RealWater, AWaterFarFromSaturationReachesIt) {
   EXPECT_LT(result.saturationIndex, -6);
   EXPECT_LT(result.ccpp, 0);
   EXPECT_LT(result.massOfWater, 1);  // dissolving calcite takes water
+  // Its bicarbonate could saturate it only at a pH where its hydroxide alone
+  // would exceed its alkalinity: it has no pHs, and no indices.
+  EXPECT_FALSE(result.scaling.has_value());
   const CcppResult after = ComputeCcpp(constants, WaterAfter(water, result));
   EXPECT_NEAR(after.saturationIndex, 0, 1e-9);
 }
@@ -283,20 +287,56 @@ TEST(RealWater, BackgroundMeasuresBecomeTheNaClOfTheirIonicStrength) {
   EXPECT_DOUBLE_EQ(SodiumChlorideOf(BackgroundMeasure::Conductivity, 1000), 0.016);
 }
 
-// pHs is the pH at which the water, its calcium and bicarbonate held, is
-// saturated: the water of a CCPP at its equilibrium pH has the indices of a
-// saturated water.
+// The CCPP's water at equilibrium has the indices of a saturated water.
 TEST(RealWater, TheLangelierIndexOfASaturatedWaterIsZero) {
   const WaterConstants constants = ConstantsAt(60);
   const CcppWater water{.ph = 8, .calcium = 2e-3, .alkalinity = 3e-3};
   const CcppResult before = ComputeCcpp(constants, water);
-  const ScalingIndices indices = ScalingIndicesOf(8, before.saturationIndex);
-  EXPECT_EQ(indices.langelier, before.saturationIndex);
-  EXPECT_DOUBLE_EQ(indices.ryznar, 8 - 2 * before.saturationIndex);
+  ASSERT_TRUE(before.scaling.has_value());
+  EXPECT_GT(before.scaling->langelier, 0);
   EXPECT_GT(before.massOfWater, 1);  // precipitating calcite from bicarbonate makes water
   const CcppResult after = ComputeCcpp(constants, WaterAfter(water, before));
-  EXPECT_NEAR(ScalingIndicesOf(before.phAtEquilibrium, after.saturationIndex).langelier, 0, 1e-9);
+  ASSERT_TRUE(after.scaling.has_value());
+  EXPECT_NEAR(after.scaling->langelier, 0, 1e-6);
+  EXPECT_NEAR(after.scaling->ryznar, before.phAtEquilibrium, 1e-6);
   EXPECT_NEAR(after.ccpp, 0, 1e-12);
+}
+
+// pHs holds the calcium and the alkalinity: the same water brought to its
+// pHs is saturated, whatever its temperature, salt or distance from it.
+TEST(RealWater, TheWaterAtItsSaturationPhIsSaturated) {
+  struct Case {
+    double celsius;
+    CcppWater water;
+  };
+  const Case cases[] = {
+      {25, {.ph = 7.2, .calcium = 1e-3, .alkalinity = 2e-3}},
+      {60, {.ph = 8, .calcium = 2e-3, .alkalinity = 3e-3, .sodiumChloride = 0.1}},
+      {90, {.ph = 9, .calcium = 5e-4, .alkalinity = 4e-3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.celsius);
+    const WaterConstants constants = ConstantsAt(c.celsius);
+    const std::optional<ScalingIndices> given = ComputeCcpp(constants, c.water).scaling;
+    ASSERT_TRUE(given.has_value());
+    EXPECT_DOUBLE_EQ(given->langelier, c.water.ph - given->saturationPh);
+    EXPECT_DOUBLE_EQ(given->ryznar, 2 * given->saturationPh - c.water.ph);
+    CcppWater atSaturation = c.water;
+    atSaturation.ph = given->saturationPh;
+    EXPECT_NEAR(ComputeCcpp(constants, atSaturation).saturationIndex, 0, 1e-6);
+  }
+}
+
+// In a hot alkaline water the alkalinity is mostly carbonate and hydroxide:
+// its pHs lies where the same alkalinity is bicarbonate, far below pH − SI.
+// 120 mg/L calcium and 200 mg/L alkalinity as CaCO3.
+TEST(RealWater, LangelierAndRyznarOfAHotAlkalineWaterHoldItsAlkalinity) {
+  const CcppWater water{.ph = 10.5, .calcium = 120 / 40078.0, .alkalinity = 200 / 50043.5};
+  const CcppResult result = ComputeCcpp(ConstantsAt(60), water);
+  ASSERT_TRUE(result.scaling.has_value());
+  EXPECT_NEAR(result.scaling->langelier, 4.0, 0.05);
+  EXPECT_NEAR(result.scaling->ryznar, 2.5, 0.1);
+  EXPECT_GT(result.scaling->langelier, result.saturationIndex + 2);
 }
 
 }  // namespace

@@ -37,15 +37,17 @@ class WaterWorkbookTest : public testing::Test {
   fs::path folder;
 };
 
+const water::WaterSweepInputs kExample{
+    .water = {.totalCarbonate = 1e-3, .totalCalcium = 2e-3, .sodiumChloride = 0.05},
+    .phMin = 6,
+    .phMax = 12,
+    .phStep = 1,
+    .celsius = 60};
+
 std::vector<water::HeldPhRow> ExampleRows() {
   std::vector<water::HeldPhRow> rows;
   water::RunWaterSweep(
-      {.water = {.totalCarbonate = 1e-3, .totalCalcium = 1e-3},
-       .phMin = 6,
-       .phMax = 12,
-       .phStep = 1,
-       .celsius = 60},
-      [&](const water::HeldPhRow& row) { rows.push_back(row); },
+      kExample, [&](const water::HeldPhRow& row) { rows.push_back(row); },
       [](const water::WaterError& error) { ADD_FAILURE() << error.what(); });
   return rows;
 }
@@ -57,7 +59,8 @@ std::optional<std::vector<std::string>> CellsReadBack(const fs::path& path) {
       DORVEX_PYTHON3
       " -c \"import sys, openpyxl\n"
       "for row in openpyxl.load_workbook(sys.argv[1]).active.iter_rows(values_only=True):\n"
-      "  print('|'.join(v if isinstance(v, str) else repr(float(v)) for v in row))\" '" +
+      "  print('|'.join('' if v is None else v if isinstance(v, str) else repr(float(v))"
+      " for v in row))\" '" +
       path.string() + "' 2>/dev/null";
   std::FILE* python = popen(command.c_str(), "r");
   if (python == nullptr) return std::nullopt;
@@ -91,11 +94,12 @@ std::vector<double> NumbersOf(std::string_view line) {
   }
 }
 
-TEST_F(WaterWorkbookTest, HoldsTheTitlesAndEveryRowsVeryDoubles) {
+// The conditions first, a title and a number to a row, then the table.
+TEST_F(WaterWorkbookTest, HoldsItsConditionsTheTitlesAndEveryRowsVeryDoubles) {
   const std::vector<water::HeldPhRow> rows = ExampleRows();
   const fs::path path = folder / "water.xlsx";
   std::vector<std::pair<std::size_t, std::size_t>> told;
-  ASSERT_EQ(WriteWaterWorkbook(path, rows,
+  ASSERT_EQ(WriteWaterWorkbook(path, kExample, rows,
                                [&](std::size_t written, std::size_t count) {
                                  told.emplace_back(written, count);
                                  return true;
@@ -109,18 +113,29 @@ TEST_F(WaterWorkbookTest, HoldsTheTitlesAndEveryRowsVeryDoubles) {
     DORVEX_GTEST_MISSING(testing_support::Missing("python3 with openpyxl to read the workbook",
                                                   "scripts/setup installs python3-openpyxl"));
   }
-  ASSERT_EQ(cells->size(), rows.size() + 1);
+  const std::size_t headerRow = kWaterConditionColumns.size() + 1;
+  ASSERT_EQ(cells->size(), headerRow + 1 + rows.size());
+  // Every row as wide as the table: the cells beside a condition are empty.
+  const std::string besideCondition(kWaterSweepColumns.size() - 2, '|');
+  const std::vector<std::string> conditions(cells->begin(), cells->begin() + headerRow);
+  EXPECT_EQ(conditions,
+            (std::vector<std::string>{"水温 (℃)|60.0" + besideCondition,
+                                      "背景塩 NaCl (mol/kgw)|0.05" + besideCondition,
+                                      "全炭酸濃度 (mol/kgw)|0.001" + besideCondition,
+                                      "全Ca濃度 (mol/kgw)|0.002" + besideCondition,
+                                      std::string(kWaterSweepColumns.size() - 1, '|')}));
   // The titles' texts are held by the column table's own test.
   std::string titles;
   for (const SweepColumn& column : kWaterSweepColumns) {
     if (!titles.empty()) titles += '|';
     titles += TitleOf(column);
   }
-  EXPECT_EQ(cells->front(), titles);
+  EXPECT_EQ((*cells)[headerRow], titles);
   // Each number read back is the very double written.
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    SCOPED_TRACE((*cells)[i + 1]);
-    const std::vector<double> read = NumbersOf((*cells)[i + 1]);
+    const std::string& line = (*cells)[headerRow + 1 + i];
+    SCOPED_TRACE(line);
+    const std::vector<double> read = NumbersOf(line);
     ASSERT_EQ(read.size(), kWaterSweepColumns.size());
     for (std::size_t column = 0; column < read.size(); ++column) {
       EXPECT_EQ(read[column], kWaterSweepColumns[column].value(rows[i])) << column;
@@ -131,7 +146,7 @@ TEST_F(WaterWorkbookTest, HoldsTheTitlesAndEveryRowsVeryDoubles) {
 // A file that cannot be made leaves nothing behind, not even its scratch.
 TEST_F(WaterWorkbookTest, WrittenWholeOrNotAtAll) {
   const std::vector<water::HeldPhRow> rows = ExampleRows();
-  const auto failure = WriteWaterWorkbook(folder / "missing" / "water.xlsx", rows);
+  const auto failure = WriteWaterWorkbook(folder / "missing" / "water.xlsx", kExample, rows);
   ASSERT_TRUE(failure.has_value());
   EXPECT_FALSE(failure->empty());
   EXPECT_TRUE(fs::is_empty(folder));

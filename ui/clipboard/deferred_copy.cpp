@@ -14,26 +14,16 @@ DeferredCopy::DeferredCopy(const ResultListModel& results, std::vector<RowRange>
 
 DeferredCopy::~DeferredCopy() = default;
 
-QStringList DeferredCopy::formats() const {
-  return {QStringLiteral("text/plain"), QStringLiteral("text/html")};
-}
-
-// Both texts are made at the first request and kept for the next paste.
-QVariant DeferredCopy::retrieveData(const QString& mimeType, QMetaType type) const {
+std::unique_ptr<QMimeData> DeferredCopy::Make() const {
   // A list gone with its window, its lines never set aside, has nothing to give.
-  if (!setAside_ && !results_) return {};
-  if (!made_) made_.reset(SpreadsheetMimeData(Lines(), rows_, decimalSeparator_));
-  if (type.id() == QMetaType::QString) {
-    if (mimeType == QLatin1String("text/plain")) return made_->text();
-    if (mimeType == QLatin1String("text/html")) return made_->html();
-  }
-  return made_->data(mimeType);
+  if (!setAside_ && !results_) return nullptr;
+  return std::unique_ptr<QMimeData>(SpreadsheetMimeData(Lines(), rows_, decimalSeparator_));
 }
 
 // The list only grows between clears, so the copied rows keep their
 // numbers until then.
 void DeferredCopy::SetLinesAside() {
-  if (made_ || setAside_ || !results_) return;
+  if (Made() || setAside_ || !results_) return;
   auto lines = std::make_unique<ResultListModel>();
   std::size_t count = 0;
   for (const auto& [first, last] : rows_) {

@@ -2,25 +2,19 @@
 
 #include <QMimeData>
 
-#include "ui/clipboard/html_table.h"
+#include "ui/clipboard/spreadsheet_table.h"
 
 namespace dorvex {
 
 QMimeData* TableMimeData(const QStringList& titles, const std::vector<QStringList>& rows) {
+  SpreadsheetTable table(titles);
+  for (const QStringList& row : rows) table.AddRow(row.join(QLatin1Char('\t')), row);
+  QMimeData* data = table.MimeData();
+  // A window's table, unlike the list, has no line of its own that says what
+  // its columns are, so its text starts with the titles, as its HTML does.
   QString text = titles.join(QLatin1Char('\t'));
-  HtmlTable html;
-  html.BeginRow();
-  for (const QString& title : titles) html.AddTitle(title);
-  html.EndRow();
-  for (const QStringList& row : rows) {
-    text += QLatin1Char('\n') + row.join(QLatin1Char('\t'));
-    html.BeginRow();
-    for (const QString& cell : row) html.AddCell(cell);
-    html.EndRow();
-  }
-  auto* data = new QMimeData;
+  if (!rows.empty()) text += QLatin1Char('\n') + data->text();
   data->setText(text);
-  data->setHtml(html.Html());
   return data;
 }
 

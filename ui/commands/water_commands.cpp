@@ -160,10 +160,7 @@ RunOutcome CcppCommand(CcppView& view, const WaterInputTexts& texts,
                                  .sodiumChloride = SodiumChloride(numbers, texts)};
     const double celsius = numbers[WaterInput::Temperature];
     const water::CcppResult result = water::ComputeCcpp(water::ConstantsAt(celsius), water);
-    view.ShowCcpp({.water = water,
-                   .celsius = celsius,
-                   .result = result,
-                   .indices = water::ScalingIndicesOf(water.ph, result.saturationIndex)});
+    view.ShowCcpp({.water = water, .celsius = celsius, .result = result});
   });
 }
 

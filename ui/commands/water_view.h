@@ -10,7 +10,6 @@
 #include "run/water_input_table.h"
 #include "water/ccpp.h"
 #include "water/held_ph.h"
-#include "water/scaling_indices.h"
 #include "water/water_error.h"
 
 namespace dorvex {
@@ -75,7 +74,6 @@ struct CcppReport {
   water::CcppWater water;
   double celsius = 25;
   water::CcppResult result;
-  water::ScalingIndices indices;  // of the water as given
 };
 
 // What the CCPP needs of a front end.

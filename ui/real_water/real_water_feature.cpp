@@ -1,6 +1,7 @@
 #include "ui/real_water/real_water_feature.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QWidget>
 
 #include "ui/commands/window_view.h"
@@ -22,6 +23,10 @@ void OpenRealWater(QWidget& window, const WindowView& boxes) {
                                          .phMax = text(BoxName::Text5),
                                          .phStep = text(BoxName::Text6)},
                                         &window);
+  // The default model's curve follows the Ksp the main window has now.
+  if (const auto* ksp = window.findChild<QLineEdit*>(QStringLiteral("Text1"))) {
+    QObject::connect(ksp, &QLineEdit::textChanged, realWater, &RealWaterWindow::SetKsp);
+  }
   realWater->show();
 }
 

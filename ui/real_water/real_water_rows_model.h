@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QString>
+#include <QStringList>
+#include <memory>
 #include <vector>
 
 #include "water/held_ph.h"
@@ -8,12 +11,15 @@
 namespace dorvex {
 
 // The rows of a real-water sweep as a table: pH, saturation index and the
-// four amounts, in the user's number settings.
+// four amounts, in the user's number settings, with the conditions they were
+// computed for.
 class RealWaterRowsModel final : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  using QAbstractTableModel::QAbstractTableModel;
+  using Rows = std::vector<water::HeldPhRow>;
+
+  explicit RealWaterRowsModel(QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -21,14 +27,19 @@ class RealWaterRowsModel final : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation,
                       int role = Qt::DisplayRole) const override;
 
-  // The number behind a cell, for files that keep numbers as numbers.
-  double Value(int row, int column) const;
+  // The columns' titles, and a row's cells as the table shows them.
+  static QStringList Titles();
+  static QStringList CellTexts(const water::HeldPhRow& row);
 
-  void SetRows(std::vector<water::HeldPhRow> rows);
-  const std::vector<water::HeldPhRow>& Rows() const { return rows_; }
+  void SetRows(Rows rows, const water::WaterSweepInputs& conditions);
+  const Rows& AllRows() const { return *rows_; }
+  // The rows as they are now, for a copy that outlives a later sweep.
+  std::shared_ptr<const Rows> SharedRows() const { return rows_; }
+  const water::WaterSweepInputs& Conditions() const { return conditions_; }
 
  private:
-  std::vector<water::HeldPhRow> rows_;
+  std::shared_ptr<const Rows> rows_;
+  water::WaterSweepInputs conditions_;
 };
 
 }  // namespace dorvex

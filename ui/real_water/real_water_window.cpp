@@ -6,15 +6,15 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStringList>
-#include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -26,6 +26,7 @@
 #include "core/run_error.h"
 #include "core/sweep.h"
 #include "report/chart_curve.h"
+#include "report/water_columns.h"
 #include "report/water_csv.h"
 #include "run/run_refusal.h"
 #include "ui/app_setup/window_caption.h"
@@ -37,6 +38,7 @@
 #include "ui/file_saving/file_saving.h"
 #include "ui/file_saving/workbook_saving.h"
 #include "ui/real_water/real_water_rows_model.h"
+#include "ui/real_water/real_water_table.h"
 #include "water/background_salt.h"
 #include "water/ccpp.h"
 #include "water/water_error.h"
@@ -45,9 +47,13 @@
 namespace dorvex {
 namespace {
 
-// The curves of earlier temperatures stay for comparison, the oldest
+// The curves of earlier sweeps stay for comparison, the oldest
 // dropped beyond this many.
-constexpr int kMaxWaterCurves = 4;
+constexpr std::size_t kMaxWaterCurves = 4;
+// Room for the plot, small enough for a small screen.
+constexpr int kChartMinimumWidth = 320;
+// What a window's frame and title bar take, at most, beside its contents.
+const QSize kFrameAllowance(16, 48);
 // A curve never needs more points than a wide screen has pixel columns.
 constexpr int kCurveColumns = 4096;
 // Rows between two looks at the progress dialog: about 10 ms of solving.
@@ -109,12 +115,11 @@ QLineEdit* Box(QWidget* parent, const char* name, const QString& text) {
 // dashed.
 constexpr std::array<QRgb, kMaxWaterCurves> kWaterCurveColours = {
     qRgb(0x1f, 0x77, 0xb4), qRgb(0xd6, 0x27, 0x28), qRgb(0x2c, 0xa0, 0x2c), qRgb(0x94, 0x67, 0xbd)};
-const QString kDefaultModelCurve = QStringLiteral("defaultModel");
 
 // The precipitate of rows of either model, in mg/L as CaCO3, as the chart
 // draws it: reduced to what its columns can show.
-void AddPrecipitateCurve(ChartPlot& chart, const std::vector<SweepRow>& rows, const QString& name,
-                         const QPen& pen) {
+QCPGraph& AddPrecipitateCurve(ChartPlot& chart, const std::vector<SweepRow>& rows,
+                              const QPen& pen) {
   const CurveQuantity precipitate{&SweepRow::precipitateMg, false};
   const std::vector<std::vector<CurvePoint>> curves =
       CurvePoints(rows, std::span(&precipitate, 1), kCurveColumns);
@@ -125,9 +130,9 @@ void AddPrecipitateCurve(ChartPlot& chart, const std::vector<SweepRow>& rows, co
     values.append(point.value);
   }
   QCPGraph& graph = *chart.addGraph();
-  graph.setName(name);
   graph.setPen(pen);
   graph.setData(ph, values, true);
+  return graph;
 }
 
 }  // namespace
@@ -144,13 +149,18 @@ RealWaterWindow::RealWaterWindow(const RealWaterPrefill& prefill, QWidget* paren
       backgroundMeasure_(new QComboBox(this)),
       backgroundValue_(Box(this, "backgroundValue", QStringLiteral("0"))),
       backgroundSodiumChloride_(new QLabel(this)),
+      calculate_(new QPushButton(QStringLiteral("計算"), this)),
       rows_(new RealWaterRowsModel(this)),
+      table_(new RealWaterTable(*rows_, this)),
       chart_(new ChartPlot(Qt::WidgetWithChildrenShortcut, this)),
       ccppPh_(Box(this, "ccppPh", QString())),
       ccppCalcium_(Box(this, "ccppCalcium", prefill.totalCalcium)),
       ccppAlkalinity_(Box(this, "ccppAlkalinity", QString())),
+      calculateCcpp_(new QPushButton(QStringLiteral("CCPPを計算"), this)),
       ccppResult_(new QLabel(this)),
-      problem_(new QLabel(this)) {
+      problem_(new QLabel(this)),
+      saveCsv_(new QPushButton(QStringLiteral("CSVで保存…"), this)),
+      saveXlsx_(new QPushButton(QStringLiteral("Excelで保存…"), this)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QString::fromUtf8(kWindowCaption) + QStringLiteral(" 実際の水"));
   backgroundMeasure_->setObjectName(QStringLiteral("backgroundMeasure"));
@@ -166,8 +176,10 @@ RealWaterWindow::RealWaterWindow(const RealWaterPrefill& prefill, QWidget* paren
   // The water on the left, the pH range on the right, the boxes no wider
   // than their numbers need.
   auto* inputs = new QGridLayout;
-  const auto addBox = [&](int row, int column, const QString& label, QWidget* box) {
-    inputs->addWidget(new QLabel(label, this), row, column);
+  const auto addBox = [&](int row, int column, const QString& label, QLineEdit* box) {
+    auto* caption = new QLabel(label, this);
+    caption->setBuddy(box);
+    inputs->addWidget(caption, row, column);
     inputs->addWidget(box, row, column + 1);
     box->setMaximumWidth(180);
   };
@@ -177,23 +189,22 @@ RealWaterWindow::RealWaterWindow(const RealWaterPrefill& prefill, QWidget* paren
   addBox(0, 2, QStringLiteral("pH 最小"), phMin_);
   addBox(1, 2, QStringLiteral("pH 最大"), phMax_);
   addBox(2, 2, QStringLiteral("pH 刻み"), phStep_);
-  inputs->addWidget(new QLabel(QStringLiteral("背景塩"), this), 3, 0);
+  auto* backgroundLabel = new QLabel(QStringLiteral("背景塩"), this);
+  backgroundLabel->setBuddy(backgroundMeasure_);
+  backgroundMeasure_->setAccessibleName(QStringLiteral("背景塩の量り方"));
+  inputs->addWidget(backgroundLabel, 3, 0);
   auto* background = new QHBoxLayout;
   background->addWidget(backgroundMeasure_);
   background->addWidget(backgroundValue_);
   backgroundValue_->setMaximumWidth(120);
   inputs->addLayout(background, 3, 1);
   inputs->addWidget(backgroundSodiumChloride_, 3, 2, 1, 2);
-  auto* calculate = new QPushButton(QStringLiteral("計算"), this);
-  calculate->setObjectName(QStringLiteral("calculate"));
-  inputs->addWidget(calculate, 4, 3);
+  calculate_->setObjectName(QStringLiteral("calculate"));
+  inputs->addWidget(calculate_, 4, 3);
   inputs->setColumnStretch(4, 1);
 
-  auto* table = new QTableView(this);
-  table->setObjectName(QStringLiteral("rows"));
-  table->setModel(rows_);
-  table->verticalHeader()->hide();
-  table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->setObjectName(QStringLiteral("rows"));
+  table_->setAccessibleName(QStringLiteral("実際の水の計算結果"));
   chart_->setObjectName(QStringLiteral("chart"));
   chart_->AddTitle(QStringLiteral("析出量と pH（実際の水と既定のモデル）"));
   chart_->ShowLegendBelow();
@@ -203,7 +214,8 @@ RealWaterWindow::RealWaterWindow(const RealWaterPrefill& prefill, QWidget* paren
   chart_->yAxis->setTicker(QSharedPointer<RoundTicker>::create(*chart_->yAxis, false));
   chart_->SetValueName(QStringLiteral("析出CaCO3"));
   chart_->SetWholeView([this] { ShowWholeChart(); });
-  chart_->setMinimumSize(420, 300);
+  chart_->setMinimumSize(kChartMinimumWidth, 240);
+  chart_->setFocusPolicy(Qt::StrongFocus);
   auto* valueUnderPointer = new QLabel(this);
   valueUnderPointer->setObjectName(QStringLiteral("valueUnderPointer"));
   connect(chart_, &ChartPlot::valueUnderPointer, valueUnderPointer, &QLabel::setText);
@@ -212,73 +224,119 @@ RealWaterWindow::RealWaterWindow(const RealWaterPrefill& prefill, QWidget* paren
   chartLayout->setContentsMargins(0, 0, 0, 0);
   chartLayout->addWidget(chart_, 1);
   chartLayout->addWidget(valueUnderPointer);
-  auto* results = new QSplitter(this);
-  results->addWidget(table);
+  // The table above the chart, each as wide as the window: beside each other
+  // the table had half the width and cut its headings at its edge.
+  auto* results = new QSplitter(Qt::Vertical, this);
+  results->setChildrenCollapsible(false);
+  results->addWidget(table_);
   results->addWidget(chartPane);
+  results->setStretchFactor(1, 2);
 
   auto* ccpp = new QGroupBox(QStringLiteral("CCPP（閉鎖系、方解石との平衡）"), this);
   auto* ccppInputs = new QGridLayout(ccpp);
-  ccppInputs->addWidget(new QLabel(QStringLiteral("pH"), ccpp), 0, 0);
-  ccppInputs->addWidget(ccppPh_, 0, 1);
-  ccppInputs->addWidget(new QLabel(QStringLiteral("Ca (mol/kgw)"), ccpp), 1, 0);
-  ccppInputs->addWidget(ccppCalcium_, 1, 1);
-  ccppInputs->addWidget(new QLabel(QStringLiteral("アルカリ度 (eq/kgw)"), ccpp), 2, 0);
-  ccppInputs->addWidget(ccppAlkalinity_, 2, 1);
-  auto* calculateCcpp = new QPushButton(QStringLiteral("CCPPを計算"), ccpp);
-  calculateCcpp->setObjectName(QStringLiteral("calculateCcpp"));
-  ccppInputs->addWidget(calculateCcpp, 3, 1);
+  const auto addCcppBox = [&](int row, const QString& label, QLineEdit* box) {
+    auto* caption = new QLabel(label, ccpp);
+    caption->setBuddy(box);
+    ccppInputs->addWidget(caption, row, 0);
+    ccppInputs->addWidget(box, row, 1);
+  };
+  addCcppBox(0, QStringLiteral("pH"), ccppPh_);
+  addCcppBox(1, QStringLiteral("Ca (mol/kgw)"), ccppCalcium_);
+  addCcppBox(2, QStringLiteral("アルカリ度 (eq/kgw)"), ccppAlkalinity_);
+  calculateCcpp_->setObjectName(QStringLiteral("calculateCcpp"));
+  ccppInputs->addWidget(calculateCcpp_, 3, 1);
   ccppInputs->addWidget(ccppResult_, 0, 2, 4, 1);
   ccppInputs->setColumnStretch(2, 1);
 
-  auto* saveCsv = new QPushButton(QStringLiteral("CSVで保存…"), this);
-  auto* saveXlsx = new QPushButton(QStringLiteral("Excelで保存…"), this);
+  saveCsv_->setObjectName(QStringLiteral("saveCsv"));
+  saveXlsx_->setObjectName(QStringLiteral("saveXlsx"));
   auto* footer = new QHBoxLayout;
-  footer->addWidget(new QLabel(
+  auto* agreement = new QLabel(
       QStringLiteral("PHREEQC 3.8.9 と phreeqc.dat に相対 1e-4 以内で一致（1 atm、背景塩は NaCl、"
                      "固相は方解石のみ、ほかのイオンは含まない）"),
-      this));
-  footer->addStretch();
-  footer->addWidget(saveCsv);
-  footer->addWidget(saveXlsx);
+      this);
+  agreement->setWordWrap(true);
+  footer->addWidget(agreement, 1);
+  footer->addWidget(saveCsv_);
+  footer->addWidget(saveXlsx_);
 
-  auto* layout = new QVBoxLayout(this);
+  // Everything scrolls inside the window, so that on a small screen, or at
+  // a large scale, the window still fits and every control is reached.
+  auto* content = new QWidget;
+  auto* layout = new QVBoxLayout(content);
   layout->addLayout(inputs);
   layout->addWidget(results, 1);
   layout->addWidget(ccpp);
   layout->addWidget(problem_);
   layout->addLayout(footer);
-  resize(980, 760);
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("scroll"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  // Not a stop of its own: Tab brings the control it reaches into view.
+  scroll->setFocusPolicy(Qt::NoFocus);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(content);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(scroll);
+  NameBoxes();
+  OrderTabs();
+  resize(QSize(980, 760).boundedTo(screen()->availableGeometry().size() - kFrameAllowance));
 
   auto* save = new QAction(this);
   save->setShortcut(QKeySequence::Save);
   save->setShortcutContext(Qt::WindowShortcut);
   addAction(save);
   connect(save, &QAction::triggered, this, &RealWaterWindow::SaveCsv);
-  connect(saveCsv, &QPushButton::clicked, this, &RealWaterWindow::SaveCsv);
-  connect(saveXlsx, &QPushButton::clicked, this, &RealWaterWindow::SaveXlsx);
-  connect(calculate, &QPushButton::clicked, this, &RealWaterWindow::Calculate);
-  connect(calculateCcpp, &QPushButton::clicked, this, &RealWaterWindow::CalculateCcpp);
+  connect(saveCsv_, &QPushButton::clicked, this, &RealWaterWindow::SaveCsv);
+  connect(saveXlsx_, &QPushButton::clicked, this, &RealWaterWindow::SaveXlsx);
+  connect(calculate_, &QPushButton::clicked, this, &RealWaterWindow::Calculate);
+  connect(calculateCcpp_, &QPushButton::clicked, this, &RealWaterWindow::CalculateCcpp);
   connect(backgroundMeasure_, &QComboBox::currentIndexChanged, this,
           &RealWaterWindow::ShowBackground);
   connect(backgroundValue_, &QLineEdit::textChanged, this, &RealWaterWindow::ShowBackground);
   ShowBackground();
 }
 
+// A screen reader reads each box by the name the window's messages give it:
+// without one, a box in the CCPP's group would be read by the group's title,
+// the same for all three, and the sweep's by nothing.
+void RealWaterWindow::NameBoxes() {
+  for (const auto& [input, box] : Boxes()) {
+    const std::string_view caption = WaterInputOf(input).caption;
+    box->setAccessibleName(
+        QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+  }
+}
+
+// Tab follows the work: the sweep's boxes and its 計算, its results, the
+// CCPP's boxes and its 計算, then the saves.
+void RealWaterWindow::OrderTabs() {
+  QWidget* const order[] = {totalCarbonate_,  totalCalcium_,   temperature_,   backgroundMeasure_,
+                            backgroundValue_, phMin_,          phMax_,         phStep_,
+                            calculate_,       table_,          chart_,         ccppPh_,
+                            ccppCalcium_,     ccppAlkalinity_, calculateCcpp_, saveCsv_,
+                            saveXlsx_};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+std::array<std::pair<WaterInput, QLineEdit*>, kWaterInputCount> RealWaterWindow::Boxes() const {
+  return {{{WaterInput::TotalCarbonate, totalCarbonate_},
+           {WaterInput::TotalCalcium, totalCalcium_},
+           {WaterInput::PhMin, phMin_},
+           {WaterInput::PhMax, phMax_},
+           {WaterInput::PhStep, phStep_},
+           {WaterInput::Ph, ccppPh_},
+           {WaterInput::Calcium, ccppCalcium_},
+           {WaterInput::Alkalinity, ccppAlkalinity_},
+           {WaterInput::Temperature, temperature_},
+           {WaterInput::Background, backgroundValue_}}};
+}
+
 // The boxes' texts as the real-water commands read them.
 WaterInputTexts RealWaterWindow::Texts() const {
   WaterInputTexts texts;
-  const std::pair<WaterInput, const QLineEdit*> boxes[] = {
-      {WaterInput::TotalCarbonate, totalCarbonate_},
-      {WaterInput::TotalCalcium, totalCalcium_},
-      {WaterInput::PhMin, phMin_},
-      {WaterInput::PhMax, phMax_},
-      {WaterInput::PhStep, phStep_},
-      {WaterInput::Ph, ccppPh_},
-      {WaterInput::Calcium, ccppCalcium_},
-      {WaterInput::Alkalinity, ccppAlkalinity_},
-      {WaterInput::Temperature, temperature_},
-      {WaterInput::Background, backgroundValue_}};
-  for (const auto& [input, box] : boxes) texts[input] = box->text().toStdString();
+  for (const auto& [input, box] : Boxes()) texts[input] = box->text().toStdString();
   texts.backgroundMeasure =
       static_cast<water::BackgroundMeasure>(backgroundMeasure_->currentIndex());
   return texts;
@@ -400,15 +458,14 @@ void RealWaterWindow::Calculate() {
       ShowProblem(QStringLiteral("pH の範囲に計算する行がありません。"));
     return;
   }
-  const water::WaterSweepInputs& inputs = view.Inputs();
-  const SweepInputs range{.ksp = ReadKsp(ksp_.toStdString(), DecimalSeparator()),
-                          .totalCarbonate = inputs.water.totalCarbonate,
-                          .totalCalcium = inputs.water.totalCalcium,
-                          .phMin = inputs.phMin,
-                          .phMax = inputs.phMax,
-                          .phStep = inputs.phStep};
-  AddCurves(rows, inputs.celsius, range);
-  rows_->SetRows(std::move(rows));
+  AddWaterCurve(rows, view.Inputs());
+  rows_->SetRows(std::move(rows), view.Inputs());
+  DrawDefaultModel();
+}
+
+void RealWaterWindow::SetKsp(const QString& ksp) {
+  ksp_ = ksp;
+  if (!waterCurves_.empty()) DrawDefaultModel();
 }
 
 void RealWaterWindow::CalculateCcpp() {
@@ -423,22 +480,32 @@ void RealWaterWindow::CalculateCcpp() {
   }
   const CcppReport& report = *view.report_;
   const water::CcppResult& result = report.result;
+  // Without a pHs, the indices say so rather than stand for something else.
+  const auto index = [&result](double water::ScalingIndices::*value) {
+    return result.scaling ? Number((*result.scaling).*value, 'f', 3) : QStringLiteral("—");
+  };
   ccppResult_->setText(
       QStringLiteral("CCPP: %1 mg/L as CaCO3（%2 mol/kgw）\n平衡時の pH: %3\n飽和指数: %4\n"
                      "ランゲリア指数: %5\nライズナー指数: %6\n"
-                     "（両指数は本モデルの定数と活量による、%7 ℃）")
+                     "（両指数は本モデルの定数と活量による、%7 ℃）%8")
           .arg(Number(result.ccpp * water::kCalciumCarbonateMgPerMol, 'f', 3),
                Number(result.ccpp, 'e', 5), Number(result.phAtEquilibrium, 'f', 3),
-               Number(result.saturationIndex, 'f', 3), Number(report.indices.langelier, 'f', 3),
-               Number(report.indices.ryznar, 'f', 3), Number(report.celsius, 'g', 6)));
+               Number(result.saturationIndex, 'f', 3), index(&water::ScalingIndices::langelier),
+               index(&water::ScalingIndices::ryznar), Number(report.celsius, 'g', 6),
+               result.scaling ? QString()
+                              : QStringLiteral("\nこの水を方解石で飽和させる pH（pHs）は、"
+                                               "Ca とアルカリ度を保ったままではありません。")));
 }
 
 std::optional<QString> RealWaterWindow::WriteCsv(SaveProgress& progress,
                                                  const QString& path) const {
-  const std::vector<water::HeldPhRow>& rows = rows_->Rows();
+  const std::vector<water::HeldPhRow>& rows = rows_->AllRows();
+  const water::WaterSweepInputs& conditions = rows_->Conditions();
   return SaveCsvFile(
-      path, kWaterSweepCsvHeader, rows.size(),
-      [&rows](std::string& text, std::size_t row) { AppendWaterSweepCsvLine(text, rows[row]); },
+      path, WaterSweepCsvHeaderWithConditions(), rows.size(),
+      [&](std::string& text, std::size_t row) {
+        AppendWaterSweepCsvLineWithConditions(text, rows[row], conditions);
+      },
       progress);
 }
 
@@ -463,40 +530,103 @@ void RealWaterWindow::ShowBackground() {
 
 void RealWaterWindow::ShowProblem(const QString& problem) { problem_->setText(problem); }
 
-// Each temperature adds its curve; the default model's, drawn with the main
-// window's Ksp over the same water and pH range, is replaced. A Ksp that does
-// not convert leaves the default curve out and says so.
-void RealWaterWindow::AddCurves(const std::vector<water::HeldPhRow>& rows, double celsius,
-                                const SweepInputs& range) {
-  std::vector<SweepRow> realWater;
-  realWater.reserve(rows.size());
+// Each sweep adds its curve, the oldest dropped beyond kMaxWaterCurves.
+void RealWaterWindow::AddWaterCurve(const std::vector<water::HeldPhRow>& rows,
+                                    const water::WaterSweepInputs& conditions) {
+  std::vector<SweepRow> points;
+  points.reserve(rows.size());
   for (const water::HeldPhRow& row : rows) {
     SweepRow point;
     point.ph = row.ph;
     point.precipitateMg = row.precipitated * water::kCalciumCarbonateMgPerMol;
-    realWater.push_back(point);
+    points.push_back(point);
   }
+  if (waterCurves_.size() == kMaxWaterCurves) {
+    chart_->removeGraph(waterCurves_.front().graph);
+    waterCurves_.erase(waterCurves_.begin());
+  }
+  QPen pen(QColor(kWaterCurveColours[waterCurvesDrawn_++ % kWaterCurveColours.size()]), 2);
+  waterCurves_.push_back({&AddPrecipitateCurve(*chart_, points, pen), conditions});
+}
+
+// The default model's curve, drawn with the main window's Ksp as now typed
+// over the water and pH range of the last sweep. A Ksp that does not convert
+// leaves the curve out and says so.
+void RealWaterWindow::DrawDefaultModel() {
+  if (defaultModelCurve_ != nullptr) chart_->removeGraph(defaultModelCurve_);
+  defaultModelCurve_ = nullptr;
+  const water::WaterSweepInputs& last = rows_->Conditions();
   std::vector<SweepRow> ideal;
   try {
-    RunSweep(range, [&](const SweepRow& row) { ideal.push_back(row); });
+    RunSweep({.ksp = ReadKsp(ksp_.toStdString(), DecimalSeparator()),
+              .totalCarbonate = last.water.totalCarbonate,
+              .totalCalcium = last.water.totalCalcium,
+              .phMin = last.phMin,
+              .phMax = last.phMax,
+              .phStep = last.phStep},
+             [&](const SweepRow& row) { ideal.push_back(row); });
   } catch (const RunError&) {
-    problem_->setText(problem_->text() +
-                      QStringLiteral(" 既定のモデルの曲線は Ksp「%1」では描けません。").arg(ksp_));
+    ideal.clear();
   }
-
-  for (int i = chart_->graphCount() - 1; i >= 0; --i) {
-    if (chart_->graph(i)->objectName() == kDefaultModelCurve) chart_->removeGraph(i);
+  // The word about the curve follows the Ksp too; the sweep's problem stays.
+  QString problem = problem_->text();
+  problem.remove(defaultModelNote_);
+  defaultModelNote_.clear();
+  if (ideal.empty()) {
+    defaultModelNote_ = QStringLiteral("既定のモデルの曲線は Ksp「%1」では描けません。").arg(ksp_);
+    if (!problem.isEmpty()) defaultModelNote_.prepend(QLatin1Char(' '));
+  } else {
+    defaultModelCurve_ =
+        &AddPrecipitateCurve(*chart_, ideal, QPen(Qt::black, 2, Qt::DashLine, Qt::FlatCap));
   }
-  while (chart_->graphCount() >= kMaxWaterCurves) chart_->removeGraph(0);
-  QPen water(QColor(kWaterCurveColours[waterCurvesDrawn_++ % kWaterCurveColours.size()]), 2);
-  AddPrecipitateCurve(*chart_, realWater,
-                      QStringLiteral("実際の水 %1 ℃").arg(Number(celsius, 'g', 6)), water);
-  if (!ideal.empty()) {
-    QPen dashed(Qt::black, 2, Qt::DashLine, Qt::FlatCap);
-    AddPrecipitateCurve(*chart_, ideal, QStringLiteral("既定のモデル（Ksp %1）").arg(ksp_), dashed);
-    chart_->graph(chart_->graphCount() - 1)->setObjectName(kDefaultModelCurve);
-  }
+  ShowProblem(problem + defaultModelNote_);
+  NameCurves();
+  // Every entry whole: the chart is at least as wide as its legend needs,
+  // and the window scrolls where it has less room.
+  chart_->replot(QCustomPlot::rpImmediateRefresh);
+  const QMargins margins = chart_->plotLayout()->margins();
+  chart_->setMinimumWidth(
+      std::max(kChartMinimumWidth,
+               chart_->legend->minimumOuterSizeHint().width() + margins.left() + margins.right()));
   chart_->ShowWhole();
+}
+
+// Each curve is named by what sets it apart: the temperature always, and
+// the salt and the totals where the curves shown differ in them. The
+// default model's curve is of the last sweep's water.
+void RealWaterWindow::NameCurves() {
+  const auto differ = [this](double (*value)(const water::WaterSweepInputs&)) {
+    return std::any_of(waterCurves_.begin(), waterCurves_.end(), [&](const WaterCurve& curve) {
+      return value(curve.conditions) != value(waterCurves_.front().conditions);
+    });
+  };
+  const ConditionColumn& temperature = kWaterConditionColumns[0];
+  std::vector<const ConditionColumn*> named;
+  for (const ConditionColumn& column : std::span(kWaterConditionColumns).subspan(1)) {
+    if (differ(column.value)) named.push_back(&column);
+  }
+  const auto conditionText = [](const ConditionColumn& column,
+                                const water::WaterSweepInputs& conditions) {
+    return QStringLiteral("%1 %2 %3")
+        .arg(QString::fromUtf8(column.name.data(), static_cast<qsizetype>(column.name.size())),
+             Number(column.value(conditions), 'g', 6),
+             QString::fromUtf8(column.unit.data(), static_cast<qsizetype>(column.unit.size())));
+  };
+  for (const WaterCurve& curve : waterCurves_) {
+    QString name =
+        QStringLiteral("実際の水 %1 ℃").arg(Number(temperature.value(curve.conditions), 'g', 6));
+    for (const ConditionColumn* column : named) {
+      name += QStringLiteral("、") + conditionText(*column, curve.conditions);
+    }
+    curve.graph->setName(name);
+  }
+  if (defaultModelCurve_ == nullptr) return;
+  QString name = QStringLiteral("既定のモデル（Ksp %1").arg(ksp_);
+  const ConditionColumn& salt = kWaterConditionColumns[1];  // not the default model's
+  for (const ConditionColumn* column : named) {
+    if (column != &salt) name += QStringLiteral("、") + conditionText(*column, rows_->Conditions());
+  }
+  defaultModelCurve_->setName(name + QStringLiteral("）"));
 }
 
 // Every curve's pH range, in whole units where they fit, and its
@@ -523,14 +653,14 @@ void RealWaterWindow::ShowWholeChart() {
 }
 
 void RealWaterWindow::SaveCsv() {
-  if (rows_->Rows().empty()) return;
+  if (rows_->AllRows().empty()) return;
   SaveChosenFile(*this, kCsvFile, [this](SaveProgress& progress, const QString& path) {
     return WriteCsv(progress, path);
   });
 }
 
 void RealWaterWindow::SaveXlsx() {
-  if (rows_->Rows().empty()) return;
+  if (rows_->AllRows().empty()) return;
   SaveChosenFile(*this, kXlsxFile, [this](SaveProgress& progress, const QString& path) {
     return WriteXlsx(progress, path);
   });
@@ -538,11 +668,12 @@ void RealWaterWindow::SaveXlsx() {
 
 std::optional<QString> RealWaterWindow::WriteXlsx(SaveProgress& progress,
                                                   const QString& path) const {
-  const std::vector<water::HeldPhRow>& rows = rows_->Rows();
+  const std::vector<water::HeldPhRow>& rows = rows_->AllRows();
+  const water::WaterSweepInputs& conditions = rows_->Conditions();
   return SaveWorkbook(
       path,
-      [&rows](const std::filesystem::path& scratch, const WorkbookProgress& rowsWritten) {
-        return MakeWaterWorkbook(scratch, rows, rowsWritten);
+      [&](const std::filesystem::path& scratch, const WorkbookProgress& rowsWritten) {
+        return MakeWaterWorkbook(scratch, conditions, rows, rowsWritten);
       },
       progress);
 }

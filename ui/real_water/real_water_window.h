@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/sweep.h"
@@ -10,17 +12,21 @@
 #include "ui/file_saving/save_progress.h"
 #include "water/held_ph.h"
 
+class QCPGraph;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace dorvex {
 
 class ChartPlot;
 class RealWaterRowsModel;
+class RealWaterTable;
 
 // What the main window hands over: its boxes' texts as typed. The totals and
-// the pH range fill the sweep's boxes; the Ksp draws the default model's curve.
+// the pH range fill the sweep's boxes; the Ksp draws the default model's
+// curve, and follows the main window's box (SetKsp).
 struct RealWaterPrefill {
   QString ksp;
   QString totalCarbonate;
@@ -30,12 +36,13 @@ struct RealWaterPrefill {
   QString phStep;
 };
 
-// A tool window for real water, beside the main window and independent of it:
-// its own temperature and background salt, a table of the sweep, a chart of
-// the precipitate against the pH for each temperature computed beside the
-// default model's with the main window's Ksp, a CCPP panel with the Langelier
-// and Ryznar indices, and the sweep saved as CSV or .xlsx. The main window's
-// list and printed report never see it.
+// A tool window for real water, beside the main window and independent of it
+// but for the Ksp of the default model's curve: its own temperature and
+// background salt, a table of the sweep above a chart of the precipitate
+// against the pH for each of the last sweeps, beside the default model's
+// with the main window's Ksp, a CCPP panel with the Langelier and Ryznar
+// indices, and the sweep saved as CSV or .xlsx with the water it was
+// computed for. The main window's list and printed report never see it.
 class RealWaterWindow final : public QWidget {
   Q_OBJECT
 
@@ -45,6 +52,9 @@ class RealWaterWindow final : public QWidget {
   // The sweep of the boxes' water; a problem is shown in the window.
   void Calculate();
   void CalculateCcpp();
+  // The main window's Ksp as now typed: the default model's curve is drawn
+  // again with it.
+  void SetKsp(const QString& ksp);
   // Writes the table's rows as CSV, whole or not at all, telling progress
   // (a BackgroundFileExport); why it failed, in Japanese, or nothing.
   std::optional<QString> WriteCsv(SaveProgress& progress, const QString& path) const;
@@ -52,12 +62,24 @@ class RealWaterWindow final : public QWidget {
   std::optional<QString> WriteXlsx(SaveProgress& progress, const QString& path) const;
 
  private:
+  // A real-water curve on the chart and the water it was drawn for.
+  struct WaterCurve {
+    QCPGraph* graph;
+    water::WaterSweepInputs conditions;
+  };
+
+  // Each box with the input it holds.
+  std::array<std::pair<WaterInput, QLineEdit*>, kWaterInputCount> Boxes() const;
+  void NameBoxes();
+  void OrderTabs();
   WaterInputTexts Texts() const;
   double BackgroundSodiumChloride() const;
   void ShowBackground();
   void ShowProblem(const QString& problem);
-  void AddCurves(const std::vector<water::HeldPhRow>& rows, double celsius,
-                 const SweepInputs& range);
+  void AddWaterCurve(const std::vector<water::HeldPhRow>& rows,
+                     const water::WaterSweepInputs& conditions);
+  void DrawDefaultModel();
+  void NameCurves();
   void ShowWholeChart();
   void SaveCsv();
   void SaveXlsx();
@@ -72,14 +94,23 @@ class RealWaterWindow final : public QWidget {
   QComboBox* backgroundMeasure_;
   QLineEdit* backgroundValue_;
   QLabel* backgroundSodiumChloride_;
+  QPushButton* calculate_;
   RealWaterRowsModel* rows_;
+  RealWaterTable* table_;
   ChartPlot* chart_;
+  std::vector<WaterCurve> waterCurves_;
+  QCPGraph* defaultModelCurve_ = nullptr;
+  // Why the default model's curve is missing, as the problem line says it.
+  QString defaultModelNote_;
   int waterCurvesDrawn_ = 0;
   QLineEdit* ccppPh_;
   QLineEdit* ccppCalcium_;
   QLineEdit* ccppAlkalinity_;
+  QPushButton* calculateCcpp_;
   QLabel* ccppResult_;
   QLabel* problem_;
+  QPushButton* saveCsv_;
+  QPushButton* saveXlsx_;
 };
 
 }  // namespace dorvex
