@@ -40,8 +40,8 @@ int TellProblems(std::span<const SampleRow<Result>> rows, std::string_view path,
   int status = kAnalysisCompleted;
   for (const SampleRow<Result>& row : rows) {
     if (row.problem.empty()) continue;
-    errors << "dorvex-table: " << path << PlaceInFile(path) << row.sample.line << ": " << row.problem
-           << "\n";
+    errors << "dorvex-table: " << path << PlaceInFile(path) << row.sample.line << ": "
+           << row.problem << "\n";
     if (!row.refused) {
       status = kAnalysisSampleFailed;
     } else if (status == kAnalysisCompleted) {

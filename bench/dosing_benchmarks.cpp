@@ -5,22 +5,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/example_waters.h"
 #include "water/dosing.h"
 
 namespace dorvex::bench {
 namespace {
-
-// A hard water with every ion of the model (V13 of the reference waters).
-constexpr water::WaterAnalysis kHardWater{.temperatureC = 12,
-                                          .ph = 7.2,
-                                          .calcium = 150,
-                                          .magnesium = 40,
-                                          .sodium = 20,
-                                          .potassium = 4,
-                                          .chloride = 93.1,
-                                          .sulphate = 150,
-                                          .nitrate = 15,
-                                          .alkalinity = 300};
 
 // A soft, aggressive water, as a utility conditions it.
 constexpr water::WaterAnalysis kSoftWater{

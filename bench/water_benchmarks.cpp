@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "bench/example_waters.h"
 #include "water/ccpp.h"
 #include "water/held_ph.h"
 #include "water/water_analysis.h"
@@ -55,18 +56,8 @@ void CcppFigure(benchmark::State& state) {
 // its speciation, saturation indices, pHs with the Langelier and Ryznar
 // indices, and both CCPPs, temperature constants included.
 void AnalysisFigure(benchmark::State& state) {
-  const water::WaterAnalysis analysis{.temperatureC = 12,
-                                      .ph = 7.2,
-                                      .calcium = 150,
-                                      .magnesium = 40,
-                                      .sodium = 20,
-                                      .potassium = 4,
-                                      .chloride = 93.1,
-                                      .sulphate = 150,
-                                      .nitrate = 15,
-                                      .alkalinity = 300};
   for (auto _ : state) {
-    const water::AnalysisResult result = water::AnalyseWater(analysis);
+    const water::AnalysisResult result = water::AnalyseWater(kHardWater);
     benchmark::DoNotOptimize(result);
   }
 }

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/raised.h"
 #include "tests/water/reference_table.h"
 #include "water/dosing.h"
 #include "water/water_error.h"
@@ -216,13 +217,7 @@ TEST(Dosing, AWaterReportedInMilligramsReadsBackAsItsTotals) {
 // Runs `call`, which must raise a DosingRefusal, and returns it.
 template <class Call>
 DosingRefusal RefusalOf(Call&& call) {
-  try {
-    call();
-  } catch (const DosingRefusal& refusal) {
-    return refusal;
-  }
-  ADD_FAILURE() << "no DosingRefusal";
-  return DosingRefusal(DosingRefusalReason::WrongWay, "none");
+  return Raised(std::forward<Call>(call), DosingRefusal(DosingRefusalReason::WrongWay, "none"));
 }
 
 // What no dose reaches is refused, the message naming the chemical, the

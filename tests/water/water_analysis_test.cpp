@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/raised.h"
 #include "tests/water/reference_table.h"
 #include "water/aqueous_species.h"
 #include "water/reaction_network.h"
@@ -246,13 +247,7 @@ TEST(WaterAnalysis, APhMeasuredAtAnotherTemperatureIsCarriedToTheWaters) {
 // Runs `call`, which must raise a WaterError, and returns it.
 template <class Call>
 WaterError ErrorOf(Call&& call) {
-  try {
-    call();
-  } catch (const WaterError& error) {
-    return error;
-  }
-  ADD_FAILURE() << "no WaterError";
-  return WaterError(WaterLimit::Convergence, "none");
+  return Raised(std::forward<Call>(call), WaterError(WaterLimit::Convergence, "none"));
 }
 
 // An alkalinity in mmol/L (meq/L) is the same water as in mg/L as CaCO3,

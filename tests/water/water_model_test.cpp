@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/raised.h"
 #include "water/background_salt.h"
 #include "water/ccpp.h"
 #include "water/given_water.h"
@@ -25,13 +26,7 @@ const HeldPhWater kExample{.totalCarbonate = 1e-3, .totalCalcium = 1e-3, .sodium
 // Runs `call`, which must raise a WaterError, and returns it.
 template <class Call>
 WaterError ErrorOf(Call&& call) {
-  try {
-    call();
-  } catch (const WaterError& error) {
-    return error;
-  }
-  ADD_FAILURE() << "no WaterError";
-  return WaterError(WaterLimit::Convergence, "none");
+  return Raised(std::forward<Call>(call), WaterError(WaterLimit::Convergence, "none"));
 }
 
 TEST(RealWater, RefusesATemperatureOutsideItsRangeNamingTheRange) {

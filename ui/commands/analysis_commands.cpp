@@ -8,9 +8,9 @@
 namespace dorvex {
 
 AnalysisRow AnalyseSample(AnalysisSample sample) {
-  return ComputedRow<water::AnalysisResult>(
-      std::move(sample),
-      [](const AnalysisSample& read) { return water::AnalyseWater(WaterAnalysisOf(read)); });
+  return ComputedRow<water::AnalysisResult>(std::move(sample), [](const AnalysisSample& read) {
+    return water::AnalyseWater(WaterAnalysisOf(read));
+  });
 }
 
 std::vector<AnalysisRow> AnalyseSamples(std::vector<AnalysisSample> samples) {

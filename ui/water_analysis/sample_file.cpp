@@ -33,8 +33,8 @@ SamplesRead ReadCsvSamples(const QString& path) {
     return QStringLiteral("ファイルを開けません（%1）。").arg(file.errorString());
   }
   const QByteArray bytes = file.readAll();
-  return SamplesOrProblem(
-      ReadAnalysisFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
+  return SamplesOrProblem(ReadAnalysisFile(
+      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
 }
 
 }  // namespace
