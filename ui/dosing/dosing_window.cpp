@@ -164,10 +164,10 @@ DosingWindow::DosingWindow(std::vector<AnalysisSample> samples, std::size_t chos
   chart_->ShowLegendBelow();
   chart_->xAxis->setLabel(QStringLiteral("注入量 (mmol/L)"));
   chart_->xAxis->setTicker(QSharedPointer<RoundTicker>::create(*chart_->xAxis, false));
-  chart_->yAxis->setLabel(QStringLiteral("pH・飽和指数 方解石"));
+  chart_->yAxis->setLabel(QStringLiteral("pH（実線）・飽和指数 方解石（破線）"));
   chart_->yAxis->setTicker(QSharedPointer<RoundTicker>::create(*chart_->yAxis, false));
   chart_->yAxis2->setVisible(true);
-  chart_->yAxis2->setLabel(QStringLiteral("CCPP 閉鎖系 (mg/L CaCO3)"));
+  chart_->yAxis2->setLabel(QStringLiteral("CCPP 閉鎖系（点線）(mg/L CaCO3)"));
   chart_->yAxis2->setTicker(QSharedPointer<RoundTicker>::create(*chart_->yAxis2, false));
   chart_->SetWholeView([this] { ShowWholeChart(); });
   chart_->setMinimumSize(300, 160);
@@ -304,9 +304,12 @@ void DosingWindow::ShowResults() {
                        std::max(header.sectionSizeHint(problemColumn), numberWidth * 3));
 }
 
-// pH and SI on the left, the CCPP on the right, against the dose; the
-// target's value at the dose found marked on its axis, and the dose by a
-// line. Drawing a fourth calculation drops the oldest's.
+// pH and SI on the left, the CCPP on the right, against the dose, each in
+// a line of its own; the target's value at the dose found marked on its
+// axis, and the dose by a line. The legend names each calculation by its
+// mark, in the colour of its curves: the quantities are told by the axes'
+// titles, so that three calculations fit below the plot. Drawing a fourth
+// calculation drops the oldest's.
 void DosingWindow::DrawCurves(const DosingRow& row) {
   if (drawn_.size() == kKeptCalculations) {
     for (QCPGraph* graph : drawn_.front().graphs) chart_->removeGraph(graph);
@@ -359,17 +362,17 @@ void DosingWindow::DrawCurves(const DosingRow& row) {
     graph.setName(drawn + QStringLiteral(": ") + quantity.name);
     graph.setPen(QPen(colour, 2, quantity.style));
     graph.setData(doses, values, true);
+    graph.removeFromLegend();
     curves.graphs.push_back(&graph);
   }
   const double dose = MillimolesPerLitre(row.result->doseMilligramsPerLitre, order_.chemical);
   QCPGraph& mark = *chart_->addGraph(
       chart_->xAxis,
       order_.target.goal == water::DosingGoal::ClosedCcpp ? chart_->yAxis2 : chart_->yAxis);
-  mark.setName(drawn + QStringLiteral(": 目標と注入量"));
+  mark.setName(drawn);
   mark.setLineStyle(QCPGraph::lsNone);
   mark.setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCrossCircle, colour, 11));
   mark.setData({dose}, {order_.target.value}, true);
-  mark.removeFromLegend();
   curves.graphs.push_back(&mark);
   auto* doseLine = new QCPItemStraightLine(chart_);
   doseLine->point1->setCoords(dose, 0);
