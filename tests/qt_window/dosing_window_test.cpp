@@ -363,7 +363,7 @@ void DosingWindowTest::chartDrawsTheCurvesAndMarksTheDose() {
   for (int i = 0; i < 3; ++i) {
     const QCPGraph& graph = *chart.graph(i);
     QCOMPARE(graph.name(), names[i]);
-    QVERIFY(!chart.legend->hasItemWithPlottable(&graph));  // told by the axes' titles
+    QVERIFY(!chart.legend->hasItemWithPlottable(&graph));  // told by the chart's title
     QCOMPARE(graph.valueAxis(), axes[i]);
     QCOMPARE(graph.dataCount(), static_cast<int>(curve.size()));
   }

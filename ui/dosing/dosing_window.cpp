@@ -131,6 +131,14 @@ DosingWindow::DosingWindow(std::vector<AnalysisSample> samples, std::size_t chos
     return label;
   };
   auto* calculate = Button(this, "calculate", QStringLiteral("計算"));
+  auto* saveCsv = Button(this, "saveCsv", QStringLiteral("CSVで保存…"));
+  auto* saveXlsx = Button(this, "saveXlsx", QStringLiteral("Excelで保存…"));
+  // 計算 and the files share a row with 軟化, leaving the height to the curves.
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(calculate);
+  buttons->addStretch();
+  buttons->addWidget(saveCsv);
+  buttons->addWidget(saveXlsx);
   auto* target = new QHBoxLayout;
   target->addWidget(goal_);
   target->addWidget(targetValue_);
@@ -144,7 +152,7 @@ DosingWindow::DosingWindow(std::vector<AnalysisSample> samples, std::size_t chos
   boxes->addWidget(flow_, 0, 3);
   boxes->addWidget(label(QStringLiteral("製品の濃度 (%)"), strength_), 1, 2);
   boxes->addWidget(strength_, 1, 3);
-  boxes->addWidget(calculate, 2, 3);
+  boxes->addLayout(buttons, 2, 2, 1, 3);
   boxes->setColumnStretch(4, 1);
 
   results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -160,14 +168,16 @@ DosingWindow::DosingWindow(std::vector<AnalysisSample> samples, std::size_t chos
   }
   if (chosenSample < samples_.size()) results_->selectRow(static_cast<int>(chosenSample));
 
-  chart_->AddTitle(QStringLiteral("選んだ試料の滴定曲線"));
+  // The quantities are told apart by their lines, each calculation by its
+  // colour (the legend's).
+  chart_->AddTitle(QStringLiteral("選んだ試料の滴定曲線　実線 pH・破線 飽和指数・点線 CCPP"));
   chart_->ShowLegendBelow();
   chart_->xAxis->setLabel(QStringLiteral("注入量 (mmol/L)"));
   chart_->xAxis->setTicker(QSharedPointer<RoundTicker>::create(*chart_->xAxis, false));
-  chart_->yAxis->setLabel(QStringLiteral("pH（実線）・飽和指数 方解石（破線）"));
+  chart_->yAxis->setLabel(QStringLiteral("pH・飽和指数"));
   chart_->yAxis->setTicker(QSharedPointer<RoundTicker>::create(*chart_->yAxis, false));
   chart_->yAxis2->setVisible(true);
-  chart_->yAxis2->setLabel(QStringLiteral("CCPP 閉鎖系（点線）(mg/L CaCO3)"));
+  chart_->yAxis2->setLabel(QStringLiteral("CCPP (mg/L CaCO3)"));
   chart_->yAxis2->setTicker(QSharedPointer<RoundTicker>::create(*chart_->yAxis2, false));
   chart_->SetWholeView([this] { ShowWholeChart(); });
   chart_->setMinimumSize(300, 160);
@@ -176,24 +186,19 @@ DosingWindow::DosingWindow(std::vector<AnalysisSample> samples, std::size_t chos
   problems_->setStyleSheet(QStringLiteral("color: #b00020"));
   problems_->setWordWrap(true);
   problems_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-
-  auto* saveCsv = Button(this, "saveCsv", QStringLiteral("CSVで保存…"));
-  auto* saveXlsx = Button(this, "saveXlsx", QStringLiteral("Excelで保存…"));
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(saveCsv);
-  buttons->addWidget(saveXlsx);
+  problems_->hide();
 
   auto* split = new QSplitter(Qt::Vertical, this);
   split->addWidget(results_);
   split->addWidget(chart_);
-  split->setStretchFactor(0, 2);
+  // A few samples need a few rows; the curves need the height.
+  split->setStretchFactor(0, 1);
   split->setStretchFactor(1, 3);
+  split->setSizes({1, 3});
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(boxes);
   layout->addWidget(split, 1);
   layout->addWidget(problems_);
-  layout->addLayout(buttons);
 
   // The work's order: what is dosed and to what, 計算, the results, the files.
   QWidget* order[] = {chemical_, goal_,    targetValue_, softening_, flow_, strength_,
@@ -206,13 +211,20 @@ DosingWindow::DosingWindow(std::vector<AnalysisSample> samples, std::size_t chos
   resize(QSize(1000, 720).boundedTo(screen()->availableGeometry().size()));
 }
 
+// Shown only while there is something to say: its empty line is the
+// curves' on a small screen.
+void DosingWindow::Tell(const QString& problems) {
+  problems_->setText(problems);
+  problems_->setVisible(!problems.isEmpty());
+}
+
 std::optional<DosingOrder> DosingWindow::ReadOrder() {
   const std::string separator = DecimalSeparator();
   const auto read = [&](const QLineEdit& box, const QString& name) -> std::optional<double> {
     try {
       return ParseInput(box.text().toStdString(), separator, std::nullopt);
     } catch (const RunError& error) {
-      problems_->setText(name + QStringLiteral(": ") + QString::fromUtf8(error.what()));
+      Tell(name + QStringLiteral(": ") + QString::fromUtf8(error.what()));
       return std::nullopt;
     }
   };
@@ -236,7 +248,7 @@ std::optional<DosingOrder> DosingWindow::ReadOrder() {
     try {
       water::RequireDelivery(delivery);
     } catch (const water::WaterError& error) {
-      problems_->setText(QString::fromUtf8(error.what()));
+      Tell(QString::fromUtf8(error.what()));
       return std::nullopt;
     }
     order.delivery = delivery;
@@ -293,7 +305,7 @@ void DosingWindow::ShowResults() {
     }
   }
   if (unnamed > 0) problems.append(QStringLiteral("ほか %1 行にも問題があります。").arg(unnamed));
-  problems_->setText(problems.join(QLatin1Char('\n')));
+  Tell(problems.join(QLatin1Char('\n')));
 
   // Each column as wide as its heading, and a number, need.
   QHeaderView& header = *results_->horizontalHeader();
@@ -307,8 +319,8 @@ void DosingWindow::ShowResults() {
 // pH and SI on the left, the CCPP on the right, against the dose, each in
 // a line of its own; the target's value at the dose found marked on its
 // axis, and the dose by a line. The legend names each calculation by its
-// mark, in the colour of its curves: the quantities are told by the axes'
-// titles, so that three calculations fit below the plot. Drawing a fourth
+// mark, in the colour of its curves: the quantities are told by the chart's
+// title, so that three calculations fit below the plot. Drawing a fourth
 // calculation drops the oldest's.
 void DosingWindow::DrawCurves(const DosingRow& row) {
   if (drawn_.size() == kKeptCalculations) {

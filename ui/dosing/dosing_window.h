@@ -53,6 +53,7 @@ class DosingWindow final : public QWidget {
  private:
   // The order the boxes give, or nothing with the reason shown.
   std::optional<DosingOrder> ReadOrder();
+  void Tell(const QString& problems);
   void ShowResults();
   void DrawCurves(const DosingRow& row);
   void ShowWholeChart();
