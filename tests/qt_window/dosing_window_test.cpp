@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QTableView>
 #include <QTableWidget>
@@ -93,6 +94,7 @@ class DosingWindowTest : public QObject, public testing_support::WindowFixture {
   void refusalStaysWithItsSample_data();
   void refusalStaysWithItsSample();
   void unreadableValueIsNamed();
+  void longTableDosesBehindACancellableDialog();
   void savedCsvIsDorvexTables_data();
   void savedCsvIsDorvexTables();
   void savedWorkbookReadsBackAsDorvexTables();
@@ -254,6 +256,38 @@ void DosingWindowTest::unreadableValueIsNamed() {
   Dose(*window, kNaOH, kPh, QStringLiteral("8"));
   QVERIFY(!Problems(*window).isEmpty());
   QCOMPARE(Results(*window).columnCount(), 1);
+}
+
+// Forty thousand samples take seconds: the dialog comes, and キャンセル
+// leaves the table as it was; left alone, every sample is dosed.
+void DosingWindowTest::longTableDosesBehindACancellableDialog() {
+  constexpr int kCount = 40000;
+  std::vector<AnalysisSample> many(kCount, Samples()[kSoft]);
+  DosingWindow window(std::move(many), 0, QString());
+  window.setAttribute(Qt::WA_DeleteOnClose, false);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  Find<QComboBox>(window, "goal")->setCurrentIndex(kCcpp);
+  Retype(window, "targetValue", Localised(QStringLiteral("3")));
+  int progressShown = 0;
+  DORVEX_VERIFY_NO_PROBLEM(testing_support::AnswerDialogsDuring(
+      [&] { Click(window, "calculate"); },
+      {testing_support::Answer<QProgressDialog>([&](QProgressDialog& dialog) {
+        QCOMPARE(dialog.labelText(), QStringLiteral("注入量を計算しています…"));
+        QVERIFY(QTest::qWaitFor([&] { return dialog.value() > 0; }, 20000));
+        progressShown = dialog.value();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+      })}));
+  QVERIFY(progressShown > 0 && progressShown < kCount);
+  QCOMPARE(Problems(window), QStringLiteral("計算を取り消しました。表の結果は前のままです。"));
+  QCOMPARE(Results(window).columnCount(), 1);
+
+  DORVEX_VERIFY_NO_PROBLEM(testing_support::AnswerDialogsDuring(
+      [&] { Click(window, "calculate"); },
+      {testing_support::Answer<QProgressDialog>([](QProgressDialog&) {})}));
+  QVERIFY2(Problems(window).isEmpty(), qPrintable(Problems(window)));
+  QCOMPARE(Results(window).item(kCount - 1, 1)->text(), Results(window).item(0, 1)->text());
+  QVERIFY(!Results(window).item(kCount - 1, 1)->text().isEmpty());
 }
 
 void DosingWindowTest::savedCsvIsDorvexTables_data() {

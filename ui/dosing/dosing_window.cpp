@@ -1,6 +1,5 @@
 #include "ui/dosing/dosing_window.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -25,6 +24,7 @@
 #include "report/sample_table.h"
 #include "report/water_text.h"
 #include "ui/app_setup/window_caption.h"
+#include "ui/background_samples/background_samples.h"
 #include "ui/chart_plot/chart_plot.h"
 #include "ui/chart_plot/round_ticker.h"
 #include "ui/dosing/chemical_names.h"
@@ -260,9 +260,15 @@ void DosingWindow::Calculate() {
   if (samples_.empty()) return;
   const std::optional<DosingOrder> order = ReadOrder();
   if (!order) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  rows_ = DoseSamples(samples_, *order);
-  QApplication::restoreOverrideCursor();
+  std::vector<DosingRow> rows;
+  rows.reserve(samples_.size());
+  if (!ComputeSamplesInBackground(
+          *this, QStringLiteral("注入量を計算しています…"), samples_.size(),
+          [&](std::size_t i) { rows.push_back(DoseSample(samples_[i], *order)); })) {
+    Tell(QStringLiteral("計算を取り消しました。表の結果は前のままです。"));
+    return;
+  }
+  rows_ = std::move(rows);
   order_ = *order;
   computedAt_ = std::chrono::system_clock::now();
   ShowResults();
