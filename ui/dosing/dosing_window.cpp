@@ -43,6 +43,8 @@ constexpr std::size_t kKeptCalculations = 3;
 // The problems named one by one below the table; more are counted.
 constexpr int kRowsNamed = 5;
 const QString kWidestNumber = QStringLiteral("-0000000.0000");
+// The samples' names, before and after 計算.
+const QString kNameHeading = QStringLiteral("名前");
 
 // The targets as the combo offers them, in kDosingGoals' order.
 struct GoalTitle {
@@ -161,7 +163,7 @@ DosingWindow::DosingWindow(std::vector<AnalysisSample> samples, std::size_t chos
   results_->setTabKeyNavigation(false);
   results_->setRowCount(static_cast<int>(samples_.size()));
   results_->setColumnCount(1);
-  results_->setHorizontalHeaderLabels({QStringLiteral("名前")});
+  results_->setHorizontalHeaderLabels({kNameHeading});
   for (std::size_t i = 0; i < samples_.size(); ++i) {
     results_->setItem(static_cast<int>(i), 0,
                       new QTableWidgetItem(QString::fromStdString(samples_[i].name)));
@@ -283,7 +285,7 @@ void DosingWindow::ShowResults() {
   const std::span<const DosingColumn> columns = DosingColumns(order_.delivery.has_value());
   const int problemColumn = static_cast<int>(columns.size()) + 1;
   results_->setColumnCount(problemColumn + 1);
-  QStringList headings = {QStringLiteral("名前")};
+  QStringList headings = {kNameHeading};
   for (const DosingColumn& column : columns) headings.append(Title(column));
   headings.append(QStringLiteral("問題"));
   results_->setHorizontalHeaderLabels(headings);
