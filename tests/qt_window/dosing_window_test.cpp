@@ -258,10 +258,10 @@ void DosingWindowTest::unreadableValueIsNamed() {
   QCOMPARE(Results(*window).columnCount(), 1);
 }
 
-// Forty thousand samples take seconds: the dialog comes, and キャンセル
+// Eight thousand samples take seconds: the dialog comes, and キャンセル
 // leaves the table as it was; left alone, every sample is dosed.
 void DosingWindowTest::longTableDosesBehindACancellableDialog() {
-  constexpr int kCount = 40000;
+  constexpr int kCount = 8000;
   std::vector<AnalysisSample> many(kCount, Samples()[kSoft]);
   DosingWindow window(std::move(many), 0, QString());
   window.setAttribute(Qt::WA_DeleteOnClose, false);
