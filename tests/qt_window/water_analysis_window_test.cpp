@@ -458,12 +458,12 @@ void WaterAnalysisWindowTest::tabOrderFollowsTheWork() {
   QApplication::setActiveWindow(&window);
   Table(window).setFocus();
   QStringList visited = {QApplication::focusWidget()->objectName()};
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < 8; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     visited.append(QApplication::focusWidget()->objectName());
   }
-  QCOMPARE(visited, QStringList({"samples", "open", "addRow", "removeRows", "calculate", "saveCsv",
-                                 "saveXlsx", "chart"}));
+  QCOMPARE(visited, QStringList({"samples", "open", "addRow", "removeRows", "calculate", "dose",
+                                 "saveCsv", "saveXlsx", "chart"}));
 }
 
 void WaterAnalysisWindowTest::everyControlHasItsOwnAccessibleName() {
@@ -480,7 +480,7 @@ void WaterAnalysisWindowTest::everyControlHasItsOwnAccessibleName() {
     QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
     names.append(control->accessibleName());
   }
-  QCOMPARE(names.size(), 8);
+  QCOMPARE(names.size(), 9);
   // A cell being typed is named by its column and row.
   QTableView& table = Table(window);
   table.setFocus();
@@ -491,7 +491,7 @@ void WaterAnalysisWindowTest::everyControlHasItsOwnAccessibleName() {
   names.append(editor->accessibleName());
   QCOMPARE(editor->accessibleName(), QStringLiteral("Ca (mg/L) 1 行目"));
   names.removeDuplicates();
-  QCOMPARE(names.size(), 9);
+  QCOMPARE(names.size(), 10);
   // Every heading shown whole.
   const QHeaderView& header = *table.horizontalHeader();
   for (int column = 0; column < AnalysisSamplesModel::kColumnCount; ++column) {

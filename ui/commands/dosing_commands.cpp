@@ -15,14 +15,16 @@ water::DosingRequest RequestFor(const AnalysisSample& sample, const DosingOrder&
           .delivery = order.delivery};
 }
 
+DosingRow DoseSample(AnalysisSample sample, const DosingOrder& order) {
+  return ComputedRow<water::DosingResult>(std::move(sample), [&](const AnalysisSample& read) {
+    return water::DoseWater(RequestFor(read, order));
+  });
+}
+
 std::vector<DosingRow> DoseSamples(std::vector<AnalysisSample> samples, const DosingOrder& order) {
   std::vector<DosingRow> rows;
   rows.reserve(samples.size());
-  for (AnalysisSample& sample : samples) {
-    rows.push_back(ComputedRow<water::DosingResult>(
-        std::move(sample),
-        [&](const AnalysisSample& read) { return water::DoseWater(RequestFor(read, order)); }));
-  }
+  for (AnalysisSample& sample : samples) rows.push_back(DoseSample(std::move(sample), order));
   return rows;
 }
 

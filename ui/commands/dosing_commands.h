@@ -21,6 +21,9 @@ struct DosingOrder {
 // The request of one sample's water.
 water::DosingRequest RequestFor(const AnalysisSample& sample, const DosingOrder& order);
 
+// The dose of one sample, as DoseSamples doses each.
+DosingRow DoseSample(AnalysisSample sample, const DosingOrder& order);
+
 // Doses each sample of an analysis file that was read, through water/'s
 // DoseWater; a sample that was not read, a target its water cannot reach,
 // or a water refused or not solved keeps its row with its problem, the rows

@@ -31,6 +31,7 @@
 #include "ui/chart_plot/chart_plot.h"
 #include "ui/chart_plot/round_ticker.h"
 #include "ui/clipboard/table_copy.h"
+#include "ui/dosing/dosing_window.h"
 #include "ui/file_saving/csv_saving.h"
 #include "ui/file_saving/file_saving.h"
 #include "ui/file_saving/workbook_saving.h"
@@ -153,10 +154,12 @@ WaterAnalysisWindow::WaterAnalysisWindow(QWidget* parent)
   auto* addRow = Button(this, "addRow", QStringLiteral("行を追加"));
   auto* removeRows = Button(this, "removeRows", QStringLiteral("行を削除"));
   auto* calculate = Button(this, "calculate", QStringLiteral("計算"));
+  auto* dose = Button(this, "dose", QStringLiteral("薬品注入…"));
   auto* saveCsv = Button(this, "saveCsv", QStringLiteral("CSVで保存…"));
   auto* saveXlsx = Button(this, "saveXlsx", QStringLiteral("Excelで保存…"));
   auto* buttons = new QHBoxLayout;
-  for (QPushButton* button : {open, addRow, removeRows, calculate}) buttons->addWidget(button);
+  for (QPushButton* button : {open, addRow, removeRows, calculate, dose})
+    buttons->addWidget(button);
   buttons->addStretch();
   for (QPushButton* button : {saveCsv, saveXlsx}) buttons->addWidget(button);
 
@@ -171,7 +174,7 @@ WaterAnalysisWindow::WaterAnalysisWindow(QWidget* parent)
   layout->addLayout(buttons);
 
   // The work's order: the samples, then what is done with them.
-  QWidget* order[] = {table_, open, addRow, removeRows, calculate, saveCsv, saveXlsx, chart_};
+  QWidget* order[] = {table_, open, addRow, removeRows, calculate, dose, saveCsv, saveXlsx, chart_};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   chart_->setFocusPolicy(Qt::StrongFocus);
 
@@ -188,6 +191,7 @@ WaterAnalysisWindow::WaterAnalysisWindow(QWidget* parent)
   connect(addRow, &QPushButton::clicked, this, &WaterAnalysisWindow::AddRow);
   connect(removeRows, &QPushButton::clicked, this, &WaterAnalysisWindow::RemoveRows);
   connect(calculate, &QPushButton::clicked, this, &WaterAnalysisWindow::Calculate);
+  connect(dose, &QPushButton::clicked, this, &WaterAnalysisWindow::OpenDosing);
   connect(saveCsv, &QPushButton::clicked, this, &WaterAnalysisWindow::SaveCsv);
   connect(saveXlsx, &QPushButton::clicked, this, &WaterAnalysisWindow::SaveXlsx);
 
@@ -271,6 +275,16 @@ void WaterAnalysisWindow::Copy() {
     cells.push_back(line);
   }
   QGuiApplication::clipboard()->setMimeData(TableMimeData(titles, cells));
+}
+
+// The samples as they stand, the current row's curves drawn first.
+void WaterAnalysisWindow::OpenDosing() {
+  if (samples_->rowCount() == 0) return;
+  const QModelIndex current = table_->currentIndex();
+  auto* dosing = new DosingWindow(samples_->Samples(),
+                                  current.isValid() ? static_cast<std::size_t>(current.row()) : 0,
+                                  openedFile_, this);
+  dosing->show();
 }
 
 void WaterAnalysisWindow::Calculate() {

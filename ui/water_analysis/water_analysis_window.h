@@ -22,7 +22,8 @@ class ChartPlot;
 // inputs, a sample that cannot be analysed named by its row while the others
 // keep theirs, a charge balance far off marked; a chart of the calcite
 // saturation and the CCPPs per sample; the table saved as CSV or as a
-// workbook, as dorvex-table --analysis writes them.
+// workbook, as dorvex-table --analysis writes them; 薬品注入… doses the
+// samples in a window of its own (DosingWindow).
 class WaterAnalysisWindow final : public QWidget {
   Q_OBJECT
 
@@ -49,6 +50,7 @@ class WaterAnalysisWindow final : public QWidget {
   void RemoveRows();
   void Paste();
   void Copy();
+  void OpenDosing();
   void ShowResults();
   void DrawChart();
   void ShowWholeChart();
