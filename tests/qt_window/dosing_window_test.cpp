@@ -283,8 +283,7 @@ void DosingWindowTest::longTableDosesBehindACancellableDialog() {
   QCOMPARE(Results(window).columnCount(), 1);
 
   DORVEX_VERIFY_NO_PROBLEM(testing_support::AnswerDialogsDuring(
-      [&] { Click(window, "calculate"); },
-      {testing_support::Answer<QProgressDialog>([](QProgressDialog&) {})}));
+      [&] { Click(window, "calculate"); }, {testing_support::LeaveUntilDone<QProgressDialog>()}));
   QVERIFY2(Problems(window).isEmpty(), qPrintable(Problems(window)));
   QCOMPARE(Results(window).item(kCount - 1, 1)->text(), Results(window).item(0, 1)->text());
   QVERIFY(!Results(window).item(kCount - 1, 1)->text().isEmpty());

@@ -372,8 +372,8 @@ void WaterAnalysisWindowTest::longTableComputesBehindACancellableDialog() {
   QVERIFY(Cell(window, 0, firstResult).isEmpty());
   QVERIFY(Cell(window, kCount - 1, firstResult).isEmpty());
 
-  DORVEX_VERIFY_NO_PROBLEM(AnswerDialogsDuring([&] { Click(window, "calculate"); },
-                                               {Answer<QProgressDialog>([](QProgressDialog&) {})}));
+  DORVEX_VERIFY_NO_PROBLEM(AnswerDialogsDuring(
+      [&] { Click(window, "calculate"); }, {testing_support::LeaveUntilDone<QProgressDialog>()}));
   QVERIFY2(Problems(window).isEmpty(), qPrintable(Problems(window)));
   QVERIFY(!Cell(window, kCount - 1, firstResult).isEmpty());
   QCOMPARE(Cell(window, kCount - 1, firstResult), Cell(window, 0, firstResult));

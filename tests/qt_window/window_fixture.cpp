@@ -87,11 +87,14 @@ class DialogAnswerer final : public QObject {
     // would leave the loop waiting for ever.
     QMetaObject::invokeMethod(
         this, [this, dialog = QPointer<QWidget>(widget)] { Answer(dialog); }, Qt::QueuedConnection);
-    QTimer::singleShot(kDialogTimeoutMs, this, [this, dialog = QPointer<QWidget>(widget)] {
+    const int mayStayUpMs = next_ < answers_.size() && Matches(answers_[next_], *widget)
+                                ? answers_[next_].mayStayUpMs
+                                : kDialogTimeoutMs;
+    QTimer::singleShot(mayStayUpMs, this, [this, mayStayUpMs, dialog = QPointer<QWidget>(widget)] {
       if (!dialog || !dialog->isVisible()) return;
       Note(QStringLiteral("%1 was still up %2 ms after it came")
                .arg(Described(*dialog))
-               .arg(kDialogTimeoutMs));
+               .arg(mayStayUpMs));
       Dismiss(*dialog);
     });
     return false;

@@ -45,12 +45,19 @@ void CheckExpectedDecimalPoint();
 // (Windows) or not (QT_FONT_DPI on Linux).
 void CheckExpectedFontDpi();
 
+// How long a dialog may take to come up, and to go once answered: far longer
+// than the slowest machine needs, so that only a dialog that never comes or
+// never goes reaches it.
+inline constexpr int kDialogTimeoutMs = 20000;
+
 // A dialog a test expects an action to bring up, and what the user does with
 // it once it is shown; made by Answer.
 struct DialogAnswer {
   const QMetaObject* kind = nullptr;  // the dialog's class, or one it derives from
   QString title;                      // empty: any title
   std::function<void(QWidget&)> answer;
+  // How long it may stay up once shown before it counts as stuck.
+  int mayStayUpMs = kDialogTimeoutMs;
 };
 
 template <class Dialog>
@@ -59,14 +66,20 @@ DialogAnswer Answer(std::function<void(Dialog&)> answer, QString title = {}) {
           [answer = std::move(answer)](QWidget& dialog) { answer(static_cast<Dialog&>(dialog)); }};
 }
 
+// A progress dialog left alone: it goes by itself when the work is done,
+// which under the sanitizers or on a loaded machine can take far longer
+// than a dialog that only waits for its answer.
+inline constexpr int kLongWorkMs = 600000;
+template <class Dialog>
+DialogAnswer LeaveUntilDone() {
+  DialogAnswer left = Answer<Dialog>([](Dialog&) {});
+  left.mayStayUpMs = kLongWorkMs;
+  return left;
+}
+
 // The user's answer to the save dialog: path typed into its name box and
 // Save pressed.
 DialogAnswer SaveAs(const QString& path);
-
-// How long a dialog may take to come up, and to go once answered: far longer
-// than the slowest machine needs, so that only a dialog that never comes or
-// never goes reaches it.
-inline constexpr int kDialogTimeoutMs = 20000;
 
 // Runs action, answering in turn the dialogs it brings up: a modal dialog or
 // a popup menu blocks the action in its own event loop until it closes, so
