@@ -155,18 +155,22 @@ real_water_from_the_window() {  # real_water_from_the_window WINDOW
   local water
   water=$(wait_for_window "Dorvex 実際の水") || fail "実際の水… opened no window"
   sleep 1
-  # 計算 and CSVで保存… where the window lays them out.
-  xdotool mousemove --window "$water" 523 131 click 1
+  # From the first box, Tab goes through the sweep's eight boxes to its 計算;
+  # Ctrl+S is CSVで保存….
+  xdotool key --window "$water" Tab Tab Tab Tab Tab Tab Tab Tab space
   sleep 2
-  xdotool mousemove --window "$water" 839 729 click 1
+  xdotool key --window "$water" ctrl+s
   save_in_dialog "CSVで保存" "Z:${work//\//\\}\\water.csv"
   for _ in $(seq 100); do
     [[ -s $work/water.csv ]] && break
     sleep 0.1
   done
   [[ -s $work/water.csv ]] || fail "the real-water window saved no CSV"
-  diff -u "$work/water-expected.csv" "$work/water.csv" >&2 ||
-    fail "the real-water window's CSV is not dorvex-table --water --csv of its inputs"
+  # The window's file names on every line the water it was computed for.
+  sed -e '1s/\r$/,temperature_c,nacl_mol_per_kgw,total_carbonate_mol_per_kgw,total_calcium_mol_per_kgw\r/' \
+    -e '2,$s/\r$/,25,0,0.001,0.001\r/' "$work/water-expected.csv" >"$work/water-expected-named.csv"
+  diff -u "$work/water-expected-named.csv" "$work/water.csv" >&2 ||
+    fail "the real-water window's CSV is not dorvex-table --water --csv of its inputs and conditions"
   close_window "$water"
 }
 

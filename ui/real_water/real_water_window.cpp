@@ -281,6 +281,8 @@ RealWaterWindow::RealWaterWindow(const RealWaterPrefill& prefill, QWidget* paren
   outer->addWidget(scroll);
   NameBoxes();
   OrderTabs();
+  // The work starts at the first box, whichever widget Qt would pick.
+  totalCarbonate_->setFocus();
   resize(QSize(980, 760).boundedTo(screen()->availableGeometry().size() - kFrameAllowance));
 
   auto* save = new QAction(this);
