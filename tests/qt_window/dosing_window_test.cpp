@@ -40,6 +40,8 @@ namespace dorvex {
 namespace {
 
 using testing_support::Localised;
+using testing_support::ReadFile;
+using testing_support::WriteFile;
 
 // A soft water (Ca 8 mg/L, Mg 2, alkalinity 15 as CaCO3, pH 6.8, 15 °C),
 // and a hard one whose closed CCPP NaOH only raises.
@@ -57,18 +59,6 @@ constexpr int kSodiumCarbonate = 2;
 constexpr int kHCl = 4;
 constexpr int kPh = 0;
 constexpr int kCcpp = 2;
-
-QString WriteFile(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes) {
-  const QString path = folder.filePath(name);
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return {};
-  return path;
-}
-
-QByteArray ReadFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QByteArray DorvexTable(const QStringList& arguments) {
   QProcess table;

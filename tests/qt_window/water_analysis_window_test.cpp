@@ -43,6 +43,8 @@ namespace {
 using testing_support::Answer;
 using testing_support::AnswerDialogsDuring;
 using testing_support::Localised;
+using testing_support::ReadFile;
+using testing_support::WriteFile;
 
 const QByteArray kHeader =
     "name,temperature_c,ph,ca_mg_per_l,mg_mg_per_l,na_mg_per_l,k_mg_per_l,cl_mg_per_l,"
@@ -57,18 +59,6 @@ const QByteArray kSamples = kHeader +
                             "skewed,25,7.5,200,0,0,0,0,0,0,50\n";
 constexpr int kBadRow = 1;
 constexpr int kSkewedRow = 3;
-
-QString WriteFile(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes) {
-  const QString path = folder.filePath(name);
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return {};
-  return path;
-}
-
-QByteArray ReadFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // dorvex-table --analysis on the same file; its standard output, or why it
 // failed.

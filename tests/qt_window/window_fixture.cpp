@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDialog>
 #include <QEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QList>
@@ -249,6 +250,18 @@ DialogAnswer SaveAs(const QString& path) {
     // dialog's loop rather than inside this answer.
     QMetaObject::invokeMethod(&dialog, "accept", Qt::QueuedConnection);
   });
+}
+
+QString WriteFile(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes) {
+  const QString path = folder.filePath(name);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return {};
+  return path;
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace dorvex::testing_support

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <functional>
@@ -80,6 +82,13 @@ DialogAnswer LeaveUntilDone() {
 // The user's answer to the save dialog: path typed into its name box and
 // Save pressed.
 DialogAnswer SaveAs(const QString& path);
+
+// A file of `bytes` written into `folder` for a window to open; its path, or
+// an empty one when it could not be written.
+QString WriteFile(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes);
+
+// What a window saved at `path`; empty when there is no such file.
+QByteArray ReadFile(const QString& path);
 
 // Runs action, answering in turn the dialogs it brings up: a modal dialog or
 // a popup menu blocks the action in its own event loop until it closes, so
