@@ -89,7 +89,7 @@ constexpr std::string_view kUsageAfterFirstLine =
     "              no3_mg_per_l (each 0 when left out),\n"
     "              alkalinity_mg_per_l_as_caco3; write per water\n"
     "              its inputs, ionic strength, charge balance (%), saturation\n"
-    "              indices of calcite, aragonite and dolomite, log pCO2,\n"
+    "              indices of calcite, aragonite, dolomite and gypsum, log pCO2,\n"
     "              Langelier and Ryznar indices, CCPP (mg/L as CaCO3) and pH at\n"
     "              equilibrium closed and open (log pCO2 -3.4), and the problem\n"
     "              of a water that has no results\n"

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "report/mineral_columns.h"
 #include "report/water_columns.h"
 #include "water/water_analysis.h"
 #include "water/water_error.h"
@@ -118,9 +119,13 @@ inline constexpr std::string_view kAnalysisProblemColumn = "problem";
 
 using AnalysisColumn = WaterColumn<water::AnalysisResult>;
 
-// The results of a sample, after its inputs, in the order every reader
-// shows them.
-inline constexpr std::array kAnalysisResultColumns = {
+namespace detail {
+
+inline const water::SaturationIndices& SaturationIndicesOf(const water::AnalysisResult& r) {
+  return r.saturationIndices;
+}
+
+inline constexpr std::array kAnalysisColumnsBeforeMinerals = {
     AnalysisColumn{.value = [](const water::AnalysisResult& r) { return r.ionicStrength; },
                    .csvName = "ionic_strength",
                    .name = "イオン強度",
@@ -133,31 +138,18 @@ inline constexpr std::array kAnalysisResultColumns = {
                    .textName = "CB",
                    .unit = "%",
                    .text = {std::chars_format::fixed, 2, 8}},
-    AnalysisColumn{
-        .value = [](const water::AnalysisResult& r) { return r.saturationIndices.calcite; },
-        .csvName = "saturation_index_calcite",
-        .name = "飽和指数 方解石",
-        .textName = "SI calcite",
-        .text = {std::chars_format::fixed, 4, 11}},
-    AnalysisColumn{
-        .value = [](const water::AnalysisResult& r) { return r.saturationIndices.aragonite; },
-        .csvName = "saturation_index_aragonite",
-        .name = "飽和指数 アラレ石",
-        .textName = "SI aragonite",
-        .text = {std::chars_format::fixed, 4, 13}},
-    AnalysisColumn{
-        .value = [](const water::AnalysisResult& r) { return r.saturationIndices.dolomite; },
-        .csvName = "saturation_index_dolomite",
-        .name = "飽和指数 ドロマイト",
-        .textName = "SI dolomite",
-        .text = {std::chars_format::fixed, 4, 12}},
-    AnalysisColumn{
-        .value = [](const water::AnalysisResult& r) { return r.logCarbonDioxidePressure; },
-        .csvName = "log_pco2",
-        .name = "log pCO2",
-        .textName = "log pCO2",
-        .unit = "atm",
-        .text = {std::chars_format::fixed, 4, 13}},
+};
+
+inline constexpr std::array kAnalysisColumnsAfterMinerals = {
+    AnalysisColumn{.value =
+                       [](const water::AnalysisResult& r) {
+                         return r.saturationIndices[water::kCarbonDioxideGas];
+                       },
+                   .csvName = "log_pco2",
+                   .name = "log pCO2",
+                   .textName = "log pCO2",
+                   .unit = "atm",
+                   .text = {std::chars_format::fixed, 4, 13}},
     AnalysisColumn{.value = [](const water::AnalysisResult& r) { return r.scaling.langelier; },
                    .csvName = "langelier_index",
                    .name = "ランゲリア指数",
@@ -199,6 +191,15 @@ inline constexpr std::array kAnalysisResultColumns = {
         .textName = "pH open",
         .text = {std::chars_format::fixed, 4, 10}},
 };
+
+}  // namespace detail
+
+// The results of a sample, after its inputs, in the order every reader
+// shows them.
+inline constexpr std::array kAnalysisResultColumns =
+    JoinColumns(detail::kAnalysisColumnsBeforeMinerals,
+                MineralColumns<water::AnalysisResult, &detail::SaturationIndicesOf>(),
+                detail::kAnalysisColumnsAfterMinerals);
 
 // One sample of an analysis file as read: its numbers by AnalysisInputIndex,
 // each field as typed (empty where the file has no such column), and why it

@@ -43,9 +43,13 @@ inline constexpr double kAlkalinityMgAsCalciumCarbonatePerEquivalent =
 inline constexpr TextField kDosedMilligrams{std::chars_format::fixed, 3, 12};
 inline constexpr TextField kDosedIndex{std::chars_format::fixed, 4, 10};
 
-// The results of a dose, after the sample's inputs, in the order every
-// reader shows them: the dose, then the water after it.
-inline constexpr std::array kDosingResultColumns = {
+namespace detail {
+
+inline const water::SaturationIndices& DosedIndicesOf(const water::DosingResult& r) {
+  return r.water.analysis.saturationIndices;
+}
+
+inline constexpr std::array kDosingColumnsBeforeMinerals = {
     DosingColumn{.value = [](const water::DosingResult& r) { return r.dose * 1000; },
                  .csvName = "dose_mmol_per_kgw",
                  .name = "注入量",
@@ -63,13 +67,9 @@ inline constexpr std::array kDosingResultColumns = {
                  .name = "注入後の pH",
                  .textName = "pH dosed",
                  .text = kDosedIndex},
-    DosingColumn{
-        .value =
-            [](const water::DosingResult& r) { return r.water.analysis.saturationIndices.calcite; },
-        .csvName = "saturation_index_dosed",
-        .name = "注入後の飽和指数 方解石",
-        .textName = "SI dosed",
-        .text = kDosedIndex},
+};
+
+inline constexpr std::array kDosingColumnsAfterMinerals = {
     DosingColumn{.value =
                      [](const water::DosingResult& r) {
                        return water::CalciteMilligramsPerLitre(r.calcitePrecipitated);
@@ -143,6 +143,15 @@ inline constexpr std::array kDosingResultColumns = {
         .unit = "mol/kgw",
         .text = {std::chars_format::scientific, 4, 12}},
 };
+
+}  // namespace detail
+
+// The results of a dose, after the sample's inputs, in the order every
+// reader shows them: the dose, then the water after it.
+inline constexpr std::array kDosingResultColumns = JoinColumns(
+    detail::kDosingColumnsBeforeMinerals,
+    DosedMineralColumns<water::DosingResult, &detail::DosedIndicesOf>(kDosedIndex.width),
+    detail::kDosingColumnsAfterMinerals);
 
 // The result columns of a dosing table: with the delivery's where a flow is
 // given.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstddef>
@@ -36,6 +37,26 @@ struct WaterColumn {
   std::string_view unit{};
   TextField text{};
 };
+
+// Tables of columns of the same row joined, in order, into one.
+template <class Column, std::size_t... N>
+constexpr std::array<Column, (N + ...)> JoinColumns(const std::array<Column, N>&... parts) {
+  std::array<Column, (N + ...)> joined{};
+  auto next = joined.begin();
+  ((next = std::copy(parts.begin(), parts.end(), next)), ...);
+  return joined;
+}
+
+// The place of the column named `csvName` in a table: code that reads one
+// column of a table finds it by its name, and a name not there does not
+// compile.
+template <class Column, std::size_t N>
+consteval std::size_t ColumnNamed(const std::array<Column, N>& columns, std::string_view csvName) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (columns[i].csvName == csvName) return i;
+  }
+  throw "no column of this name";
+}
 
 // The window's and the workbook's title: "析出CaCO3 (mol/kgw)", "pH".
 template <class Row>

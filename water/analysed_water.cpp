@@ -9,6 +9,7 @@
 #include "water/given_water.h"
 #include "water/ln10.h"
 #include "water/reaction_network.h"
+#include "water/saturation_index.h"
 #include "water/water_error.h"
 
 namespace dorvex::water {
@@ -341,7 +342,7 @@ double EstimatedLogCarbonDioxidePressure(const WaterConstants& constants,
       carbonateAlkalinity * bicarbonatePerCarbonate / (2 + bicarbonatePerCarbonate);
   const double logCarbonDioxide =
       std::log10(bicarbonate) + k[SpeciesIndex("CO2")] - k[SpeciesIndex("HCO3-")] - ph;
-  return logCarbonDioxide - constants.logK.carbonDioxideGas;
+  return logCarbonDioxide - constants.logK.phases[kCarbonDioxideGas];
 }
 
 // The most alkalinity a water can hold at the pH with CO2 at 1 atm, by the
@@ -350,8 +351,9 @@ double MaxAlkalinityAtOneAtmosphere(const WaterConstants& constants, double with
                                     double ph) {
   const auto& k = constants.logK.species;
   const double bicarbonatePerCarbonate = std::pow(10.0, k[SpeciesIndex("HCO3-")] - ph);
-  const double logBicarbonate = kMaxLogCarbonDioxidePressure + constants.logK.carbonDioxideGas -
-                                k[SpeciesIndex("CO2")] + k[SpeciesIndex("HCO3-")] + ph;
+  const double logBicarbonate = kMaxLogCarbonDioxidePressure +
+                                constants.logK.phases[kCarbonDioxideGas] - k[SpeciesIndex("CO2")] +
+                                k[SpeciesIndex("HCO3-")] + ph;
   return withoutCarbonate +
          std::pow(10.0, logBicarbonate) * (2 + bicarbonatePerCarbonate) / bicarbonatePerCarbonate;
 }
@@ -430,7 +432,7 @@ std::optional<double> CalciteSaturationPh(const WaterConstants& constants,
   MasterValues start = water.masters;
   start[kMasterLnHydrogen] =
       water.masters[kMasterLnCalcium] + std::log(alkalinity) -
-      kLn10 * (constants.logK.species[SpeciesIndex("HCO3-")] + constants.logK.calcite);
+      kLn10 * (constants.logK.species[SpeciesIndex("HCO3-")] + constants.logK.phases[kCalcite]);
   SolvedAnalysedWater saturated;
   if (!Solve(constants, problem, start, saturated)) return std::nullopt;
   return saturated.ph;
@@ -458,9 +460,7 @@ bool EquilibrateWithCalcite(const WaterConstants& constants, const SolvedAnalyse
   };
   MasterValues start = water.masters;
   start[kMasterMassOfWater] = 1;
-  const double saturationIndex =
-      (water.masters[kMasterLnCalcium] + water.masters[kMasterLnCarbonate]) / kLn10 -
-      constants.logK.calcite;
+  const double saturationIndex = SaturationIndexOf(constants, water, kCalcite);
   Unknowns u;
   if (!ReachSaturation(UnknownsOf(layout, start), layout.Slot(kMasterLnCalcium), before.calcium,
                        before.carbon, saturationIndex, solveAt, u)) {
@@ -494,7 +494,7 @@ bool EquilibrateWithCalciteAndGas(const WaterConstants& constants, const SolvedA
   problem.Add(Balance::Charge);
   CompleteBalances(problem);
   const auto solveAt = [&](double logPressure, const MasterValues& start) {
-    problem.lnCarbonDioxide = kLn10 * (logPressure + constants.logK.carbonDioxideGas);
+    problem.lnCarbonDioxide = kLn10 * (logPressure + constants.logK.phases[kCarbonDioxideGas]);
     return Solve(constants, problem, start, reacted.water);
   };
   // The gas is approached from the closed water's own pressure, a unit of
@@ -519,10 +519,13 @@ bool EquilibrateWithCalciteAndGas(const WaterConstants& constants, const SolvedA
   return true;
 }
 
+double SaturationIndexOf(const WaterConstants& constants, const SolvedAnalysedWater& water,
+                         std::size_t phase) {
+  return SaturationIndex(phase, constants, LnActivities(water.state, constants));
+}
+
 double LogCarbonDioxidePressure(const WaterConstants& constants, const SolvedAnalysedWater& water) {
-  const MasterState& s = water.state;
-  return LogCarbonDioxidePressure(constants, s.lnCarbonate.value, s.lnHydrogen.value,
-                                  s.lnWater.value);
+  return SaturationIndexOf(constants, water, kCarbonDioxideGas);
 }
 
 void RefuseImpossibleAlkalinity(const WaterConstants& constants, const WaterTotals& totals,

@@ -117,6 +117,10 @@ void RefuseImpossibleAlkalinity(const WaterConstants& constants, const WaterTota
 bool SolveAnalysedWithOxygen(const WaterConstants& constants, const WaterTotals& amounts,
                              double oxygen, const MasterValues& near, ReactedWater& reacted);
 
+// The saturation index of the phase at `phase` in kPhases in a solved water.
+double SaturationIndexOf(const WaterConstants& constants, const SolvedAnalysedWater& water,
+                         std::size_t phase);
+
 // log10 pCO2 (atm) of a solved water: the saturation index of CO2(g).
 double LogCarbonDioxidePressure(const WaterConstants& constants, const SolvedAnalysedWater& water);
 

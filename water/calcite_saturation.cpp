@@ -4,16 +4,19 @@
 
 #include "water/given_water.h"
 #include "water/ln10.h"
+#include "water/saturation_index.h"
 
 namespace dorvex::water {
 
 double SaturationIndexOf(const WaterConstants& constants, const Unknowns& given) {
-  return (given[kGivenLnCalcium] + given[kGivenLnCarbonate]) / kLn10 - constants.logK.calcite;
+  const MasterState state{.lnCalcium = given[kGivenLnCalcium],
+                          .lnCarbonate = given[kGivenLnCarbonate]};
+  return SaturationIndex(kCalcite, constants, LnActivities(state, constants));
 }
 
 Dual CarbonateAtSaturation(const WaterConstants& constants, double saturationIndex,
                            const Dual& lnCalcium) {
-  return kLn10 * (constants.logK.calcite + saturationIndex) - lnCalcium;
+  return kLn10 * (constants.logK.phases[kCalcite] + saturationIndex) - lnCalcium;
 }
 
 bool ReachSaturation(const Unknowns& asGiven, std::size_t lnCalcium, double calcium,

@@ -27,9 +27,7 @@ CcppResult ComputeCcpp(const WaterConstants& constants, const CcppWater& water) 
   RequireIonicStrength(before.sums.ionicStrength.value, water.ph);
   RequireCarbonDioxidePressure(LogCarbonDioxidePressure(constants, before),
                                "at pH " + PhText(water.ph) + " the water", water.ph);
-  const double saturationIndex =
-      (before.masters[kMasterLnCalcium] + before.masters[kMasterLnCarbonate]) / kLn10 -
-      constants.logK.calcite;
+  const double saturationIndex = SaturationIndexOf(constants, before, kCalcite);
 
   ReactedWater after;
   if (!EquilibrateWithCalcite(constants, before, after)) ThrowNotConverged(water.ph);

@@ -20,11 +20,6 @@ double MilligramsPerLitre(const ChemicalFormula& formula, double dose) {
   return dose * formula.molarMass * 1000;
 }
 
-double SaturationIndexOf(const WaterConstants& constants, const SolvedAnalysedWater& water) {
-  return (water.masters[kMasterLnCalcium] + water.masters[kMasterLnCarbonate]) / kLn10 -
-         constants.logK.calcite;
-}
-
 // A water after a dose, and after softening where it is on.
 struct Dosed {
   SolvedAnalysedWater water{};
@@ -73,7 +68,7 @@ class DoseResponse {
     }
     near_ = dosed.water.masters;
     Dosed result{.water = dosed.water, .massOfWater = dosed.massOfWater};
-    if (softening_ && SaturationIndexOf(constants_, dosed.water) > 0) {
+    if (softening_ && SaturationIndexOf(constants_, dosed.water, kCalcite) > 0) {
       ReactedWater softened;
       if (!EquilibrateWithCalcite(constants_, dosed.water, softened)) {
         ThrowNotConverged(dosed.water.ph);
@@ -95,7 +90,8 @@ class DoseResponse {
   double Quantity(DosingGoal goal, const Dosed& dosed) const {
     switch (goal) {
       case DosingGoal::Ph: return dosed.water.ph;
-      case DosingGoal::CalciteSaturationIndex: return SaturationIndexOf(constants_, dosed.water);
+      case DosingGoal::CalciteSaturationIndex:
+        return SaturationIndexOf(constants_, dosed.water, kCalcite);
       case DosingGoal::ClosedCcpp: return ClosedCcpp(dosed);
     }
     return 0;
@@ -108,7 +104,7 @@ class DoseResponse {
       return std::max(0.0, kMaxIonicStrength - water_.sums.ionicStrength.value) /
              formula_.ionicStrength;
     }
-    return std::pow(10.0, kMaxLogCarbonDioxidePressure + constants_.logK.carbonDioxideGas);
+    return std::pow(10.0, kMaxLogCarbonDioxidePressure + constants_.logK.phases[kCarbonDioxideGas]);
   }
 
   // Where a search for the dose begins: a quarter of the water's carbon,
@@ -284,12 +280,13 @@ std::vector<TitrationPoint> TitrationCurve(const DosingRequest& request, double 
     try {
       const Dosed dosed = response.At(dose);
       if (!WithinModel(response.Constants(), dosed.water)) break;
-      curve.push_back({.dose = dose,
-                       .doseMilligramsPerLitre = MilligramsPerLitre(formula, dose),
-                       .ph = dosed.water.ph,
-                       .saturationIndex = SaturationIndexOf(response.Constants(), dosed.water),
-                       .ccppClosed = response.ClosedCcpp(dosed),
-                       .calcitePrecipitated = dosed.calcitePrecipitated});
+      curve.push_back(
+          {.dose = dose,
+           .doseMilligramsPerLitre = MilligramsPerLitre(formula, dose),
+           .ph = dosed.water.ph,
+           .saturationIndex = SaturationIndexOf(response.Constants(), dosed.water, kCalcite),
+           .ccppClosed = response.ClosedCcpp(dosed),
+           .calcitePrecipitated = dosed.calcitePrecipitated});
     } catch (const WaterError&) {
       break;
     }

@@ -238,13 +238,6 @@ SpeciesSums SpeciateAnalysed(const MasterState& state, const WaterConstants& con
   return SumsOf<kAnalysedWater>(Speciation<kAnalysedWater>(state, constants).Molalities());
 }
 
-double LogCarbonDioxidePressure(const WaterConstants& constants, double lnCarbonate,
-                                double lnHydrogen, double lnWater) {
-  const double lnCarbonDioxide =
-      kLn10 * constants.logK.species[SpeciesIndex("CO2")] + lnCarbonate + 2 * lnHydrogen - lnWater;
-  return lnCarbonDioxide / kLn10 - constants.logK.carbonDioxideGas;
-}
-
 SpeciesDistribution DistributeAnalysed(const MasterState& state, const WaterConstants& constants) {
   const Speciation<kAnalysedWater> speciation(state, constants);
   const PerSpecies m = speciation.Molalities();

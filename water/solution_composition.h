@@ -36,11 +36,6 @@ SpeciesSums Speciate(const MasterState& state, const WaterConstants& constants);
 // Every species of aqueous_species.h (kAnalysedWater).
 SpeciesSums SpeciateAnalysed(const MasterState& state, const WaterConstants& constants);
 
-// log10 pCO2 (atm) of a water, the saturation index of CO2(g): from its
-// ln a(CO3-2), ln a(H+) and ln a(H2O) (CO2 = CO3-2 + 2H+ − H2O).
-double LogCarbonDioxidePressure(const WaterConstants& constants, double lnCarbonate,
-                                double lnHydrogen, double lnWater);
-
 // Each species of a solved water, as a laboratory report lists it.
 struct SpeciesDistribution {
   std::array<double, kSpeciesCount> molality{};  // mol/kgw

@@ -73,23 +73,6 @@ WaterTotals TotalsOf(const AnalysedMolalities& m) {
   ThrowNotConverged(ph);
 }
 
-SaturationIndices SaturationIndicesOf(const WaterConstants& constants,
-                                      const SolvedAnalysedWater& water) {
-  const MasterState& s = water.state;
-  const double lnCalcite = s.lnCalcium.value + s.lnCarbonate.value;
-  const SpeciesDistribution species = DistributeAnalysed(s, constants);
-  constexpr std::size_t kMagnesium = SpeciesIndex("Mg+2");
-  const double lnMagnesium =
-      std::log(species.molality[kMagnesium]) + kLn10 * species.logGamma[kMagnesium];
-  return {
-      .calcite = lnCalcite / kLn10 - constants.logK.calcite,
-      .aragonite = lnCalcite / kLn10 - constants.logK.aragonite,
-      .dolomite = (lnCalcite + lnMagnesium + s.lnCarbonate.value) / kLn10 - constants.logK.dolomite,
-      .gypsum = (s.lnCalcium.value + s.lnSulphate.value + 2 * s.lnWater.value) / kLn10 -
-                constants.logK.gypsum,
-  };
-}
-
 double ChargeImbalancePercent(const SpeciesDistribution& species) {
   double signedSum = 0;
   double absoluteSum = 0;
@@ -173,8 +156,7 @@ AnalysisResult DescribeWater(const WaterConstants& constants, const SolvedAnalys
                         .ionicStrength = water.sums.ionicStrength.value,
                         .waterActivity = water.sums.water.value,
                         .chargeImbalance = water.totals.chargeImbalance,
-                        .saturationIndices = SaturationIndicesOf(constants, water),
-                        .logCarbonDioxidePressure = LogCarbonDioxidePressure(constants, water),
+                        .saturationIndices = SaturationIndicesOf(constants, water.state),
                         .species = DistributeAnalysed(water.state, constants)};
   result.chargeImbalancePercent = ChargeImbalancePercent(result.species);
 

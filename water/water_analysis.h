@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "water/analysed_water.h"
+#include "water/saturation_index.h"
 #include "water/scaling_indices.h"
 #include "water/solution_composition.h"
 
@@ -50,13 +51,6 @@ struct AnalysedMolalities {
   double waterFraction = 1;  // kg of water per kg of solution
 };
 
-struct SaturationIndices {
-  double calcite = 0;
-  double aragonite = 0;
-  double dolomite = 0;
-  double gypsum = 0;
-};
-
 // Calcite precipitated as the water reaches equilibrium with it.
 struct CcppOutcome {
   double mol = 0;  // per kg of water; negative: the calcite the water would dissolve
@@ -75,8 +69,8 @@ struct AnalysisResult {
   double waterActivity = 0;
   double chargeImbalance = 0;         // Σ z·m, eq/kgw
   double chargeImbalancePercent = 0;  // 100 Σ z·m / Σ |z|·m
+  // Of every phase of kPhases: log10 pCO2 (atm) is CO2(g)'s.
   SaturationIndices saturationIndices{};
-  double logCarbonDioxidePressure = 0;  // atm
   // pHs is the pH at which this water, its calcium and alkalinity unchanged,
   // is saturated with calcite.
   ScalingIndices scaling{};

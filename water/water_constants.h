@@ -4,6 +4,7 @@
 
 #include "water/aqueous_species.h"
 #include "water/debye_huckel.h"
+#include "water/phases.h"
 
 namespace dorvex::water {
 
@@ -11,11 +12,7 @@ namespace dorvex::water {
 // writes it.
 struct LogK {
   std::array<double, kSpeciesCount> species{};  // of each species' reaction, as kSpecies lists them
-  double calcite = 0;                           // CaCO3(s) = Ca+2 + CO3-2
-  double aragonite = 0;                         // CaCO3(s) = Ca+2 + CO3-2
-  double dolomite = 0;                          // CaMg(CO3)2(s) = Ca+2 + Mg+2 + 2 CO3-2
-  double gypsum = 0;                            // CaSO4·2H2O(s) = Ca+2 + SO4-2 + 2 H2O
-  double carbonDioxideGas = 0;                  // CO2(g) = CO2
+  std::array<double, kPhaseCount> phases{};  // of each phase's dissolution, as kPhases lists them
 };
 
 // Everything of the model that depends on the temperature alone: computed

@@ -23,6 +23,7 @@ FIGURES = [
     ("saturation_index_calcite", "SI_calcite", 1e-4, 0),
     ("saturation_index_aragonite", "SI_aragonite", 1e-4, 0),
     ("saturation_index_dolomite", "SI_dolomite", 1e-4, 0),
+    ("saturation_index_gypsum", "SI_gypsum", 1e-4, 0),
     ("log_pco2", "log_pCO2", 1e-4, 0),
     ("ph_closed", "pH_eq_closed", 0, 1e-4),
     ("ph_open", "pH_eq_open", 0, 1e-4),

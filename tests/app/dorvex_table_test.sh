@@ -490,7 +490,7 @@ analysis_checker=$here/check_analysis.py
 if [[ -n $python ]] || python3 -c '' 2>/dev/null; then
   "${python:-python3}" "$analysis_checker" reference "$here/../water/data/analysis_reference.csv" \
     "$workbooks/analysis.csv" >"$out" 2>"$err"
-  check "analysis: the figures agree with PHREEQC" test "$?" = 0 -a "$(cat "$out")" = "400 figures"
+  check "analysis: the figures agree with PHREEQC" test "$?" = 0 -a "$(cat "$out")" = "440 figures"
 else
   missing "analysis: the figures agree with PHREEQC" "python3" "scripts/setup installs it"
 fi
@@ -498,7 +498,7 @@ LC_ALL=C.UTF-8 run --analysis "$waters"
 check "analysis text: a header and 40 aligned rows" test "$status" = 0 -a "$(wc -l <"$out")" = 41 -a \
   "$(tail -n +2 "$out" | awk '{ print length($0) }' | sort -u | wc -l)" = 1
 check "analysis text: the first water's closed CCPP, rounded" test \
-  "$(sed -n 2p "$out" | awk '{ print $1, $21 }')" = "V01 -15.8988"
+  "$(sed -n 2p "$out" | awk '{ print $1, $22 }')" = "V01 -15.8988"
 analysistext=$(cat "$out")
 if [[ ${DORVEX_HAS_WORKBOOK:-1} == 0 ]]; then
   skip "analysis text: decimal comma locale" "on Windows LC_ALL does not change the Region settings"
@@ -513,7 +513,7 @@ if [[ ${DORVEX_HAS_WORKBOOK:-1} != 0 && -n $python ]]; then
   "$python" "$analysis_checker" workbook "$workbooks/analysis.xlsx" "$workbooks/analysis.csv" \
     "$waters" >"$out" 2>"$err"
   check "analysis xlsx: conditions, titles and every cell equal to the CSV's" \
-    test "$?" = 0 -a "$(cat "$out")" = "1000 figures"
+    test "$?" = 0 -a "$(cat "$out")" = "1040 figures"
 fi
 
 # Files that go wrong, whole or by a row: FILE|STATUS|MESSAGE|ROWS (rows of
@@ -554,14 +554,14 @@ check "analysis: a name with a comma and quotes is written back quoted" test "$s
   "$(sed -n 2p "$out" | cut -c1-22)" = '"Well 3, ""north""",12'
 LC_ALL=C.UTF-8 run --analysis "$workbooks/case.csv" --csv
 check "analysis: no magnesium, no dolomite: its index is -inf" test "$status" = 0 -a \
-  "$(tr -d '\r' <"$out" | awk -F, 'NR == 2 { print $(NF - 8) }')" = -inf
+  "$(tr -d '\r' <"$out" | awk -F, 'NR == 2 { print $(NF - 9) }')" = -inf
 if [[ ${DORVEX_HAS_WORKBOOK:-1} != 0 && -n $python ]]; then
   cp "$out" "$workbooks/case-out.csv"
   run --analysis "$workbooks/case.csv" --xlsx "$workbooks/case.xlsx"
   "$python" "$analysis_checker" workbook "$workbooks/case.xlsx" "$workbooks/case-out.csv" \
     "$workbooks/case.csv" >"$out" 2>"$err"
   check "analysis xlsx: a quoted name and an index of -inf as the CSV writes them" \
-    test "$?" = 0 -a "$(cat "$out")" = "25 figures"
+    test "$?" = 0 -a "$(cat "$out")" = "26 figures"
 fi
 # The same samples kept as a workbook, as openpyxl and as LibreOffice write
 # one, give the very CSV the CSV file gives; a row is named by the sheet's
@@ -603,7 +603,7 @@ fi
 printf '%s\n%s\n' "$header" "Bad,12,x,150,300" >"$workbooks/case.csv"
 LC_ALL=C.UTF-8 run --analysis "$workbooks/case.csv" --csv
 check "analysis: a row not read keeps its texts and says why" test "$status" = 1 -a \
-  "$(sed -n 2p "$out" | tr -d '\r')" = "Bad,12,x,,150,,,,,,,300,,,,,,,,,,,,,\"ph \"\"x\"\" is not a number\""
+  "$(sed -n 2p "$out" | tr -d '\r')" = "Bad,12,x,,150,,,,,,,300,,,,,,,,,,,,,,\"ph \"\"x\"\" is not a number\""
 failing "analysis: a file that is not there" 2 "cannot read $workbooks/none.csv" \
   --analysis "$workbooks/none.csv"
 failing "analysis: --csv twice" 2 "--csv is given twice" --analysis "$waters" --csv --csv
@@ -673,7 +673,7 @@ if [[ ${DORVEX_HAS_WORKBOOK:-1} != 0 && -n $python ]]; then
   run --dose HCl --target ph=4.5 --flow 100 --strength 30 --xlsx "$workbooks/dose.xlsx" "$waters"
   "$python" "$dosing_checker" workbook "$workbooks/dose.xlsx" "$workbooks/dose.csv" >"$out" 2>"$err"
   check "dose xlsx: every cell equal to the CSV's, an index that is no number as its text" \
-    test "$?" = 0 -a "$(cat "$out")" = "$((40 * 29)) figures" -a \
+    test "$?" = 0 -a "$(cat "$out")" = "$((40 * 30)) figures" -a \
     "$(grep -c ',nan,nan,' "$workbooks/dose.csv")" -gt 0
   run --dose CO2 --target si=0 --curve --xlsx "$workbooks/dose.xlsx" "$waters"
   check "dose xlsx: written, the refused waters named" test "$status" = 2 -a ! -s "$out" -a \

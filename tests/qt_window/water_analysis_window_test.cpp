@@ -396,7 +396,7 @@ void WaterAnalysisWindowTest::chartDrawsEachSampleWithANamedLegend() {
   const std::vector<AnalysisRow> rows = AnalyseSamples(
       std::get<std::vector<AnalysisSample>>(ReadAnalysisFile(kSamples.toStdString())));
   const QList<QPointF> calcite = testing_support::Points(*chart.graph(0));
-  QCOMPARE(calcite[2], QPointF(3, rows[2].result->saturationIndices.calcite));
+  QCOMPARE(calcite[2], QPointF(3, rows[2].result->saturationIndices[water::kCalcite]));
   const QList<QPointF> open = testing_support::Points(*chart.graph(2));
   QCOMPARE(open[0], QPointF(1, rows[0].result->openCcpp.milligramsPerLitreAsCalciumCarbonate));
   for (QCPAxis* axis : {chart.xAxis, chart.yAxis, chart.yAxis2}) {

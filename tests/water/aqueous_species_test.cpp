@@ -36,11 +36,10 @@ TEST(SpeciesRecords, LogKIsThatOfPhreeqcAtEveryTemperature) {
     SCOPED_TRACE("T " + std::to_string(cell.at("tc")));
     EXPECT_NEAR(constants.debyeHuckel.a, cell.at("DH_A"), 1e-11);
     EXPECT_NEAR(constants.debyeHuckel.b, cell.at("DH_B"), 1e-11);
-    EXPECT_NEAR(constants.logK.calcite, cell.at("lk_Calcite"), 1e-10);
-    EXPECT_NEAR(constants.logK.aragonite, cell.at("lk_Aragonite"), 1e-10);
-    EXPECT_NEAR(constants.logK.dolomite, cell.at("lk_Dolomite"), 1e-10);
-    EXPECT_NEAR(constants.logK.gypsum, cell.at("lk_Gypsum"), 1e-10);
-    EXPECT_NEAR(constants.logK.carbonDioxideGas, cell.at("lk_CO2(g)"), 1e-10);
+    for (std::size_t p = 0; p < kPhaseCount; ++p) {
+      const std::string name(kPhases[p].name);
+      EXPECT_NEAR(constants.logK.phases[p], cell.at("lk_" + name), 1e-10) << name;
+    }
     for (std::size_t i = 0; i < kSpeciesCount; ++i) {
       const std::string formula(kSpecies[i].formula);
       SCOPED_TRACE(formula);

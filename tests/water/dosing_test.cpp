@@ -100,7 +100,7 @@ TEST(DosingReference, EveryCaseIsPhreeqcs) {
     }
     EXPECT_NEAR(result.doseMilligramsPerLitre, cell.at("dose_mg_per_L"),
                 kRelative * cell.at("dose_mg_per_L"));
-    EXPECT_NEAR(result.water.analysis.saturationIndices.calcite, cell.at("SI_dosed"), 1e-4);
+    EXPECT_NEAR(result.water.analysis.saturationIndices[kCalcite], cell.at("SI_dosed"), 1e-4);
     EXPECT_TRUE(Agrees(result.water.totals.calcium, cell.at("Ca_dosed"), 0));
     EXPECT_TRUE(Agrees(result.water.alkalinity, cell.at("alk_dosed_eq"), 0));
     EXPECT_TRUE(Agrees(result.water.totals.carbon, cell.at("C4_dosed"), 0));
@@ -141,7 +141,7 @@ TEST(Dosing, EveryWaterEveryChemicalAnswers) {
             const double reached = target.goal == DosingGoal::Ph ? after.ph
                                    : target.goal == DosingGoal::ClosedCcpp
                                        ? after.closedCcpp.milligramsPerLitreAsCalciumCarbonate
-                                       : after.saturationIndices.calcite;
+                                       : after.saturationIndices[kCalcite];
             EXPECT_NEAR(reached, target.value, 1e-6 * std::abs(target.value) + 1e-9);
           } catch (const WaterError& error) {
             EXPECT_TRUE(error.IsRefusal()) << error.what();

@@ -155,7 +155,7 @@ TEST(WaterConstantsReference, DebyeHuckelAndLogKAreThoseOfPhreeqc) {
     const WaterConstants constants = ConstantsAt(celsius);
     EXPECT_NEAR(constants.debyeHuckel.a, cell.at("DH_A"), 1e-11);
     EXPECT_NEAR(constants.debyeHuckel.b, cell.at("DH_B"), 1e-11);
-    EXPECT_NEAR(constants.logK.calcite, cell.at("lk_cc"), 1e-10);
+    EXPECT_NEAR(constants.logK.phases[kCalcite], cell.at("lk_cc"), 1e-10);
     EXPECT_NEAR(constants.logK.species[SpeciesIndex("HCO3-")], cell.at("lk_HCO3"), 1e-10);
     EXPECT_NEAR(constants.logK.species[SpeciesIndex("CO2")], cell.at("lk_CO2"), 1e-10);
     EXPECT_NEAR(constants.logK.species[SpeciesIndex("OH-")], cell.at("lk_OH"), 1e-10);

@@ -112,17 +112,17 @@ TEST(AnalysisReference, EveryWaterAgreesWithPhreeqc) {
     EXPECT_NEAR(r.waterActivity, cell.at("a_H2O"), 1e-8);
     EXPECT_NEAR(r.chargeImbalance, cell.at("cb_eq"), 1e-10);
     EXPECT_NEAR(r.chargeImbalancePercent, cell.at("pct_err"), kPercentTolerance);
-    const SaturationIndices& si = r.saturationIndices;
-    for (const auto& [actual, column] :
-         std::vector<std::pair<double, const char*>>{{si.calcite, "SI_calcite"},
-                                                     {si.aragonite, "SI_aragonite"},
-                                                     {si.dolomite, "SI_dolomite"},
-                                                     {si.gypsum, "SI_gypsum"}}) {
+    for (const auto& [phase, column] :
+         std::vector<std::pair<std::size_t, const char*>>{{PhaseIndex("Calcite"), "SI_calcite"},
+                                                          {PhaseIndex("Aragonite"), "SI_aragonite"},
+                                                          {PhaseIndex("Dolomite"), "SI_dolomite"},
+                                                          {PhaseIndex("Gypsum"), "SI_gypsum"}}) {
       SCOPED_TRACE(column);
+      const double actual = r.saturationIndices[phase];
       EXPECT_NEAR(actual, cell.at(column), kLogTolerance);
       saturationIndex.Note(std::abs(actual - cell.at(column)), where);
     }
-    EXPECT_NEAR(r.logCarbonDioxidePressure, cell.at("log_pCO2"), kLogTolerance);
+    EXPECT_NEAR(r.saturationIndices[kCarbonDioxideGas], cell.at("log_pCO2"), kLogTolerance);
 
     const double absolute = cell.at("tc") > 50 ? kHotCcppAbsolute : kCcppAbsolute;
     struct Ccpp {
@@ -155,7 +155,7 @@ TEST(AnalysisReference, EveryWaterAgreesWithPhreeqc) {
     carbon.Note(Relative(r.totalCarbon, cell.at("C4_T")), where);
     ionicStrength.Note(Relative(r.ionicStrength, cell.at("mu")), where);
     chargePercent.Note(std::abs(r.chargeImbalancePercent - cell.at("pct_err")), where);
-    pressure.Note(std::abs(r.logCarbonDioxidePressure - cell.at("log_pCO2")), where);
+    pressure.Note(std::abs(r.saturationIndices[kCarbonDioxideGas] - cell.at("log_pCO2")), where);
   }
 }
 
@@ -200,7 +200,7 @@ TEST(WaterAnalysis, LangelierAndRyznarOfAHotAlkalineWater) {
   EXPECT_NEAR(r.scaling.ryznar, 2.5, 0.1);
   EXPECT_NEAR(r.scaling.langelier, r.ph - r.scaling.saturationPh, 1e-12);
   EXPECT_NEAR(r.scaling.ryznar, 2 * r.scaling.saturationPh - r.ph, 1e-12);
-  EXPECT_GT(r.scaling.langelier, r.saturationIndices.calcite + 2);
+  EXPECT_GT(r.scaling.langelier, r.saturationIndices[kCalcite] + 2);
 }
 
 // The same water analysed at its pHs is saturated with calcite: pHs is what
@@ -213,7 +213,7 @@ TEST(WaterAnalysis, TheWaterAtItsSaturationPhIsSaturated) {
     const AnalysisResult r = AnalyseWater(analysis);
     analysis.ph = r.scaling.saturationPh;
     const AnalysisResult atSaturation = AnalyseWater(analysis);
-    EXPECT_NEAR(atSaturation.saturationIndices.calcite, 0, 1e-6);
+    EXPECT_NEAR(atSaturation.saturationIndices[kCalcite], 0, 1e-6);
     EXPECT_NEAR(atSaturation.scaling.langelier, 0, 1e-6);
   }
 }
@@ -236,7 +236,7 @@ TEST(WaterAnalysis, APhMeasuredAtAnotherTemperatureIsCarriedToTheWaters) {
   // The mg/L convert with the pH entered, so the totals differ by its
   // H+ and OH- (below 1e-9 relative); the rest follows them.
   EXPECT_NEAR(same.totalCarbon, hot.totalCarbon, 1e-8 * hot.totalCarbon);
-  EXPECT_NEAR(same.saturationIndices.calcite, hot.saturationIndices.calcite, 1e-8);
+  EXPECT_NEAR(same.saturationIndices[kCalcite], hot.saturationIndices[kCalcite], 1e-8);
   EXPECT_NEAR(same.closedCcpp.mol, hot.closedCcpp.mol, 1e-11);
 
   WaterAnalysis back = measuredHot;
@@ -364,9 +364,9 @@ TEST(WaterAnalysis, AWaterWithoutMagnesiumOrSulphateHasNoneOfTheirSpecies) {
       EXPECT_GT(r.species.molality[i], 0);
     }
   }
-  EXPECT_EQ(r.saturationIndices.dolomite, -std::numeric_limits<double>::infinity());
-  EXPECT_EQ(r.saturationIndices.gypsum, -std::numeric_limits<double>::infinity());
-  EXPECT_TRUE(std::isfinite(r.saturationIndices.calcite));
+  EXPECT_EQ(r.saturationIndices[PhaseIndex("Dolomite")], -std::numeric_limits<double>::infinity());
+  EXPECT_EQ(r.saturationIndices[PhaseIndex("Gypsum")], -std::numeric_limits<double>::infinity());
+  EXPECT_TRUE(std::isfinite(r.saturationIndices[kCalcite]));
   EXPECT_TRUE(std::isfinite(r.closedCcpp.mol));
 }
 

@@ -33,8 +33,8 @@ AnalysisRow Uncomputed(AnalysisSample sample) {
   return row;
 }
 
-constexpr std::size_t kChargeBalanceColumn = 1;
-static_assert(kAnalysisResultColumns[kChargeBalanceColumn].csvName == "charge_balance_percent");
+constexpr std::size_t kChargeBalanceColumn =
+    ColumnNamed(kAnalysisResultColumns, "charge_balance_percent");
 
 }  // namespace
 

@@ -52,12 +52,12 @@ constexpr std::size_t kMarkedSamples = 100;
 const QString kWidestNumber = QStringLiteral("-0000000.0000");
 
 // The curves of the chart: the result columns they draw.
-constexpr std::size_t kCalciteColumn = 2;
-constexpr std::size_t kClosedCcppColumn = 8;
-constexpr std::size_t kOpenCcppColumn = 10;
-static_assert(kAnalysisResultColumns[kCalciteColumn].csvName == "saturation_index_calcite");
-static_assert(kAnalysisResultColumns[kClosedCcppColumn].csvName == "ccpp_closed_mg_per_l_as_caco3");
-static_assert(kAnalysisResultColumns[kOpenCcppColumn].csvName == "ccpp_open_mg_per_l_as_caco3");
+constexpr std::size_t kCalciteColumn =
+    ColumnNamed(kAnalysisResultColumns, "saturation_index_calcite");
+constexpr std::size_t kClosedCcppColumn =
+    ColumnNamed(kAnalysisResultColumns, "ccpp_closed_mg_per_l_as_caco3");
+constexpr std::size_t kOpenCcppColumn =
+    ColumnNamed(kAnalysisResultColumns, "ccpp_open_mg_per_l_as_caco3");
 
 QString Title(std::size_t resultColumn) {
   return QString::fromStdString(TitleOf(kAnalysisResultColumns[resultColumn]));
