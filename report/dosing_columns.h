@@ -34,12 +34,6 @@ std::string TargetText(const water::DosingTarget& target);
 using DosingRow = SampleRow<water::DosingResult>;
 using DosingColumn = WaterColumn<water::DosingResult>;
 
-// mg per mol of calcium, and mg as CaCO3 per equivalent of alkalinity, as
-// water treatment reports them.
-inline constexpr double kCalciumMgPerMol = 40078;
-inline constexpr double kAlkalinityMgAsCalciumCarbonatePerEquivalent =
-    water::kCalciumCarbonateMgPerMol / 2;
-
 inline constexpr TextField kDosedMilligrams{std::chars_format::fixed, 3, 12};
 inline constexpr TextField kDosedIndex{std::chars_format::fixed, 4, 10};
 
@@ -79,18 +73,13 @@ inline constexpr std::array kDosingColumnsAfterMinerals = {
                  .textName = "CaCO3 precipitated",
                  .unit = "mg/L CaCO3",
                  .text = {std::chars_format::fixed, 3, 30}},
-    DosingColumn{
-        .value =
-            [](const water::DosingResult& r) { return r.water.totals.calcium * kCalciumMgPerMol; },
-        .csvName = "ca_dosed_mg_per_l",
-        .name = "注入後の Ca",
-        .textName = "Ca dosed",
-        .unit = "mg/L",
-        .text = kDosedMilligrams},
-    DosingColumn{.value =
-                     [](const water::DosingResult& r) {
-                       return r.water.alkalinity * kAlkalinityMgAsCalciumCarbonatePerEquivalent;
-                     },
+    DosingColumn{.value = [](const water::DosingResult& r) { return r.water.reported.calcium; },
+                 .csvName = "ca_dosed_mg_per_l",
+                 .name = "注入後の Ca",
+                 .textName = "Ca dosed",
+                 .unit = "mg/L",
+                 .text = kDosedMilligrams},
+    DosingColumn{.value = [](const water::DosingResult& r) { return r.water.reported.alkalinity; },
                  .csvName = "alkalinity_dosed_mg_per_l_as_caco3",
                  .name = "注入後のアルカリ度",
                  .textName = "Alk dosed",
@@ -98,7 +87,7 @@ inline constexpr std::array kDosingColumnsAfterMinerals = {
                  .text = {std::chars_format::fixed, 3, 21}},
     DosingColumn{.value =
                      [](const water::DosingResult& r) {
-                       return water::CalciteMilligramsPerLitre(water::HardnessOf(r.water));
+                       return water::HardnessAsCalciumCarbonate(r.water.reported);
                      },
                  .csvName = "hardness_dosed_mg_per_l_as_caco3",
                  .name = "注入後の硬度",

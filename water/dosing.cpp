@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "water/analysed_water.h"
+#include "water/aqueous_sums.h"
 #include "water/bracketed_root.h"
 #include "water/ccpp.h"
 #include "water/ln10.h"
@@ -18,6 +19,15 @@ constexpr double kHoursPerDay = 24;
 // taken as a kg.
 double MilligramsPerLitre(const ChemicalFormula& formula, double dose) {
   return dose * formula.molarMass * 1000;
+}
+
+// The oxygen one mol of a chemical brings: its water's and its anions'.
+double OxygenPerMol(const Composition& composition) {
+  double oxygen = 0;
+  for (std::size_t c = 0; c < kComponentCount; ++c) {
+    oxygen += sums::OxygenOf(kComponents[c].formula) * composition[c];
+  }
+  return oxygen;
 }
 
 // A water after a dose, and after softening where it is on.
@@ -36,6 +46,8 @@ class DoseResponse {
       : constants_(analysed.constants),
         water_(analysed.water),
         formula_(formula),
+        composition_(CompositionOf(formula)),
+        oxygenPerMol_(OxygenPerMol(composition_)),
         softening_(softening),
         oxygen_(OxygenPerKilogramWater(analysed.water)),
         near_(analysed.water.masters) {
@@ -46,16 +58,17 @@ class DoseResponse {
 
   Dosed At(double dose) {
     const WaterTotals& t = water_.totals;
-    const WaterTotals amounts{.calcium = t.calcium + dose * formula_.calcium,
-                              .magnesium = t.magnesium,
-                              .sodium = t.sodium + dose * formula_.sodium,
-                              .potassium = t.potassium,
-                              .chloride = t.chloride + dose * formula_.chloride,
-                              .sulphate = t.sulphate + dose * formula_.sulphate,
-                              .nitrate = t.nitrate,
-                              .carbon = t.carbon + dose * formula_.carbon,
+    const auto added = [&](std::size_t component) { return dose * composition_[component]; };
+    const WaterTotals amounts{.calcium = t.calcium + added(ComponentIndex("Ca+2")),
+                              .magnesium = t.magnesium + added(ComponentIndex("Mg+2")),
+                              .sodium = t.sodium + added(ComponentIndex("Na+")),
+                              .potassium = t.potassium + added(ComponentIndex("K+")),
+                              .chloride = t.chloride + added(ComponentIndex("Cl-")),
+                              .sulphate = t.sulphate + added(ComponentIndex("SO4-2")),
+                              .nitrate = t.nitrate + added(ComponentIndex("NO3-")),
+                              .carbon = t.carbon + added(ComponentIndex("CO3-2")),
                               .chargeImbalance = t.chargeImbalance};
-    const double oxygen = oxygen_ + dose * formula_.oxygen;
+    const double oxygen = oxygen_ + dose * oxygenPerMol_;
     ReactedWater dosed;
     // From the last water solved, or, where that is too far, from the water
     // as analysed.
@@ -120,6 +133,8 @@ class DoseResponse {
   const WaterConstants& constants_;
   const SolvedAnalysedWater& water_;
   const ChemicalFormula& formula_;
+  Composition composition_;
+  double oxygenPerMol_;
   bool softening_;
   double oxygen_;
   MasterValues near_;
@@ -170,40 +185,66 @@ void RequireRequest(const DosingRequest& request) {
   if (request.delivery) RequireDelivery(*request.delivery);
 }
 
-// The dose at which the quantity reaches the target: bracketed from 0,
-// the bracket widened fourfold until the target lies inside it or the most
-// dose is reached, then narrowed to the dose.
+// A chemical that only moves the quantity away from the target, named with
+// the way it moves it.
+[[noreturn]] void RefuseWrongWay(const std::string& name, DosingTarget target,
+                                 const RootBracketEnd& none, const RootBracketEnd& farthest) {
+  const bool raises = farthest.value > none.value;
+  const std::string quantity = QuantityName(target.goal);
+  throw DosingRefusal(
+      DosingRefusalReason::WrongWay,
+      name + (raises ? " raises " : " lowers ") + quantity + ": no dose of it brings " + quantity +
+          " from " + ReachedText(target.goal, none.value + target.value) +
+          (raises ? " down" : " up") + " to " + ValueText(target.goal, target.value),
+      none.value + target.value);
+}
+
+// The dose at which the quantity reaches the target: bracketed from 0, the
+// bracket widened fourfold until the target lies inside it or the most
+// dose is reached, then narrowed to the dose. Which way the chemical moves
+// the quantity is the solve's to say, never the formula's: a chemical may
+// raise the pH of one water and lower that of another, and may first move
+// a quantity one way and then the other (CO2 raises the saturation index of
+// a water whose alkalinity is mostly hydroxide before it lowers it).
 double FindDose(DoseResponse& response, const ChemicalFormula& formula, DosingTarget target) {
   const auto miss = [&](double dose) {
     return response.Quantity(target.goal, response.At(dose)) - target.value;
   };
-  // Every chemical moves pH, saturation index and CCPP the same way.
-  const double sign = RaisesPh(formula) ? 1 : -1;
   const std::string name(formula.name);
-  RootBracketEnd low{0, miss(0)};
-  if (std::abs(low.value) <= AllowedMiss(target.value)) return 0;
-  if (sign * low.value > 0) {
-    const std::string quantity = QuantityName(target.goal);
-    throw DosingRefusal(
-        DosingRefusalReason::WrongWay,
-        name + (sign > 0 ? " raises " : " lowers ") + quantity + ": no dose of it brings " +
-            quantity + " from " + ReachedText(target.goal, low.value + target.value) +
-            (sign > 0 ? " down" : " up") + " to " + ValueText(target.goal, target.value),
-        low.value + target.value);
-  }
+  const RootBracketEnd none{0, miss(0)};
+  if (std::abs(none.value) <= AllowedMiss(target.value)) return 0;
+  const auto shortOfTarget = [&](double value) {
+    return value != 0 && (value > 0) == (none.value > 0);
+  };
   const double most = response.MostDose();
+  RootBracketEnd low = none;
   RootBracketEnd high{response.FirstDose(), 0};
+  // A chemical no dose of which brings the water nearer the target than
+  // none does moves it the wrong way; one that does, but not far enough,
+  // cannot reach it, and is said to reach where it came nearest.
+  RootBracketEnd nearest = none;
   for (;;) {
-    high.value = miss(high.x);
-    if (sign * high.value >= 0) break;
+    try {
+      high.value = miss(high.x);
+    } catch (const WaterError& error) {
+      // A water the doses have taken ever farther from the target, that
+      // then no longer solves, is one the chemical cannot bring there.
+      if (error.IsRefusal() || nearest.x != 0 || low.x == 0) throw;
+      RefuseWrongWay(name, target, none, low);
+    }
+    if (!shortOfTarget(high.value)) break;
+    if (std::abs(high.value) < std::abs(nearest.value)) nearest = high;
     if (high.x >= most) {
-      throw DosingRefusal(DosingRefusalReason::BeyondReach,
-                          name + " cannot bring " + QuantityName(target.goal) + " to " +
-                              ValueText(target.goal, target.value) + ": at " +
-                              NumberText(std::round(most * 1e6) / 1e6) + " mol/kgw, " +
-                              response.LimitName() + ", it reaches " +
-                              ReachedText(target.goal, high.value + target.value),
-                          high.value + target.value);
+      if (nearest.x == 0) RefuseWrongWay(name, target, none, high);
+      const std::string at = NumberText(std::round(nearest.x * 1e6) / 1e6) + " mol/kgw";
+      throw DosingRefusal(
+          DosingRefusalReason::BeyondReach,
+          name + " cannot bring " + QuantityName(target.goal) + " to " +
+              ValueText(target.goal, target.value) +
+              (nearest.x == most ? ": at " + at + ", " + response.LimitName() + ", it reaches "
+                                 : ": it comes nearest at " + at + ", where it reaches ") +
+              ReachedText(target.goal, nearest.value + target.value),
+          nearest.value + target.value);
     }
     low = high;
     high.x = std::min(4 * high.x, most);
@@ -249,6 +290,8 @@ DosingResult DoseWater(const DosingRequest& request) {
   result.water = {.totals = water.totals,
                   .alkalinity = water.sums.alkalinity.value,
                   .massOfWater = dosed.massOfWater,
+                  .reported = AnalysisOf(water.totals, water.sums.alkalinity.value, water.ph,
+                                         request.analysis.temperatureC),
                   .analysis = DescribeWater(analysed.constants, water, dosed.massOfWater,
                                             request.analysis.openLogCarbonDioxidePressure,
                                             WithoutSaturationPh::LeaveIndicesUndefined)};

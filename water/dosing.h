@@ -46,16 +46,14 @@ struct DosedWater {
   WaterTotals totals{};    // mol/kgw; carbon is C(4)
   double alkalinity = 0;   // eq/kgw, as PHREEQC counts it
   double massOfWater = 1;  // kg, from the 1 kg dosed
+  // The water as the laboratory would report it, in mg/L on the basis the
+  // analysis was typed in: a dose of nothing gives back the figures typed.
+  WaterAnalysis reported{};
   // Everything an analysis reports of it, its CCPPs as amounts in the
   // system that started with 1 kg of water (the molalities of an analysis
   // are left empty: the totals above are the water's).
   AnalysisResult analysis{};
 };
-
-// Calcium and magnesium, mol/kgw.
-inline double HardnessOf(const DosedWater& water) {
-  return water.totals.calcium + water.totals.magnesium;
-}
 
 // What a flow of water takes of the product as delivered, and the sludge
 // of dry calcite softening leaves.

@@ -148,6 +148,11 @@ WaterAnalysis AnalysisOf(const WaterTotals& totals, double alkalinity, double ph
           .alkalinity = milligrams(alkalinity, kAlkalinityGramsPerEquivalent)};
 }
 
+double HardnessAsCalciumCarbonate(const WaterAnalysis& analysis) {
+  return (analysis.calcium / kCalciumGrams + analysis.magnesium / kMagnesiumGrams) * 2 *
+         kAlkalinityGramsPerEquivalent;
+}
+
 AnalysisResult DescribeWater(const WaterConstants& constants, const SolvedAnalysedWater& water,
                              double massOfWater, double openLogCarbonDioxidePressure,
                              WithoutSaturationPh withoutSaturationPh) {

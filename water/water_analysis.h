@@ -116,6 +116,10 @@ AnalysisResult DescribeWater(const WaterConstants& constants, const SolvedAnalys
 // The mg/L of the analysis as mol/kgw (the first step of AnalyseWater).
 AnalysedMolalities MolalitiesOf(const WaterAnalysis& analysis);
 
+// Total hardness, calcium and magnesium as mg/L of CaCO3, on the basis of
+// the analysis's own mg/L.
+double HardnessAsCalciumCarbonate(const WaterAnalysis& analysis);
+
 // The analysis a laboratory would report of a water of these totals
 // (mol/kgw) and alkalinity (eq/kgw) at its pH, in mg/L with the alkalinity
 // as CaCO3: MolalitiesOf's inverse, so that AnalyseWater of it is that water

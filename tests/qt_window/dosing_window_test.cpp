@@ -158,7 +158,9 @@ void DosingWindowTest::opensFromTheAnalysisWindowOnItsSamples() {
                                  QStringLiteral("炭酸ナトリウム (Na2CO3)"),
                                  QStringLiteral("二酸化炭素 (CO2)"),
                                  QStringLiteral("塩酸 (HCl)"),
-                                 QStringLiteral("硫酸 (H2SO4)")};
+                                 QStringLiteral("硫酸 (H2SO4)"),
+                                 QStringLiteral("炭酸水素ナトリウム (NaHCO3)"),
+                                 QStringLiteral("水酸化マグネシウム (Mg(OH)2)")};
   auto& chemical = *Find<QComboBox>(dosing, "chemical");
   QCOMPARE(chemical.count(), chemicals.size());
   for (int i = 0; i < chemicals.size(); ++i) QCOMPARE(chemical.itemText(i), chemicals[i]);

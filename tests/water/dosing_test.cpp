@@ -220,6 +220,105 @@ DosingRefusal RefusalOf(Call&& call) {
   return Raised(std::forward<Call>(call), DosingRefusal(DosingRefusalReason::WrongWay, "none"));
 }
 
+// The dosed water is written on the basis its analysis was typed in: a dose
+// of nothing (a pH target the water already has) gives back the calcium,
+// magnesium and alkalinity typed, and the hardness they make, however much
+// salt the water holds.
+TEST(Dosing, ADoseOfNothingGivesBackTheFiguresTyped) {
+  const WaterAnalysis brackish{.temperatureC = 25,
+                               .ph = 7.8,
+                               .calcium = 180,
+                               .magnesium = 60,
+                               .sodium = 9000,
+                               .chloride = 14000,
+                               .sulphate = 1500,
+                               .alkalinity = 260};
+  WaterAnalysis measuredCold = kSoftWater;
+  measuredCold.temperatureC = 45;
+  measuredCold.phTemperatureC = 10;
+  for (const WaterAnalysis& analysis : {kSoftWater, brackish, measuredCold}) {
+    SCOPED_TRACE(std::to_string(analysis.calcium) + " mg/L Ca at " +
+                 std::to_string(analysis.temperatureC) + " °C");
+    const double ph = AnalyseWater(analysis).ph;
+    const DosingResult result = DoseWater({.analysis = analysis,
+                                           .chemical = DosingChemical::SodiumHydroxide,
+                                           .target = {DosingGoal::Ph, ph}});
+    ASSERT_EQ(result.dose, 0);
+    const WaterAnalysis& after = result.water.reported;
+    for (const auto& [actual, typed] :
+         {std::pair{after.calcium, analysis.calcium},
+          {after.magnesium, analysis.magnesium},
+          {after.alkalinity, analysis.alkalinity},
+          {HardnessAsCalciumCarbonate(after), HardnessAsCalciumCarbonate(analysis)}}) {
+      EXPECT_NEAR(actual, typed, 1e-9 * typed);
+    }
+  }
+}
+
+// Which way a chemical moves the water is the solve's to find: sodium
+// bicarbonate raises the pH of an acid water and lowers that of an
+// alkaline one, and is refused only where its own pH lies the other way.
+TEST(Dosing, SodiumBicarbonateMovesThePhEitherWay) {
+  WaterAnalysis alkaline = kSoftWater;
+  alkaline.ph = 9.8;
+  for (const auto& [analysis, target] : {std::pair{kSoftWater, 7.5}, {alkaline, 9.2}}) {
+    SCOPED_TRACE("from pH " + std::to_string(analysis.ph));
+    const DosingResult result = DoseWater({.analysis = analysis,
+                                           .chemical = DosingChemical::SodiumBicarbonate,
+                                           .target = {DosingGoal::Ph, target}});
+    EXPECT_GT(result.dose, 0);
+    EXPECT_NEAR(result.water.analysis.ph, target, 1e-6 * target);
+  }
+  const DosingRefusal refusal = RefusalOf([&] {
+    DoseWater({.analysis = alkaline,
+               .chemical = DosingChemical::SodiumBicarbonate,
+               .target = {DosingGoal::Ph, 10.5}});
+  });
+  EXPECT_EQ(refusal.Reason(), DosingRefusalReason::WrongWay);
+  EXPECT_NE(std::string(refusal.what()).find("NaHCO3 lowers the pH"), std::string::npos)
+      << refusal.what();
+}
+
+// CO2 into a warm water whose little alkalinity is largely hydroxide turns
+// that hydroxide into carbonate before it acidifies the water: its
+// saturation index rises to zero on the way down in pH, a dose the search
+// finds though CO2 lowers the pH.
+TEST(Dosing, CarbonDioxideFirstRaisesAHydroxideWatersSaturation) {
+  const WaterAnalysis hydroxide{.temperatureC = 56,
+                                .ph = 9.04,
+                                .calcium = 50.8,
+                                .magnesium = 13.5,
+                                .sodium = 43.1,
+                                .potassium = 1.3,
+                                .chloride = 14.9,
+                                .sulphate = 21.2,
+                                .nitrate = 43.1,
+                                .alkalinity = 7.2};
+  ASSERT_LT(AnalyseWater(hydroxide).saturationIndices[kCalcite], 0);
+  const DosingResult result = DoseWater({.analysis = hydroxide,
+                                         .chemical = DosingChemical::CarbonDioxide,
+                                         .target = {DosingGoal::CalciteSaturationIndex, 0}});
+  EXPECT_GT(result.dose, 0);
+  EXPECT_NEAR(result.water.analysis.saturationIndices[kCalcite], 0, 1e-9);
+  EXPECT_LT(result.water.analysis.ph, hydroxide.ph);
+}
+
+// A chemical may bring any component of the model: magnesium hydroxide its
+// magnesium, every mole of it kept in the water dosed.
+TEST(Dosing, MagnesiumHydroxideBringsItsMagnesium) {
+  const DosingResult result = DoseWater({.analysis = kSoftWater,
+                                         .chemical = DosingChemical::MagnesiumHydroxide,
+                                         .target = {DosingGoal::Ph, 8.5}});
+  ASSERT_GT(result.dose, 0);
+  const double before = MolalitiesOf(kSoftWater).magnesium;
+  EXPECT_NEAR(result.water.totals.magnesium * result.water.massOfWater, before + result.dose,
+              1e-12 * (before + result.dose));
+  EXPECT_GT(result.water.reported.magnesium, kSoftWater.magnesium);
+  // The calcium is the water's as before, but for the litre the dose's own
+  // mass takes.
+  EXPECT_NEAR(result.water.reported.calcium, kSoftWater.calcium, 1e-4 * kSoftWater.calcium);
+}
+
 // What no dose reaches is refused, the message naming the chemical, the
 // target and what the chemical can reach.
 TEST(Dosing, RefusesWhatNoDoseReaches) {

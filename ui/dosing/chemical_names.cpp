@@ -11,6 +11,8 @@ QString JapaneseName(water::DosingChemical chemical) {
     case water::DosingChemical::CarbonDioxide: return QStringLiteral("二酸化炭素");
     case water::DosingChemical::HydrochloricAcid: return QStringLiteral("塩酸");
     case water::DosingChemical::SulphuricAcid: return QStringLiteral("硫酸");
+    case water::DosingChemical::SodiumBicarbonate: return QStringLiteral("炭酸水素ナトリウム");
+    case water::DosingChemical::MagnesiumHydroxide: return QStringLiteral("水酸化マグネシウム");
   }
   return {};
 }
