@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "water/master_state.h"
-#include "water/newton.h"
+#include "numeric/newton.h"
 #include "water/solution_composition.h"
 #include "water/water_constants.h"
 

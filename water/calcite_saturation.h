@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <functional>
 
-#include "water/newton.h"
+#include "numeric/newton.h"
 #include "water/solution_composition.h"
 #include "water/water_constants.h"
 

@@ -6,7 +6,7 @@
 
 #include "water/analysed_water.h"
 #include "water/aqueous_sums.h"
-#include "water/bracketed_root.h"
+#include "numeric/bracketed_root.h"
 #include "water/ccpp.h"
 #include "water/ln10.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "water/newton.h"
+#include "numeric/newton.h"
 #include "water/solution_composition.h"
 #include "water/water_constants.h"
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "water/dual.h"
+#include "numeric/dual.h"
 
 namespace dorvex::water {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "water/aqueous_species.h"
-#include "water/dual.h"
+#include "numeric/dual.h"
 #include "water/master_state.h"
 #include "water/water_constants.h"
 

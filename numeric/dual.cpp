@@ -1,8 +1,8 @@
-#include "water/dual.h"
+#include "numeric/dual.h"
 
 #include <cmath>
 
-namespace dorvex::water {
+namespace dorvex {
 
 Dual Exp(const Dual& x) {
   const double e = std::exp(x.value);
@@ -16,4 +16,4 @@ Dual Sqrt(const Dual& x) {
   return Scaled(x, root, 0.5 / root);
 }
 
-}  // namespace dorvex::water
+}  // namespace dorvex

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace dorvex::water {
+namespace dorvex {
 
 // A point of a function: where, and its value there.
 struct RootBracketEnd {
@@ -20,4 +20,4 @@ struct RootBracketEnd {
 RootBracketEnd BracketedRoot(const std::function<double(double)>& f, RootBracketEnd a,
                              RootBracketEnd b, double xTolerance);
 
-}  // namespace dorvex::water
+}  // namespace dorvex

@@ -3,9 +3,9 @@
 #include <array>
 #include <cstddef>
 
-namespace dorvex::water {
+namespace dorvex {
 
-// The most unknowns any of the model's equation systems has.
+// The most unknowns a Newton solve takes: the water model's largest system.
 inline constexpr std::size_t kMaxUnknowns = 6;
 
 // A number that carries its derivatives with respect to the unknowns of a
@@ -72,4 +72,4 @@ Dual Exp(const Dual& x);
 Dual Log(const Dual& x);
 Dual Sqrt(const Dual& x);
 
-}  // namespace dorvex::water
+}  // namespace dorvex

@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <functional>
 
-#include "water/dual.h"
+#include "numeric/dual.h"
 
-namespace dorvex::water {
+namespace dorvex {
 
 using Unknowns = std::array<double, kMaxUnknowns>;
 using DualUnknowns = std::array<Dual, kMaxUnknowns>;
@@ -33,4 +33,4 @@ struct NewtonSystem {
 // Jacobian is singular, or the steps do not settle within the iterations allowed.
 bool SolveNewton(const NewtonSystem& system, const Residuals& residuals, Unknowns& unknowns);
 
-}  // namespace dorvex::water
+}  // namespace dorvex

@@ -1,10 +1,10 @@
-#include "water/newton.h"
+#include "numeric/newton.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-namespace dorvex::water {
+namespace dorvex {
 namespace {
 
 constexpr int kMaxIterations = 80;
@@ -84,4 +84,4 @@ bool SolveNewton(const NewtonSystem& system, const Residuals& residuals, Unknown
   return false;
 }
 
-}  // namespace dorvex::water
+}  // namespace dorvex

@@ -1,10 +1,10 @@
-#include "water/bracketed_root.h"
+#include "numeric/bracketed_root.h"
 
 #include <cmath>
 #include <limits>
 #include <utility>
 
-namespace dorvex::water {
+namespace dorvex {
 
 RootBracketEnd BracketedRoot(const std::function<double(double)>& f, RootBracketEnd a,
                              RootBracketEnd b, double xTolerance) {
@@ -66,4 +66,4 @@ RootBracketEnd BracketedRoot(const std::function<double(double)>& f, RootBracket
   return std::abs(a.value) < std::abs(b.value) ? a : b;
 }
 
-}  // namespace dorvex::water
+}  // namespace dorvex

@@ -1,4 +1,4 @@
-#include "water/bracketed_root.h"
+#include "numeric/bracketed_root.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace dorvex::water {
+namespace dorvex {
 namespace {
 
 // Functions of the shapes a dose's response takes: smooth, nearly flat then
@@ -56,4 +56,4 @@ TEST(BracketedRoot, AnEndAtZeroIsTheRoot) {
 }
 
 }  // namespace
-}  // namespace dorvex::water
+}  // namespace dorvex
