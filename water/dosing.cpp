@@ -115,9 +115,15 @@ class DoseResponse {
   // the order of the doses that move its pH by a unit or so.
   double FirstDose() const { return std::min(0.25 * water_.totals.carbon, MostDose()); }
 
+  // The limit MostDose stops at, as a refusal names it.
+  WaterReasonCode LimitReached() const {
+    return formula_.ionicStrength > 0 ? WaterReasonCode::TargetBeyondIonicStrength
+                                      : WaterReasonCode::TargetBeyondOneAtmosphere;
+  }
   const char* LimitName() const {
-    return formula_.ionicStrength > 0 ? "where the ionic strength reaches the model's limit"
-                                      : "where its CO2 reaches 1 atm";
+    return LimitReached() == WaterReasonCode::TargetBeyondIonicStrength
+               ? "where the ionic strength reaches the model's limit"
+               : "where its CO2 reaches 1 atm";
   }
 
  private:
@@ -163,13 +169,13 @@ void RequireRequest(const DosingRequest& request) {
   const DosingTarget& target = request.target;
   if (target.goal == DosingGoal::Ph) RequirePh(target.value);
   if (!std::isfinite(target.value)) {
-    throw WaterError(WaterLimit::Total,
-                     "the target must be a number, not " + NumberText(target.value));
+    throw WaterError(
+        {.code = WaterReasonCode::TargetNotANumber, .value = target.value, .goal = target.goal},
+        "the target must be a number, not " + NumberText(target.value));
   }
   if (request.softening && target.goal != DosingGoal::Ph) {
-    throw DosingRefusal(
-        DosingRefusalReason::SofteningWithoutPh,
-        "softening holds a pH: its target is a pH, not " + QuantityName(target.goal));
+    throw WaterError({.code = WaterReasonCode::SofteningWithoutPhTarget, .goal = target.goal},
+                     "softening holds a pH: its target is a pH, not " + QuantityName(target.goal));
   }
   if (request.delivery) RequireDelivery(*request.delivery);
 }
@@ -188,12 +194,15 @@ double FindDose(DoseResponse& response, const ChemicalFormula& formula, DosingTa
   if (std::abs(low.value) <= AllowedMiss(target.value)) return 0;
   if (sign * low.value > 0) {
     const std::string quantity = QuantityName(target.goal);
-    throw DosingRefusal(
-        DosingRefusalReason::WrongWay,
+    throw WaterError(
+        {.code = WaterReasonCode::ChemicalMovesAway,
+         .value = target.value,
+         .reached = low.value + target.value,
+         .chemical = formula.chemical,
+         .goal = target.goal},
         name + (sign > 0 ? " raises " : " lowers ") + quantity + ": no dose of it brings " +
             quantity + " from " + ReachedText(target.goal, low.value + target.value) +
-            (sign > 0 ? " down" : " up") + " to " + ValueText(target.goal, target.value),
-        low.value + target.value);
+            (sign > 0 ? " down" : " up") + " to " + ValueText(target.goal, target.value));
   }
   const double most = response.MostDose();
   RootBracketEnd high{response.FirstDose(), 0};
@@ -201,20 +210,26 @@ double FindDose(DoseResponse& response, const ChemicalFormula& formula, DosingTa
     high.value = miss(high.x);
     if (sign * high.value >= 0) break;
     if (high.x >= most) {
-      throw DosingRefusal(DosingRefusalReason::BeyondReach,
-                          name + " cannot bring " + QuantityName(target.goal) + " to " +
-                              ValueText(target.goal, target.value) + ": at " +
-                              NumberText(std::round(most * 1e6) / 1e6) + " mol/kgw, " +
-                              response.LimitName() + ", it reaches " +
-                              ReachedText(target.goal, high.value + target.value),
-                          high.value + target.value);
+      throw WaterError({.code = response.LimitReached(),
+                        .value = target.value,
+                        .reached = high.value + target.value,
+                        .chemical = formula.chemical,
+                        .goal = target.goal,
+                        .mostDose = most},
+                       name + " cannot bring " + QuantityName(target.goal) + " to " +
+                           ValueText(target.goal, target.value) + ": at " +
+                           NumberText(std::round(most * 1e6) / 1e6) + " mol/kgw, " +
+                           response.LimitName() + ", it reaches " +
+                           ReachedText(target.goal, high.value + target.value));
     }
     low = high;
     high.x = std::min(4 * high.x, most);
   }
   constexpr double kDoseTolerance = 1e-14;
   const RootBracketEnd root = BracketedRoot(miss, low, high, kDoseTolerance * high.x);
-  if (!(std::abs(root.value) <= AllowedMiss(target.value))) ThrowNotConverged(target.value);
+  if (!(std::abs(root.value) <= AllowedMiss(target.value))) {
+    ThrowDoseNotConverged(formula.chemical, target.goal, target.value);
+  }
   return root.x;
 }
 
@@ -223,17 +238,17 @@ double FindDose(DoseResponse& response, const ChemicalFormula& formula, DosingTa
 double CalciteMilligramsPerLitre(double mol) { return mol * kCalciumCarbonateMgPerMol; }
 
 void RequireDelivery(const DosingDelivery& delivery) {
-  RequireNotNegative("the flow (m³/h)", delivery.flowCubicMetresPerHour);
-  if (!(delivery.strengthPercent > 0 && delivery.strengthPercent <= 100)) {
-    throw WaterError(WaterLimit::Total,
-                     "the strength of the product must be above 0 and at most 100 %, not " +
+  RequireNotNegative(AmountInput::Flow, delivery.flowCubicMetresPerHour);
+  constexpr double kMostStrengthPercent = 100;
+  if (!(delivery.strengthPercent > 0 && delivery.strengthPercent <= kMostStrengthPercent)) {
+    throw WaterError({.code = WaterReasonCode::StrengthOutOfRange,
+                      .value = delivery.strengthPercent,
+                      .limit = kMostStrengthPercent},
+                     "the strength of the product must be above 0 and at most " +
+                         NumberText(kMostStrengthPercent) + " %, not " +
                          NumberText(delivery.strengthPercent));
   }
 }
-
-DosingRefusal::DosingRefusal(DosingRefusalReason reason, const std::string& message,
-                             std::optional<double> reach)
-    : WaterError(WaterLimit::Total, message), reason_(reason), reach_(reach) {}
 
 DosingResult DoseWater(const DosingRequest& request) {
   RequireRequest(request);
@@ -245,7 +260,8 @@ DosingResult DoseWater(const DosingRequest& request) {
   const SolvedAnalysedWater& water = dosed.water;
   RequireIonicStrength(water.sums.ionicStrength.value, water.ph);
   RequireCarbonDioxidePressure(LogCarbonDioxidePressure(analysed.constants, water),
-                               "after the dose the water", water.ph);
+                               "after the dose the water",
+                               {.code = WaterReasonCode::CarbonDioxideAfterDose, .ph = water.ph});
 
   DosingResult result{.dose = dose,
                       .doseMilligramsPerLitre = MilligramsPerLitre(formula, dose),
@@ -272,7 +288,7 @@ DosingResult DoseWater(const DosingRequest& request) {
 
 std::vector<TitrationPoint> TitrationCurve(const DosingRequest& request, double highestDose,
                                            std::size_t points) {
-  RequireNotNegative("the highest dose (mol/kgw)", highestDose);
+  RequireNotNegative(AmountInput::HighestDose, highestDose);
   const SolvedAnalysis analysed = SolveAnalysis(request.analysis);
   const ChemicalFormula& formula = FormulaOf(request.chemical);
   DoseResponse response(analysed, formula, request.softening);

@@ -27,10 +27,10 @@
 #include "ui/background_samples/background_samples.h"
 #include "ui/chart_plot/chart_plot.h"
 #include "ui/chart_plot/round_ticker.h"
-#include "ui/dosing/chemical_names.h"
 #include "ui/file_saving/csv_saving.h"
 #include "ui/file_saving/file_saving.h"
 #include "ui/file_saving/workbook_saving.h"
+#include "ui/water_wording/water_wording.h"
 #include "water/water_error.h"
 #include "workbook/dosing_workbook.h"
 
@@ -115,7 +115,7 @@ DosingWindow::DosingWindow(std::vector<AnalysisSample> samples, std::size_t chos
       QStringLiteral(" 薬品注入"));
 
   for (const water::ChemicalFormula& formula : water::kChemicals)
-    chemical_->addItem(ChemicalTitle(formula.chemical));
+    chemical_->addItem(QString::fromStdString(ChemicalTitle(formula.chemical)));
   for (const GoalTitle& goal : kGoalTitles) goal_->addItem(goal.title);
   targetValue_->setText(QLocale::system().toString(8.3));
   flow_->setPlaceholderText(QStringLiteral("なくても可"));
@@ -342,9 +342,10 @@ void DosingWindow::DrawCurves(const DosingRow& row) {
                    [this](const DosingGoalName& name) { return name.goal == order_.target.goal; }) -
       kDosingGoals.begin());
   const GoalTitle& goalTitle = kGoalTitles[goal];
-  const QString drawn = QStringLiteral("%1 → %2 %3%4")
-                            .arg(ChemicalTitle(order_.chemical), goalTitle.named,
-                                 QLocale::system().toString(order_.target.value), goalTitle.unit);
+  const QString drawn =
+      QStringLiteral("%1 → %2 %3%4")
+          .arg(QString::fromStdString(ChemicalTitle(order_.chemical)), goalTitle.named,
+               QLocale::system().toString(order_.target.value), goalTitle.unit);
   // A colour not used by the curves still drawn.
   QColor colour = kColours.front();
   for (const QColor& candidate : kColours) {

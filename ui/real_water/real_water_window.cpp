@@ -39,6 +39,7 @@
 #include "ui/file_saving/workbook_saving.h"
 #include "ui/real_water/real_water_rows_model.h"
 #include "ui/real_water/real_water_table.h"
+#include "ui/water_wording/water_wording.h"
 #include "water/background_salt.h"
 #include "water/ccpp.h"
 #include "water/water_error.h"
@@ -80,29 +81,7 @@ double ReadBox(const QLineEdit& box, const QString& name) {
 }
 
 QString ProblemText(const water::WaterError& error) {
-  const QString ph = error.Ph() ? Number(*error.Ph(), 'f', 2) : QString();
-  switch (error.Limit()) {
-    case water::WaterLimit::Temperature:
-      return QStringLiteral("水温は 0〜100 ℃ の範囲で入力してください。");
-    case water::WaterLimit::Total:
-      return QStringLiteral(
-          "全炭酸・全Ca・アルカリ度は 0 より大きく、背景塩は NaCl 換算で "
-          "0 以上 1.2 mol/kgw 未満で入力してください。");
-    case water::WaterLimit::IonicStrength:
-      return QStringLiteral(
-                 "pH %1 でイオン強度が 1.2 mol/kgw を超えます。"
-                 "実際の水のモデルの範囲外です。")
-          .arg(ph);
-    case water::WaterLimit::Ph: return QStringLiteral("pH は 0〜14 の範囲で入力してください。");
-    case water::WaterLimit::CarbonDioxidePressure:
-      return QStringLiteral(
-                 "pH %1 の水は 1 atm を超える CO2 を含むことになります。"
-                 "この pH にはアルカリ度が高すぎ、実際の水のモデルの範囲外です。")
-          .arg(ph);
-    case water::WaterLimit::Convergence:
-      return QStringLiteral("pH %1 で平衡計算が収束しませんでした。").arg(ph);
-  }
-  return QString::fromUtf8(error.what());
+  return QString::fromStdString(WaterReasonText(error.Reason(), DecimalSeparator()));
 }
 
 QLineEdit* Box(QWidget* parent, const char* name, const QString& text) {
