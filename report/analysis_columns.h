@@ -217,13 +217,15 @@ struct AnalysisSample {
 
 // A sample and, once computed, its results (its analysis, a dose), or why
 // there are none, and whether that is a refusal of a water the model does
-// not describe.
+// not describe. The problem is in English, for the terminal and the files;
+// where the model gave it, its reason too, for the windows to word.
 template <class Result>
 struct SampleRow {
   AnalysisSample sample;
   std::optional<Result> result;
   std::string problem;
   bool refused = false;
+  std::optional<water::WaterReason> reason{};
 };
 
 using AnalysisRow = SampleRow<water::AnalysisResult>;

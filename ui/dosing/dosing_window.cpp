@@ -250,7 +250,7 @@ std::optional<DosingOrder> DosingWindow::ReadOrder() {
     try {
       water::RequireDelivery(delivery);
     } catch (const water::WaterError& error) {
-      Tell(QString::fromUtf8(error.what()));
+      Tell(QString::fromStdString(WaterReasonText(error.Reason(), separator)));
       return std::nullopt;
     }
     order.delivery = delivery;
@@ -290,6 +290,7 @@ void DosingWindow::ShowResults() {
   headings.append(QStringLiteral("問題"));
   results_->setHorizontalHeaderLabels(headings);
 
+  const std::string separator = DecimalSeparator();
   QStringList problems;
   int unnamed = 0;
   for (std::size_t i = 0; i < rows_.size(); ++i) {
@@ -301,7 +302,7 @@ void DosingWindow::ShowResults() {
       cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       results_->setItem(at, static_cast<int>(c) + 1, cell);
     }
-    const QString problem = QString::fromStdString(row.problem);
+    const QString problem = QString::fromStdString(SampleProblemText(row, separator));
     auto* cell = new QTableWidgetItem(problem);
     if (!problem.isEmpty()) cell->setBackground(QColor(0xff, 0xd7, 0xd7));
     results_->setItem(at, problemColumn, cell);

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "report/analysis_columns.h"
 #include "water/dosing_chemical.h"
 #include "water/water_error.h"
 
@@ -16,5 +17,12 @@ std::string WaterReasonText(const water::WaterReason& reason, std::string_view d
 // A chemical as the windows name it: its Japanese name, the formula beside
 // it, "水酸化ナトリウム (NaOH)".
 std::string ChemicalTitle(water::DosingChemical chemical);
+
+// A sample row's problem as a window shows it: the model's reason in
+// Japanese, or the problem the sample was read with; empty when it has none.
+template <class Result>
+std::string SampleProblemText(const SampleRow<Result>& row, std::string_view decimalSeparator) {
+  return row.reason ? WaterReasonText(*row.reason, decimalSeparator) : row.problem;
+}
 
 }  // namespace dorvex
