@@ -243,8 +243,7 @@ void DosingWindowTest::unreadableValueIsNamed() {
   const auto window = ShownWindow();
   QVERIFY(window);
   Dose(*window, kNaOH, kPh, QStringLiteral("8x"));
-  QVERIFY2(Problems(*window).startsWith(QStringLiteral("目標の値: ")),
-           qPrintable(Problems(*window)));
+  QCOMPARE(Problems(*window), QStringLiteral("目標の値 を数値として読めません（「8x」）。"));
   QCOMPARE(Results(*window).columnCount(), 1);
   Retype(*window, "flow", Localised(QStringLiteral("-1.5")));
   Dose(*window, kNaOH, kPh, QStringLiteral("8"));

@@ -27,6 +27,7 @@
 #include "ui/background_samples/background_samples.h"
 #include "ui/chart_plot/chart_plot.h"
 #include "ui/chart_plot/round_ticker.h"
+#include "ui/commands/problem_message.h"
 #include "ui/file_saving/csv_saving.h"
 #include "ui/file_saving/file_saving.h"
 #include "ui/file_saving/workbook_saving.h"
@@ -226,7 +227,8 @@ std::optional<DosingOrder> DosingWindow::ReadOrder() {
     try {
       return ParseInput(box.text().toStdString(), separator, std::nullopt);
     } catch (const RunError& error) {
-      Tell(name + QStringLiteral(": ") + QString::fromUtf8(error.what()));
+      Tell(QString::fromStdString(
+          UnreadableNumberMessage(name.toStdString(), box.text().toStdString(), error)));
       return std::nullopt;
     }
   };

@@ -328,10 +328,8 @@ namespace {
 // A problem of real water in the window's words.
 QString ProblemOf(const WaterProblem& problem, const WaterInputTexts& texts) {
   if (const auto* input = std::get_if<WaterInputError>(&problem)) {
-    return QStringLiteral("%1 を数値として読めません（「%2」）。%3")
-        .arg(QString::fromUtf8(WaterInputOf(input->input).caption),
-             QString::fromStdString(texts[input->input]),
-             QString::fromStdString(ConversionHints(input->error)));
+    return QString::fromStdString(UnreadableNumberMessage(WaterInputOf(input->input).caption,
+                                                          texts[input->input], input->error));
   }
   if (const auto* refusal = std::get_if<RunRefusal>(&problem)) {
     if (refusal->reason == RefusalReason::ZeroStep) return QStringLiteral("pH 刻みが 0 です。");
