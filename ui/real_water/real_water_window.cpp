@@ -74,9 +74,9 @@ QString Number(double value, char format, int precision) {
 double ReadBox(const QLineEdit& box, const QString& name) {
   try {
     return ParseNumber(box.text().toStdString(), DecimalSeparator());
-  } catch (const RunError&) {
-    throw InputProblem{
-        QStringLiteral("%1 を数値として読めません（「%2」）。").arg(name, box.text())};
+  } catch (const RunError& error) {
+    throw InputProblem{QString::fromStdString(
+        UnreadableNumberMessage(name.toStdString(), box.text().toStdString(), error))};
   }
 }
 
