@@ -120,7 +120,7 @@ class Wording {
         return "pH " + Ph() + " でイオン強度が " + Given(*reason_.limit) + " mol/kgw を超えます（" +
                Computed(*reason_.reached) + " mol/kgw）。" + kOutsideModel;
       case WaterReasonCode::CarbonDioxideAtPh:
-        return "pH " + Ph() + " の水は" + TooMuchCarbonDioxide() + kTooAlkaline;
+        return "pH " + Ph() + " の水は" + TooMuchCarbonDioxide() + kTooAlkaline + kOutsideModel;
       case WaterReasonCode::CarbonDioxideAtTemperature:
         return Given(*reason_.value) + " ℃ では pH " + Ph() + " の水は" + TooMuchCarbonDioxide() +
                kOutsideModel;
@@ -136,8 +136,8 @@ class Wording {
                " eq/kgw になり、アルカリ度 " + Computed(*reason_.value) +
                " eq/kgw では炭酸が残りません。";
       case WaterReasonCode::AlkalinityAboveOneAtmosphere:
-        return "pH " + Ph() + " の水は" + TooMuchCarbonDioxide() + kTooAlkaline + "この pH の" +
-               "アルカリ度は " + Computed(*reason_.limit) + " eq/kgw までです（" +
+        return "pH " + Ph() + " の水は" + TooMuchCarbonDioxide() + kTooAlkaline + kOutsideModel +
+               "この pH のアルカリ度は " + Computed(*reason_.limit) + " eq/kgw までです（" +
                Computed(*reason_.value) + " eq/kgw）。";
       case WaterReasonCode::NoSaturationPh:
         return "pH " + Ph() +
@@ -164,8 +164,7 @@ class Wording {
 
  private:
   static constexpr const char* kOutsideModel = "実際の水のモデルの範囲外です。";
-  static constexpr const char* kTooAlkaline =
-      "この pH にはアルカリ度が高すぎ、実際の水のモデルの範囲外です。";
+  static constexpr const char* kTooAlkaline = "この pH にはアルカリ度が高すぎ、";
 
   std::string Given(double value) const { return numbers_.Given(value); }
   std::string Computed(double value) const { return numbers_.Computed(value); }
