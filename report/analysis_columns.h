@@ -157,7 +157,7 @@ inline constexpr std::array kAnalysisColumnsAfterMinerals = {
                    .text = {std::chars_format::fixed, 4, 9}},
     AnalysisColumn{.value = [](const water::AnalysisResult& r) { return r.scaling.ryznar; },
                    .csvName = "ryznar_index",
-                   .name = "リズナー指数",
+                   .name = "ライズナー指数",
                    .textName = "RSI",
                    .text = {std::chars_format::fixed, 4, 9}},
     AnalysisColumn{.value =
@@ -218,13 +218,15 @@ struct AnalysisSample {
 
 // A sample and, once computed, its results (its analysis, a dose), or why
 // there are none, and whether that is a refusal of a water the model does
-// not describe.
+// not describe. The problem is in English, for the terminal and the files;
+// where the model gave it, its reason too, for the windows to word.
 template <class Result>
 struct SampleRow {
   AnalysisSample sample;
   std::optional<Result> result;
   std::string problem;
   bool refused = false;
+  std::optional<water::WaterReason> reason{};
 };
 
 using AnalysisRow = SampleRow<water::AnalysisResult>;

@@ -103,7 +103,7 @@ inline constexpr std::array kDosingColumnsAfterMinerals = {
     DosingColumn{
         .value = [](const water::DosingResult& r) { return r.water.analysis.scaling.ryznar; },
         .csvName = "ryznar_index_dosed",
-        .name = "注入後のリズナー指数",
+        .name = "注入後のライズナー指数",
         .textName = "RSI dosed",
         .text = kDosedIndex},
     DosingColumn{.value =

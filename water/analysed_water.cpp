@@ -532,11 +532,13 @@ void RefuseImpossibleAlkalinity(const WaterConstants& constants, const WaterTota
                                 double ph, double alkalinity) {
   const double withoutCarbonate = AlkalinityWithoutCarbonate(constants, totals, ph);
   if (withoutCarbonate >= alkalinity) {
-    throw WaterError(WaterLimit::Total,
+    throw WaterError({.code = WaterReasonCode::AlkalinityLeavesNoCarbonate,
+                      .value = alkalinity,
+                      .limit = withoutCarbonate,
+                      .ph = ph},
                      "at pH " + PhText(ph) + " the alkalinity " + NumberText(alkalinity) +
                          " eq/kgw is not above the " + ComputedText(withoutCarbonate) +
-                         " eq/kgw the water has without carbonate, which leaves no carbonate",
-                     ph);
+                         " eq/kgw the water has without carbonate, which leaves no carbonate");
   }
   // Far beyond 1 atm the solve itself goes astray; near it, the solved
   // water decides.
@@ -545,11 +547,14 @@ void RefuseImpossibleAlkalinity(const WaterConstants& constants, const WaterTota
       EstimatedLogCarbonDioxidePressure(constants, alkalinity - withoutCarbonate, ph);
   if (estimated > kMaxLogCarbonDioxidePressure + kClearlyBeyond) {
     const double most = MaxAlkalinityAtOneAtmosphere(constants, withoutCarbonate, ph);
-    throw WaterError(WaterLimit::CarbonDioxidePressure,
+    throw WaterError({.code = WaterReasonCode::AlkalinityAboveOneAtmosphere,
+                      .value = alkalinity,
+                      .limit = most,
+                      .ph = ph,
+                      .reached = estimated},
                      CarbonDioxidePressureProblem(estimated, "at pH " + PhText(ph) + " the water") +
                          ": at this pH the alkalinity can be at most " + ComputedText(most) +
-                         " eq/kgw, not " + NumberText(alkalinity),
-                     ph);
+                         " eq/kgw, not " + NumberText(alkalinity));
   }
 }
 

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <optional>
 
-#include "water/master_state.h"
 #include "numeric/newton.h"
+#include "water/master_state.h"
 #include "water/solution_composition.h"
 #include "water/water_constants.h"
 

@@ -8,8 +8,8 @@
 namespace dorvex::water {
 
 CcppResult ComputeCcpp(const WaterConstants& constants, const CcppWater& water) {
-  RequirePositive("the calcium", water.calcium);
-  RequirePositive("the alkalinity", water.alkalinity);
+  RequirePositive(AmountInput::CcppCalcium, water.calcium);
+  RequirePositive(AmountInput::CcppAlkalinity, water.alkalinity);
   RequireBackground(water.sodiumChloride);
   const WaterTotals totals{
       .calcium = water.calcium, .sodium = water.sodiumChloride, .chloride = water.sodiumChloride};
@@ -26,7 +26,8 @@ CcppResult ComputeCcpp(const WaterConstants& constants, const CcppWater& water) 
   }
   RequireIonicStrength(before.sums.ionicStrength.value, water.ph);
   RequireCarbonDioxidePressure(LogCarbonDioxidePressure(constants, before),
-                               "at pH " + PhText(water.ph) + " the water", water.ph);
+                               "at pH " + PhText(water.ph) + " the water",
+                               {.code = WaterReasonCode::CarbonDioxideAtPh, .ph = water.ph});
   const double saturationIndex = SaturationIndexOf(constants, before, kCalcite);
 
   ReactedWater after;

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <functional>
 
+#include "numeric/bracketed_root.h"
 #include "water/analysed_water.h"
 #include "water/aqueous_sums.h"
-#include "numeric/bracketed_root.h"
 #include "water/ccpp.h"
 #include "water/ln10.h"
 
@@ -124,9 +124,15 @@ class DoseResponse {
   // the order of the doses that move its pH by a unit or so.
   double FirstDose() const { return std::min(0.25 * water_.totals.carbon, MostDose()); }
 
+  // The limit MostDose stops at, as a refusal names it.
+  WaterReasonCode LimitReached() const {
+    return formula_.ionicStrength > 0 ? WaterReasonCode::TargetBeyondIonicStrength
+                                      : WaterReasonCode::TargetBeyondOneAtmosphere;
+  }
   const char* LimitName() const {
-    return formula_.ionicStrength > 0 ? "where the ionic strength reaches the model's limit"
-                                      : "where its CO2 reaches 1 atm";
+    return LimitReached() == WaterReasonCode::TargetBeyondIonicStrength
+               ? "where the ionic strength reaches the model's limit"
+               : "where its CO2 reaches 1 atm";
   }
 
  private:
@@ -174,29 +180,33 @@ void RequireRequest(const DosingRequest& request) {
   const DosingTarget& target = request.target;
   if (target.goal == DosingGoal::Ph) RequirePh(target.value);
   if (!std::isfinite(target.value)) {
-    throw WaterError(WaterLimit::Total,
-                     "the target must be a number, not " + NumberText(target.value));
+    throw WaterError(
+        {.code = WaterReasonCode::TargetNotANumber, .value = target.value, .goal = target.goal},
+        "the target must be a number, not " + NumberText(target.value));
   }
   if (request.softening && target.goal != DosingGoal::Ph) {
-    throw DosingRefusal(
-        DosingRefusalReason::SofteningWithoutPh,
-        "softening holds a pH: its target is a pH, not " + QuantityName(target.goal));
+    throw WaterError({.code = WaterReasonCode::SofteningWithoutPhTarget, .goal = target.goal},
+                     "softening holds a pH: its target is a pH, not " + QuantityName(target.goal));
   }
   if (request.delivery) RequireDelivery(*request.delivery);
 }
 
 // A chemical that only moves the quantity away from the target, named with
 // the way it moves it.
-[[noreturn]] void RefuseWrongWay(const std::string& name, DosingTarget target,
-                                 const RootBracketEnd& none, const RootBracketEnd& farthest) {
+[[noreturn]] void RefuseWrongWay(DosingChemical chemical, const std::string& name,
+                                 DosingTarget target, const RootBracketEnd& none,
+                                 const RootBracketEnd& farthest) {
   const bool raises = farthest.value > none.value;
   const std::string quantity = QuantityName(target.goal);
-  throw DosingRefusal(
-      DosingRefusalReason::WrongWay,
-      name + (raises ? " raises " : " lowers ") + quantity + ": no dose of it brings " + quantity +
-          " from " + ReachedText(target.goal, none.value + target.value) +
-          (raises ? " down" : " up") + " to " + ValueText(target.goal, target.value),
-      none.value + target.value);
+  throw WaterError({.code = WaterReasonCode::ChemicalMovesAway,
+                    .value = target.value,
+                    .reached = none.value + target.value,
+                    .chemical = chemical,
+                    .goal = target.goal},
+                   name + (raises ? " raises " : " lowers ") + quantity +
+                       ": no dose of it brings " + quantity + " from " +
+                       ReachedText(target.goal, none.value + target.value) +
+                       (raises ? " down" : " up") + " to " + ValueText(target.goal, target.value));
 }
 
 // The dose at which the quantity reaches the target: bracketed from 0, the
@@ -230,28 +240,34 @@ double FindDose(DoseResponse& response, const ChemicalFormula& formula, DosingTa
       // A water the doses have taken ever farther from the target, that
       // then no longer solves, is one the chemical cannot bring there.
       if (error.IsRefusal() || nearest.x != 0 || low.x == 0) throw;
-      RefuseWrongWay(name, target, none, low);
+      RefuseWrongWay(formula.chemical, name, target, none, low);
     }
     if (!shortOfTarget(high.value)) break;
     if (std::abs(high.value) < std::abs(nearest.value)) nearest = high;
     if (high.x >= most) {
-      if (nearest.x == 0) RefuseWrongWay(name, target, none, high);
+      if (nearest.x == 0) RefuseWrongWay(formula.chemical, name, target, none, high);
       const std::string at = NumberText(std::round(nearest.x * 1e6) / 1e6) + " mol/kgw";
-      throw DosingRefusal(
-          DosingRefusalReason::BeyondReach,
+      throw WaterError(
+          {.code = nearest.x == most ? response.LimitReached() : WaterReasonCode::TargetOutOfReach,
+           .value = target.value,
+           .reached = nearest.value + target.value,
+           .chemical = formula.chemical,
+           .goal = target.goal,
+           .mostDose = nearest.x},
           name + " cannot bring " + QuantityName(target.goal) + " to " +
               ValueText(target.goal, target.value) +
               (nearest.x == most ? ": at " + at + ", " + response.LimitName() + ", it reaches "
                                  : ": it comes nearest at " + at + ", where it reaches ") +
-              ReachedText(target.goal, nearest.value + target.value),
-          nearest.value + target.value);
+              ReachedText(target.goal, nearest.value + target.value));
     }
     low = high;
     high.x = std::min(4 * high.x, most);
   }
   constexpr double kDoseTolerance = 1e-14;
   const RootBracketEnd root = BracketedRoot(miss, low, high, kDoseTolerance * high.x);
-  if (!(std::abs(root.value) <= AllowedMiss(target.value))) ThrowNotConverged(target.value);
+  if (!(std::abs(root.value) <= AllowedMiss(target.value))) {
+    ThrowDoseNotConverged(formula.chemical, target.goal, target.value);
+  }
   return root.x;
 }
 
@@ -260,17 +276,17 @@ double FindDose(DoseResponse& response, const ChemicalFormula& formula, DosingTa
 double CalciteMilligramsPerLitre(double mol) { return mol * kCalciumCarbonateMgPerMol; }
 
 void RequireDelivery(const DosingDelivery& delivery) {
-  RequireNotNegative("the flow (m³/h)", delivery.flowCubicMetresPerHour);
-  if (!(delivery.strengthPercent > 0 && delivery.strengthPercent <= 100)) {
-    throw WaterError(WaterLimit::Total,
-                     "the strength of the product must be above 0 and at most 100 %, not " +
+  RequireNotNegative(AmountInput::Flow, delivery.flowCubicMetresPerHour);
+  constexpr double kMostStrengthPercent = 100;
+  if (!(delivery.strengthPercent > 0 && delivery.strengthPercent <= kMostStrengthPercent)) {
+    throw WaterError({.code = WaterReasonCode::StrengthOutOfRange,
+                      .value = delivery.strengthPercent,
+                      .limit = kMostStrengthPercent},
+                     "the strength of the product must be above 0 and at most " +
+                         NumberText(kMostStrengthPercent) + " %, not " +
                          NumberText(delivery.strengthPercent));
   }
 }
-
-DosingRefusal::DosingRefusal(DosingRefusalReason reason, const std::string& message,
-                             std::optional<double> reach)
-    : WaterError(WaterLimit::Total, message), reason_(reason), reach_(reach) {}
 
 DosingResult DoseWater(const DosingRequest& request) {
   RequireRequest(request);
@@ -282,7 +298,8 @@ DosingResult DoseWater(const DosingRequest& request) {
   const SolvedAnalysedWater& water = dosed.water;
   RequireIonicStrength(water.sums.ionicStrength.value, water.ph);
   RequireCarbonDioxidePressure(LogCarbonDioxidePressure(analysed.constants, water),
-                               "after the dose the water", water.ph);
+                               "after the dose the water",
+                               {.code = WaterReasonCode::CarbonDioxideAfterDose, .ph = water.ph});
 
   DosingResult result{.dose = dose,
                       .doseMilligramsPerLitre = MilligramsPerLitre(formula, dose),
@@ -311,7 +328,7 @@ DosingResult DoseWater(const DosingRequest& request) {
 
 std::vector<TitrationPoint> TitrationCurve(const DosingRequest& request, double highestDose,
                                            std::size_t points) {
-  RequireNotNegative("the highest dose (mol/kgw)", highestDose);
+  RequireNotNegative(AmountInput::HighestDose, highestDose);
   const SolvedAnalysis analysed = SolveAnalysis(request.analysis);
   const ChemicalFormula& formula = FormulaOf(request.chemical);
   DoseResponse response(analysed, formula, request.softening);

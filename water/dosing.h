@@ -6,17 +6,11 @@
 #include <vector>
 
 #include "water/dosing_chemical.h"
+#include "water/dosing_goal.h"
 #include "water/water_analysis.h"
 #include "water/water_error.h"
 
 namespace dorvex::water {
-
-// What the dose is to achieve in the water after dosing.
-enum class DosingGoal {
-  Ph,                      // pH = −log10 a(H+)
-  CalciteSaturationIndex,  // SI of calcite, with nothing precipitating
-  ClosedCcpp,              // the closed CCPP, mg/L as CaCO3
-};
 
 struct DosingTarget {
   DosingGoal goal = DosingGoal::Ph;
@@ -79,32 +73,15 @@ void RequireDelivery(const DosingDelivery& delivery);
 // mg/L of the CCPP and of calcite, as CaCO3, per mol: water/ccpp.h's.
 double CalciteMilligramsPerLitre(double mol);
 
-// Why a dose cannot be found: the chemical moves the quantity the other
-// way (an acid asked to raise the pH), the target is already passed (the
-// dose would be negative), or lies beyond what any dose within the model
-// reaches (the limit of ionic strength, or 1 atm of CO2). The message names
-// the chemical, the target and what the chemical can reach.
-enum class DosingRefusalReason { WrongWay, BeyondReach, SofteningWithoutPh };
-
-class DosingRefusal : public WaterError {
- public:
-  DosingRefusal(DosingRefusalReason reason, const std::string& message,
-                std::optional<double> reach = {});
-  DosingRefusalReason Reason() const noexcept { return reason_; }
-  // The farthest the chemical brings the water (pH, SI or mg/L), where known.
-  std::optional<double> Reach() const noexcept { return reach_; }
-
- private:
-  DosingRefusalReason reason_;
-  std::optional<double> reach_;
-};
-
 // The dose of the chemical that brings the water to the target, and the
 // water it makes. The dose is bracketed between 0 and the most the model
 // allows and found within it; the quantity then misses its target by at
-// most 1e-6 of it (1e-9 for a target of zero). Refuses (DosingRefusal, a
-// WaterError) what no dose reaches, and, as AnalyseWater does, a water the
-// model does not describe; WaterError where a solve does not converge.
+// most 1e-6 of it (1e-9 for a target of zero). Refuses (WaterError) what no
+// dose reaches, naming the chemical, the target and what the chemical does
+// reach (the chemical moves the quantity the other way, or the target lies
+// beyond the limit of ionic strength or 1 atm of CO2), and, as AnalyseWater
+// does, a water the model does not describe; a WaterError too where a solve
+// does not converge.
 DosingResult DoseWater(const DosingRequest& request);
 
 // One point of a titration curve: the water after a dose.

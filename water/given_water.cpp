@@ -114,11 +114,13 @@ void RefuseImpossibleWater(const WaterConstants& constants, const GivenWater& wa
   SolvedWater solved;
   if (SolveGivenWater(constants, bare, ColdStart(constants, bare), solved) &&
       solved.sums.alkalinity.value >= water.carbonate) {
-    throw WaterError(WaterLimit::Total,
+    throw WaterError({.code = WaterReasonCode::AlkalinityLeavesNoCarbonate,
+                      .value = water.carbonate,
+                      .limit = solved.sums.alkalinity.value,
+                      .ph = ph},
                      "at pH " + PhText(ph) + " the alkalinity " + NumberText(water.carbonate) +
                          " eq/kgw is not above the " + ComputedText(solved.sums.alkalinity.value) +
-                         " eq/kgw of the water's hydroxide alone, which leaves no carbonate",
-                     ph);
+                         " eq/kgw of the water's hydroxide alone, which leaves no carbonate");
   }
 }
 

@@ -224,8 +224,8 @@ HeldPhRow SolveAtPh(const WaterConstants& constants, const HeldPhWater& water, d
 }
 
 void RequireWater(const HeldPhWater& water) {
-  RequirePositive("the total carbonate", water.totalCarbonate);
-  RequirePositive("the total calcium", water.totalCalcium);
+  RequirePositive(AmountInput::TotalCarbonate, water.totalCarbonate);
+  RequirePositive(AmountInput::TotalCalcium, water.totalCalcium);
   RequireBackground(water.sodiumChloride);
 }
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "water/aqueous_species.h"
 #include "numeric/dual.h"
+#include "water/aqueous_species.h"
 #include "water/master_state.h"
 #include "water/water_constants.h"
 

@@ -38,17 +38,19 @@ double AlkalinityMgAsCalciumCarbonate(const WaterAnalysis& analysis) {
 
 void RequireAnalysis(const WaterAnalysis& analysis) {
   RequirePh(analysis.ph);
-  RequireNotNegative("the magnesium (mg/L)", analysis.magnesium);
-  RequireNotNegative("the sodium (mg/L)", analysis.sodium);
-  RequireNotNegative("the potassium (mg/L)", analysis.potassium);
-  RequireNotNegative("the chloride (mg/L)", analysis.chloride);
-  RequireNotNegative("the sulphate (mg/L)", analysis.sulphate);
-  RequireNotNegative("the nitrate (mg/L)", analysis.nitrate);
+  RequireNotNegative(AmountInput::Magnesium, analysis.magnesium);
+  RequireNotNegative(AmountInput::Sodium, analysis.sodium);
+  RequireNotNegative(AmountInput::Potassium, analysis.potassium);
+  RequireNotNegative(AmountInput::Chloride, analysis.chloride);
+  RequireNotNegative(AmountInput::Sulphate, analysis.sulphate);
+  RequireNotNegative(AmountInput::Nitrate, analysis.nitrate);
   // Without either there is no calcite to be saturated with.
-  RequirePositive("the calcium (mg/L)", analysis.calcium);
-  RequirePositive("the alkalinity", analysis.alkalinity);
+  RequirePositive(AmountInput::Calcium, analysis.calcium);
+  RequirePositive(AmountInput::Alkalinity, analysis.alkalinity);
   if (!(analysis.openLogCarbonDioxidePressure <= kMaxLogCarbonDioxidePressure)) {
-    throw WaterError(WaterLimit::CarbonDioxidePressure,
+    throw WaterError({.code = WaterReasonCode::AirCarbonDioxideAboveLimit,
+                      .value = analysis.openLogCarbonDioxidePressure,
+                      .limit = kMaxLogCarbonDioxidePressure},
                      "the log pCO2 of the air must be at most " +
                          NumberText(kMaxLogCarbonDioxidePressure) + " (1 atm), not " +
                          NumberText(analysis.openLogCarbonDioxidePressure));
@@ -168,10 +170,9 @@ AnalysisResult DescribeWater(const WaterConstants& constants, const SolvedAnalys
   if (const std::optional<ScalingIndices> scaling = ScalingIndicesOf(constants, water)) {
     result.scaling = *scaling;
   } else if (withoutSaturationPh == WithoutSaturationPh::Refuse) {
-    throw WaterError(WaterLimit::Total,
+    throw WaterError({.code = WaterReasonCode::NoSaturationPh, .ph = water.ph},
                      "no pH saturates the water with calcite while its calcium and alkalinity "
-                     "stay as they are",
-                     water.ph);
+                     "stay as they are");
   } else {
     constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
     result.scaling = {kUndefined, kUndefined, kUndefined};
@@ -179,8 +180,9 @@ AnalysisResult DescribeWater(const WaterConstants& constants, const SolvedAnalys
 
   ReactedWater closed;
   if (!EquilibrateWithCalcite(constants, water, closed)) ThrowNotConverged(water.ph);
-  RequireCarbonDioxidePressure(LogCarbonDioxidePressure(constants, closed.water),
-                               "at equilibrium with calcite the water", closed.water.ph);
+  RequireCarbonDioxidePressure(
+      LogCarbonDioxidePressure(constants, closed.water), "at equilibrium with calcite the water",
+      {.code = WaterReasonCode::CarbonDioxideAtCalciteEquilibrium, .ph = closed.water.ph});
   RequireIonicStrength(closed.water.sums.ionicStrength.value, closed.water.ph);
   result.closedCcpp = OutcomeOf(closed, massOfWater);
 
@@ -210,11 +212,12 @@ SolvedAnalysis SolveAnalysis(const WaterAnalysis& analysis) {
   }
   RequireIonicStrength(measured.sums.ionicStrength.value, ph);
   RequireCarbonDioxidePressure(LogCarbonDioxidePressure(measuredAt, measured),
-                               "at pH " + PhText(ph) + " the water", ph);
+                               "at pH " + PhText(ph) + " the water",
+                               {.code = WaterReasonCode::CarbonDioxideAtPh, .ph = ph});
   if (analysis.balanceOn == ChargeBalanceOn::Sodium) {
-    RequireNotNegative("the sodium that balances the charge (mol/kgw)", measured.totals.sodium);
+    RequireNotNegative(AmountInput::BalancingSodium, measured.totals.sodium);
   } else if (analysis.balanceOn == ChargeBalanceOn::Chloride) {
-    RequireNotNegative("the chloride that balances the charge (mol/kgw)", measured.totals.chloride);
+    RequireNotNegative(AmountInput::BalancingChloride, measured.totals.chloride);
   }
 
   SolvedAnalysedWater water = measured;
@@ -226,7 +229,9 @@ SolvedAnalysis SolveAnalysis(const WaterAnalysis& analysis) {
 
   RequireCarbonDioxidePressure(LogCarbonDioxidePressure(constants, water),
                                "at " + NumberText(analysis.temperatureC) + " °C the water",
-                               water.ph);
+                               {.code = WaterReasonCode::CarbonDioxideAtTemperature,
+                                .value = analysis.temperatureC,
+                                .ph = water.ph});
   return {.constants = constants, .molalities = molalities, .water = water};
 }
 

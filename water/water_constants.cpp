@@ -16,7 +16,8 @@ double LogKAt(const AnalyticLogK& c, double kelvin) {
 
 WaterConstants ConstantsAt(double celsius) {
   if (!(celsius >= kMinCelsius && celsius <= kMaxCelsius)) {
-    throw WaterError(WaterLimit::Temperature, TemperatureProblem(celsius));
+    throw WaterError({.code = WaterReasonCode::TemperatureOutOfRange, .value = celsius},
+                     TemperatureProblem(celsius));
   }
   const double kelvin = celsius + 273.15;
   WaterConstants constants{.celsius = celsius, .debyeHuckel = DebyeHuckelAt(celsius), .logK = {}};

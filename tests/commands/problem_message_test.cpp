@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/parse_number.h"
 #include "run/input_table.h"
+#include "tests/support/raised.h"
 
 namespace dorvex {
 namespace {
@@ -35,6 +37,17 @@ TEST(ProblemMessage, ConversionNamesOnlyTheBoxThatFailed) {
       EXPECT_EQ(named, other == field) << message;
     }
   }
+}
+
+// A tool window's box names itself and the text as typed, then what the
+// text slipped on.
+TEST(ProblemMessage, AnUnreadableBoxIsNamedWithItsTextAndHints) {
+  const RunError error = Raised([] { ParseInput("0.5", ",", std::nullopt); },
+                                RunError(RunErrorKind::Conversion, "none"));
+  const std::string hints = ConversionHints(error);
+  EXPECT_THAT(hints, HasSubstr("「,」"));
+  EXPECT_EQ(UnreadableNumberMessage("流量", "0.5", error),
+            "流量 を数値として読めません（「0.5」）。" + hints);
 }
 
 TEST(ProblemMessage, NamesTheKindOfTheFailure) {

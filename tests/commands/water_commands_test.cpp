@@ -73,15 +73,17 @@ std::string KindOf(const WaterProblem& problem) {
   const auto* uncomputed = std::get_if<UncomputedPhs>(&problem);
   const water::WaterError& error =
       uncomputed ? uncomputed->runs.front().first : std::get<water::WaterError>(problem);
-  switch (error.Limit()) {
-    case water::WaterLimit::Temperature: return "temperature";
-    case water::WaterLimit::Total: return "total";
-    case water::WaterLimit::IonicStrength: return "ionic strength";
-    case water::WaterLimit::Ph: return "pH";
-    case water::WaterLimit::CarbonDioxidePressure: return "CO2 pressure";
-    case water::WaterLimit::Convergence: return "convergence";
+  using water::WaterReasonCode;
+  switch (error.Reason().code) {
+    case WaterReasonCode::TemperatureOutOfRange: return "temperature";
+    case WaterReasonCode::AmountNotPositive: return "amount not above zero";
+    case WaterReasonCode::IonicStrengthAboveLimit: return "ionic strength";
+    case WaterReasonCode::CarbonDioxideAtPh: return "CO2 pressure";
+    case WaterReasonCode::AlkalinityAboveOneAtmosphere: return "alkalinity beyond 1 atm";
+    case WaterReasonCode::AlkalinityLeavesNoCarbonate: return "no carbonate left";
+    case WaterReasonCode::NotConverged: return "convergence";
+    default: return "another reason";
   }
-  return "";
 }
 
 TEST(WaterSweepCommand, HandsOverEachRowAsItIsComputedHighestPhFirst) {
@@ -196,7 +198,7 @@ TEST(WaterSweepCommand, ComputesEveryPhItCanAndReportsTheOthersInRuns) {
     for (std::size_t i = 0; i < c.runs.size(); ++i) {
       const UncomputedPhRun& run = uncomputed->runs[i];
       const auto [first, last, count] = c.runs[i];
-      EXPECT_EQ(run.first.Limit(), water::WaterLimit::IonicStrength);
+      EXPECT_EQ(run.first.Reason().code, water::WaterReasonCode::IonicStrengthAboveLimit);
       EXPECT_NEAR(run.first.Ph().value_or(-1), first, 1e-9);
       EXPECT_NEAR(run.lastPh, last, 1e-9);
       EXPECT_EQ(run.count, count);
@@ -267,7 +269,7 @@ TEST(WaterSweepCommand, GuardsStopTheSweepAndSayWhy) {
       {"a total not above zero",
        {{WaterInput::TotalCalcium, "0"}},
        RunOutcome::Refused,
-       "total",
+       "amount not above zero",
        {WaterSweepBegun{7}}},
       {"ionic strength too high at once",
        {{WaterInput::Temperature, "100"}, {WaterInput::PhMin, "13"}, {WaterInput::PhMax, "13"}},
@@ -359,16 +361,19 @@ TEST(CcppCommand, RefusesOrFailsThroughTheView) {
        {{WaterInput::Temperature, "-1"}},
        RunOutcome::Refused,
        "temperature"},
-      {"no alkalinity", {{WaterInput::Alkalinity, "0"}}, RunOutcome::Refused, "total"},
+      {"no alkalinity",
+       {{WaterInput::Alkalinity, "0"}},
+       RunOutcome::Refused,
+       "amount not above zero"},
       // Waters that cannot exist at 1 atm are refused, never a number nor a
       // solve that did not converge.
       {"pH 3: some 300 atm of CO2", {{WaterInput::Ph, "3"}}, RunOutcome::Refused, "CO2 pressure"},
-      {"pH 2", {{WaterInput::Ph, "2"}}, RunOutcome::Refused, "CO2 pressure"},
-      {"pH 0", {{WaterInput::Ph, "0"}}, RunOutcome::Refused, "CO2 pressure"},
+      {"pH 2", {{WaterInput::Ph, "2"}}, RunOutcome::Refused, "alkalinity beyond 1 atm"},
+      {"pH 0", {{WaterInput::Ph, "0"}}, RunOutcome::Refused, "alkalinity beyond 1 atm"},
       {"the hydroxide alone exceeds the alkalinity",
        {{WaterInput::Ph, "12.5"}},
        RunOutcome::Refused,
-       "total"},
+       "no carbonate left"},
       {"ionic strength too high", {{WaterInput::Ph, "30"}}, RunOutcome::Refused, "ionic strength"},
       {"alkalinity not a number",
        {{WaterInput::Alkalinity, "x"}},

@@ -196,7 +196,7 @@ void DosingWindowTest::softWaterTakesDorvexTablesDose() {
   QVERIFY(results.item(kHard, dose)->text().isEmpty());
   QVERIFY(results.item(kHard, problem)
               ->text()
-              .startsWith(QStringLiteral("refused: NaOH raises the closed CCPP")));
+              .startsWith(QStringLiteral("水酸化ナトリウム (NaOH) は CCPP 閉鎖系 を上げます。")));
   QCOMPARE(Problems(*window), QStringLiteral("2 行目: ") + results.item(kHard, problem)->text());
 }
 
@@ -205,15 +205,18 @@ void DosingWindowTest::refusalStaysWithItsSample_data() {
   QTest::addColumn<int>("goal");
   QTest::addColumn<QString>("value");
   QTest::addColumn<QStringList>("problems");  // per sample
-  const QString acid = QStringLiteral(
-      "refused: HCl lowers the pH: no dose of it brings the pH "
-      "from %1 up to 8");
-  QTest::newRow("acid to raise the pH")
-      << kHCl << kPh << QStringLiteral("8")
-      << QStringList{acid.arg(QStringLiteral("6.8")), acid.arg(QStringLiteral("7.6"))};
+  // Whole, as the window words the model's refusal: each water's own pH,
+  // the target as typed.
+  const QString acid =
+      QStringLiteral("塩酸 (HCl) は pH を下げます。pH を %1 から 8 へ上げる注入量はありません。");
+  QTest::newRow("acid to raise the pH") << kHCl << kPh << QStringLiteral("8")
+                                        << QStringList{acid.arg(Localised(QStringLiteral("6.80"))),
+                                                       acid.arg(Localised(QStringLiteral("7.60")))};
   QTest::newRow("only the soft water reaches the CCPP")
       << kNaOH << kCcpp << QStringLiteral("3")
-      << QStringList{QString(), QStringLiteral("refused: NaOH raises the closed CCPP")};
+      << QStringList{
+             QString(),
+             QStringLiteral("水酸化ナトリウム (NaOH) は CCPP 閉鎖系 を上げます。CCPP 閉鎖系 を ")};
 }
 
 void DosingWindowTest::refusalStaysWithItsSample() {
@@ -236,17 +239,18 @@ void DosingWindowTest::refusalStaysWithItsSample() {
   }
 }
 
-// A target that is no number is named, and nothing is computed.
+// A target that is no number, or a flow no water has, is named, and
+// nothing is computed.
 void DosingWindowTest::unreadableValueIsNamed() {
   const auto window = ShownWindow();
   QVERIFY(window);
   Dose(*window, kNaOH, kPh, QStringLiteral("8x"));
-  QVERIFY2(Problems(*window).startsWith(QStringLiteral("目標の値: ")),
-           qPrintable(Problems(*window)));
+  QCOMPARE(Problems(*window), QStringLiteral("目標の値 を数値として読めません（「8x」）。"));
   QCOMPARE(Results(*window).columnCount(), 1);
-  Retype(*window, "flow", Localised(QStringLiteral("-1")));
+  Retype(*window, "flow", Localised(QStringLiteral("-1.5")));
   Dose(*window, kNaOH, kPh, QStringLiteral("8"));
-  QVERIFY(!Problems(*window).isEmpty());
+  QCOMPARE(Problems(*window),
+           Localised(QStringLiteral("流量（-1.5 m³/h）は 0 以上の値で入力してください。")));
   QCOMPARE(Results(*window).columnCount(), 1);
 }
 

@@ -285,6 +285,14 @@ void RealWaterWindowTest::refusesImpossibleWatersInItsOwnWords() {
   QVERIFY2(Problem(window).contains(QStringLiteral("1 atm を超える CO2")) &&
                Problem(window).contains(QStringLiteral("アルカリ度が高すぎ")),
            qPrintable(Problem(window)));
+
+  // An alkalinity the water's hydroxide alone exceeds is said as such, not
+  // as an amount out of its range.
+  Retype(window, "ccppPh", Number(12.5, 'g', 6));
+  Click(window, "calculateCcpp");
+  QVERIFY2(Problem(window).startsWith(QStringLiteral("pH ") + Number(12.5, 'f', 2)) &&
+               Problem(window).endsWith(QStringLiteral("では炭酸が残りません。")),
+           qPrintable(Problem(window)));
 }
 
 void RealWaterWindowTest::savesItsSweepAsCsv() {

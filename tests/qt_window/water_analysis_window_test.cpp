@@ -36,6 +36,7 @@
 #include "ui/file_saving/save_progress.h"
 #include "ui/result_list_view/result_list_view.h"
 #include "ui/water_analysis/analysis_samples_model.h"
+#include "ui/water_wording/water_wording.h"
 
 namespace dorvex {
 namespace {
@@ -81,6 +82,7 @@ class WaterAnalysisWindowTest : public QObject, public testing_support::WindowFi
   void opensFromTheListMenu();
   void typedAndPastedSamplesReadInTheUsersSettings();
   void badRowKeepsTheOthersAndAnImbalanceIsWarnedOf();
+  void waterTheModelRefusesIsSaidInJapanese();
   void opensAFileThroughItsDialogAndKeepsTheTableForABadOne();
   void savedCsvIsDorvexTables();
   void savedWorkbookReadsBackAsDorvexTables();
@@ -227,6 +229,44 @@ void WaterAnalysisWindowTest::badRowKeepsTheOthersAndAnImbalanceIsWarnedOf() {
   QCOMPARE(Table(window).model()->rowCount(), 3);
   QCOMPARE(Cell(window, 0, firstResult + 2), hardResult);
   QCOMPARE(Cell(window, kSkewedRow - 1, firstResult), skewedResult);
+}
+
+// Waters read well that the model refuses: a pH that would hold CO2 far
+// above 1 atm, a brine beyond the ionic strength of the model. Each row's
+// problem, in its cell and named below the table, is the model's reason
+// in Japanese, its numbers in the user's settings.
+void WaterAnalysisWindowTest::waterTheModelRefusesIsSaidInJapanese() {
+  const QByteArray samples = kHeader +
+                             "hard,25,7.6,80,10,20.2,3,35,45,12,180\n"
+                             "acid,25,3,80,10,20.2,3,35,45,12,150\n"
+                             "brine,25,7.6,80,10,40000,3,62000,45,12,180\n";
+  const QStringList openings = {
+      QString(), Localised(QStringLiteral("pH 3.00 の水は 1 atm を超える CO2（log pCO2 ")),
+      Localised(QStringLiteral("pH 7.60 でイオン強度が 1.2 mol/kgw を超えます（"))};
+  WaterAnalysisWindow window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  window.Open(WriteFile(folder_, QStringLiteral("refused.csv"), samples));
+  Click(window, "calculate");
+
+  const std::vector<AnalysisSample> read =
+      std::get<std::vector<AnalysisSample>>(ReadAnalysisFile(samples.toStdString()));
+  const std::string separator = QLocale::system().decimalPoint().toStdString();
+  const QStringList said = Problems(window).split(QLatin1Char('\n'));
+  QCOMPARE(said.size(), 2);
+  for (int row = 0; row < openings.size(); ++row) {
+    const QString cell = Cell(window, row, AnalysisSamplesModel::kProblemColumn);
+    if (openings[row].isEmpty()) {
+      QVERIFY2(cell.isEmpty(), qPrintable(cell));
+      continue;
+    }
+    QVERIFY2(cell.startsWith(openings[row]), qPrintable(cell));
+    QVERIFY2(cell.endsWith(QStringLiteral("。")), qPrintable(cell));
+    const AnalysisRow computed = AnalyseSample(read[static_cast<std::size_t>(row)]);
+    QVERIFY(computed.reason.has_value());
+    QCOMPARE(cell, QString::fromStdString(WaterReasonText(*computed.reason, separator)));
+    QCOMPARE(said[row - 1], QStringLiteral("%1 行目: ").arg(row + 1) + cell);
+  }
 }
 
 // 開く… asks for the file (answered as a save dialog is: the path typed and

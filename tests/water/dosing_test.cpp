@@ -214,10 +214,10 @@ TEST(Dosing, AWaterReportedInMilligramsReadsBackAsItsTotals) {
   }
 }
 
-// Runs `call`, which must raise a DosingRefusal, and returns it.
+// Runs `call`, which must raise a WaterError, and returns it.
 template <class Call>
-DosingRefusal RefusalOf(Call&& call) {
-  return Raised(std::forward<Call>(call), DosingRefusal(DosingRefusalReason::WrongWay, "none"));
+WaterError RefusalOf(Call&& call) {
+  return Raised(std::forward<Call>(call), WaterError({}, "none"));
 }
 
 // The dosed water is written on the basis its analysis was typed in: a dose
@@ -269,12 +269,12 @@ TEST(Dosing, SodiumBicarbonateMovesThePhEitherWay) {
     EXPECT_GT(result.dose, 0);
     EXPECT_NEAR(result.water.analysis.ph, target, 1e-6 * target);
   }
-  const DosingRefusal refusal = RefusalOf([&] {
+  const WaterError refusal = RefusalOf([&] {
     DoseWater({.analysis = alkaline,
                .chemical = DosingChemical::SodiumBicarbonate,
                .target = {DosingGoal::Ph, 10.5}});
   });
-  EXPECT_EQ(refusal.Reason(), DosingRefusalReason::WrongWay);
+  EXPECT_EQ(refusal.Reason().code, WaterReasonCode::ChemicalMovesAway);
   EXPECT_NE(std::string(refusal.what()).find("NaHCO3 lowers the pH"), std::string::npos)
       << refusal.what();
 }
@@ -326,48 +326,56 @@ TEST(Dosing, RefusesWhatNoDoseReaches) {
     const char* what;
     DosingChemical chemical;
     DosingTarget target;
-    DosingRefusalReason reason;
+    WaterReasonCode code;
     std::vector<const char*> said;
   };
   const std::vector<Case> cases = {
       {"an acid to raise the pH",
        DosingChemical::HydrochloricAcid,
        {DosingGoal::Ph, 8.3},
-       DosingRefusalReason::WrongWay,
+       WaterReasonCode::ChemicalMovesAway,
        {"HCl lowers the pH", "from 6.8 up to 8.3"}},
       {"a base to lower the pH",
        DosingChemical::SodiumHydroxide,
        {DosingGoal::Ph, 6},
-       DosingRefusalReason::WrongWay,
+       WaterReasonCode::ChemicalMovesAway,
        {"NaOH raises the pH", "down to 6"}},
       {"CO2 to a pH only an acid gives",
        DosingChemical::CarbonDioxide,
        {DosingGoal::Ph, 3.5},
-       DosingRefusalReason::BeyondReach,
+       WaterReasonCode::TargetBeyondOneAtmosphere,
        {"CO2 cannot bring the pH to 3.5", "1 atm"}},
       {"soda ash to a pH only a strong base gives",
        DosingChemical::SodiumCarbonate,
        {DosingGoal::Ph, 12.5},
-       DosingRefusalReason::BeyondReach,
+       WaterReasonCode::TargetBeyondIonicStrength,
        {"Na2CO3 cannot bring the pH to 12.5", "ionic strength"}},
+      // The CCPP rises with NaOH until the water's calcium runs short, and
+      // falls again towards the limit of ionic strength.
       {"a CCPP above what the water's calcium allows",
        DosingChemical::SodiumHydroxide,
        {DosingGoal::ClosedCcpp, 50},
-       DosingRefusalReason::BeyondReach,
-       {"NaOH cannot bring the closed CCPP to 50 mg/L as CaCO3", "it reaches"}},
+       WaterReasonCode::TargetOutOfReach,
+       {"NaOH cannot bring the closed CCPP to 50 mg/L as CaCO3", "it comes nearest at",
+        "where it reaches"}},
       {"an aggressive water's saturation lowered further",
        DosingChemical::CarbonDioxide,
        {DosingGoal::CalciteSaturationIndex, 0},
-       DosingRefusalReason::WrongWay,
+       WaterReasonCode::ChemicalMovesAway,
        {"CO2 lowers the saturation index of calcite"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const DosingRefusal refusal = RefusalOf(
+    const WaterError refusal = RefusalOf(
         [&] { DoseWater({.analysis = kSoftWater, .chemical = c.chemical, .target = c.target}); });
-    EXPECT_EQ(refusal.Reason(), c.reason);
+    const WaterReason& reason = refusal.Reason();
+    EXPECT_EQ(reason.code, c.code);
     EXPECT_TRUE(refusal.IsRefusal());
-    EXPECT_TRUE(refusal.Reach().has_value());
+    EXPECT_EQ(reason.chemical, c.chemical);
+    EXPECT_EQ(reason.goal, c.target.goal);
+    EXPECT_EQ(reason.value, c.target.value);
+    EXPECT_TRUE(reason.reached.has_value());
+    EXPECT_EQ(reason.mostDose.has_value(), c.code != WaterReasonCode::ChemicalMovesAway);
     for (const char* said : c.said) {
       EXPECT_NE(std::string(refusal.what()).find(said), std::string::npos) << refusal.what();
     }
@@ -404,13 +412,14 @@ TEST(Dosing, DeliveredProductAndSludge) {
 }
 
 TEST(Dosing, SofteningHoldsAPhTarget) {
-  const DosingRefusal refusal = RefusalOf([] {
+  const WaterError refusal = RefusalOf([] {
     DoseWater({.analysis = kSoftWater,
                .chemical = DosingChemical::CalciumHydroxide,
                .target = {DosingGoal::CalciteSaturationIndex, 0},
                .softening = true});
   });
-  EXPECT_EQ(refusal.Reason(), DosingRefusalReason::SofteningWithoutPh);
+  EXPECT_EQ(refusal.Reason().code, WaterReasonCode::SofteningWithoutPhTarget);
+  EXPECT_EQ(refusal.Reason().goal, DosingGoal::CalciteSaturationIndex);
 }
 
 // The curve runs from the water as it is through the target and beyond:

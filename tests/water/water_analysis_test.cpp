@@ -247,7 +247,7 @@ TEST(WaterAnalysis, APhMeasuredAtAnotherTemperatureIsCarriedToTheWaters) {
 // Runs `call`, which must raise a WaterError, and returns it.
 template <class Call>
 WaterError ErrorOf(Call&& call) {
-  return Raised(std::forward<Call>(call), WaterError(WaterLimit::Convergence, "none"));
+  return Raised(std::forward<Call>(call), WaterError({}, "none"));
 }
 
 // An alkalinity in mmol/L (meq/L) is the same water as in mg/L as CaCO3,
@@ -290,7 +290,8 @@ TEST(WaterAnalysis, ChargeIsBalancedOnlyWhenAsked) {
   tooLittleSodium.calcium = 200;  // 4 meq/L more than the anions balance
   tooLittleSodium.balanceOn = ChargeBalanceOn::Sodium;
   const WaterError error = ErrorOf([&] { AnalyseWater(tooLittleSodium); });
-  EXPECT_EQ(error.Limit(), WaterLimit::Total);
+  EXPECT_EQ(error.Reason().code, WaterReasonCode::AmountNegative);
+  EXPECT_EQ(error.Reason().amount, AmountInput::BalancingSodium);
   EXPECT_NE(std::string(error.what()).find("sodium"), std::string::npos) << error.what();
 }
 
@@ -301,7 +302,7 @@ TEST(WaterAnalysis, RefusesWaterThatCannotBeNamingTheQuantity) {
   struct Case {
     const char* what;
     WaterAnalysis analysis;
-    WaterLimit limit;
+    WaterReasonCode code;
     const char* named;
   };
   const auto with = [](auto change) {
@@ -310,37 +311,41 @@ TEST(WaterAnalysis, RefusesWaterThatCannotBeNamingTheQuantity) {
     return analysis;
   };
   const std::vector<Case> cases = {
-      {"negative magnesium", with([](auto& a) { a.magnesium = -1; }), WaterLimit::Total,
-       "magnesium"},
-      {"sulphate not a number", with([&](auto& a) { a.sulphate = nan; }), WaterLimit::Total,
-       "sulphate"},
-      {"no calcium", with([](auto& a) { a.calcium = 0; }), WaterLimit::Total, "calcium"},
-      {"no alkalinity", with([](auto& a) { a.alkalinity = 0; }), WaterLimit::Total, "alkalinity"},
-      {"pH 15", with([](auto& a) { a.ph = 15; }), WaterLimit::Ph, "0 to 14"},
-      {"hot", with([](auto& a) { a.temperatureC = 120; }), WaterLimit::Temperature, "0 to 100"},
-      {"pH measured hot", with([](auto& a) { a.phTemperatureC = 105; }), WaterLimit::Temperature,
+      {"negative magnesium", with([](auto& a) { a.magnesium = -1; }),
+       WaterReasonCode::AmountNegative, "magnesium"},
+      {"sulphate not a number", with([&](auto& a) { a.sulphate = nan; }),
+       WaterReasonCode::AmountNegative, "sulphate"},
+      {"no calcium", with([](auto& a) { a.calcium = 0; }), WaterReasonCode::AmountNotPositive,
+       "calcium"},
+      {"no alkalinity", with([](auto& a) { a.alkalinity = 0; }), WaterReasonCode::AmountNotPositive,
+       "alkalinity"},
+      {"pH 15", with([](auto& a) { a.ph = 15; }), WaterReasonCode::PhOutOfRange, "0 to 14"},
+      {"hot", with([](auto& a) { a.temperatureC = 120; }), WaterReasonCode::TemperatureOutOfRange,
        "0 to 100"},
+      {"pH measured hot", with([](auto& a) { a.phTemperatureC = 105; }),
+       WaterReasonCode::TemperatureOutOfRange, "0 to 100"},
       // pH 3 with 150 mg/L alkalinity holds CO2 at some 270 atm.
-      {"pH 3", with([](auto& a) { a.ph = 3; }), WaterLimit::CarbonDioxidePressure, "atm"},
+      {"pH 3", with([](auto& a) { a.ph = 3; }), WaterReasonCode::AlkalinityAboveOneAtmosphere,
+       "atm"},
       // Near 1 atm the solved water decides: about 2 atm at pH 5.
-      {"pH 5", with([](auto& a) { a.ph = 5; }), WaterLimit::CarbonDioxidePressure, "atm"},
+      {"pH 5", with([](auto& a) { a.ph = 5; }), WaterReasonCode::CarbonDioxideAtPh, "atm"},
       {"hydroxide alone", with([](auto& a) {
          a.ph = 12.5;
          a.alkalinity = 50;
        }),
-       WaterLimit::Total, "without carbonate"},
+       WaterReasonCode::AlkalinityLeavesNoCarbonate, "without carbonate"},
       {"brine", with([](auto& a) {
          a.sodium = 40000;
          a.chloride = 62000;
        }),
-       WaterLimit::IonicStrength, "ionic strength"},
+       WaterReasonCode::IonicStrengthAboveLimit, "ionic strength"},
       {"air above 1 atm", with([](auto& a) { a.openLogCarbonDioxidePressure = 0.5; }),
-       WaterLimit::CarbonDioxidePressure, "log pCO2"},
+       WaterReasonCode::AirCarbonDioxideAboveLimit, "log pCO2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const WaterError error = ErrorOf([&] { AnalyseWater(c.analysis); });
-    EXPECT_EQ(error.Limit(), c.limit) << error.what();
+    EXPECT_EQ(error.Reason().code, c.code) << error.what();
     EXPECT_TRUE(error.IsRefusal());
     EXPECT_NE(std::string(error.what()).find(c.named), std::string::npos) << error.what();
   }

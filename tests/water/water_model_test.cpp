@@ -26,14 +26,17 @@ const HeldPhWater kExample{.totalCarbonate = 1e-3, .totalCalcium = 1e-3, .sodium
 // Runs `call`, which must raise a WaterError, and returns it.
 template <class Call>
 WaterError ErrorOf(Call&& call) {
-  return Raised(std::forward<Call>(call), WaterError(WaterLimit::Convergence, "none"));
+  return Raised(std::forward<Call>(call), WaterError({}, "none"));
 }
 
 TEST(RealWater, RefusesATemperatureOutsideItsRangeNamingTheRange) {
   for (const double celsius : {-0.5, 100.5, kNaN}) {
     SCOPED_TRACE(celsius);
     const WaterError error = ErrorOf([&] { ConstantsAt(celsius); });
-    EXPECT_EQ(error.Limit(), WaterLimit::Temperature);
+    EXPECT_EQ(error.Reason().code, WaterReasonCode::TemperatureOutOfRange);
+    const std::optional<double> given = error.Reason().value;
+    ASSERT_TRUE(given);
+    EXPECT_TRUE(*given == celsius || (std::isnan(*given) && std::isnan(celsius)));
     EXPECT_TRUE(error.IsRefusal());
     EXPECT_NE(std::string(error.what()).find("0 to 100 °C"), std::string::npos) << error.what();
   }
@@ -45,19 +48,39 @@ TEST(RealWater, RefusesTotalsNotAboveZeroNamingThem) {
   struct Case {
     HeldPhWater water;
     const char* named;
+    WaterReasonCode code;
+    std::optional<AmountInput> amount;
   };
+  const auto positive = WaterReasonCode::AmountNotPositive;
+  const auto background = WaterReasonCode::BackgroundOutOfRange;
   const std::vector<Case> cases = {
-      {{.totalCarbonate = 0, .totalCalcium = 1e-3}, "total carbonate"},
-      {{.totalCarbonate = 1e-3, .totalCalcium = -1e-3}, "total calcium"},
-      {{.totalCarbonate = kNaN, .totalCalcium = 1e-3}, "total carbonate"},
-      {{.totalCarbonate = 1e-3, .totalCalcium = 1e-3, .sodiumChloride = -0.01}, "NaCl"},
-      {{.totalCarbonate = 1e-3, .totalCalcium = 1e-3, .sodiumChloride = 1.5}, "NaCl"},
+      {{.totalCarbonate = 0, .totalCalcium = 1e-3},
+       "total carbonate",
+       positive,
+       AmountInput::TotalCarbonate},
+      {{.totalCarbonate = 1e-3, .totalCalcium = -1e-3},
+       "total calcium",
+       positive,
+       AmountInput::TotalCalcium},
+      {{.totalCarbonate = kNaN, .totalCalcium = 1e-3},
+       "total carbonate",
+       positive,
+       AmountInput::TotalCarbonate},
+      {{.totalCarbonate = 1e-3, .totalCalcium = 1e-3, .sodiumChloride = -0.01},
+       "NaCl",
+       background,
+       std::nullopt},
+      {{.totalCarbonate = 1e-3, .totalCalcium = 1e-3, .sodiumChloride = 1.5},
+       "NaCl",
+       background,
+       std::nullopt},
   };
   const WaterConstants constants = ConstantsAt(25);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.named);
     const WaterError error = ErrorOf([&] { PrecipitateAtHeldPh(constants, c.water, 9); });
-    EXPECT_EQ(error.Limit(), WaterLimit::Total);
+    EXPECT_EQ(error.Reason().code, c.code);
+    EXPECT_EQ(error.Reason().amount, c.amount);
     EXPECT_NE(std::string(error.what()).find(c.named), std::string::npos) << error.what();
   }
   const WaterError calcium =
@@ -70,7 +93,9 @@ TEST(RealWater, RefusesTotalsNotAboveZeroNamingThem) {
 
 TEST(RealWater, RefusesAnIonicStrengthAboveTheLimitNamingItAndThePh) {
   const WaterError error = ErrorOf([&] { PrecipitateAtHeldPh(ConstantsAt(100), kExample, 13); });
-  EXPECT_EQ(error.Limit(), WaterLimit::IonicStrength);
+  EXPECT_EQ(error.Reason().code, WaterReasonCode::IonicStrengthAboveLimit);
+  EXPECT_EQ(error.Reason().limit, kMaxIonicStrength);
+  EXPECT_GT(error.Reason().reached.value_or(0), kMaxIonicStrength);
   EXPECT_TRUE(error.IsRefusal());
   EXPECT_EQ(error.Ph(), 13);
   const std::string message = error.what();
@@ -80,7 +105,7 @@ TEST(RealWater, RefusesAnIonicStrengthAboveTheLimitNamingItAndThePh) {
 
 TEST(RealWater, ASolveThatFailsIsAnErrorNamingThePhNeverANumber) {
   const WaterError error = ErrorOf([&] { PrecipitateAtHeldPh(ConstantsAt(25), kExample, kNaN); });
-  EXPECT_EQ(error.Limit(), WaterLimit::Convergence);
+  EXPECT_EQ(error.Reason().code, WaterReasonCode::NotConverged);
   EXPECT_FALSE(error.IsRefusal());
   EXPECT_NE(std::string(error.what()).find("did not converge"), std::string::npos);
 }
@@ -111,7 +136,7 @@ TEST(RealWater, ARefusedPhIsHandedOverInItsPlaceAndTheSweepGoesOn) {
     RunWaterSweep(
         c.inputs, [&](const HeldPhRow& row) { rows.push_back(row.ph); },
         [&](const WaterError& error) {
-          EXPECT_EQ(error.Limit(), WaterLimit::IonicStrength);
+          EXPECT_EQ(error.Reason().code, WaterReasonCode::IonicStrengthAboveLimit);
           refused.push_back(error.Ph().value_or(-1));
         });
     EXPECT_EQ(rows, c.rows);
@@ -130,7 +155,7 @@ TEST(RealWater, AWaterRefusedAtEveryPhIsRefusedBeforeTheSweep) {
          .phStep = 1},
         [&](const HeldPhRow&) { ++handedOver; }, [&](const WaterError&) { ++handedOver; });
   });
-  EXPECT_EQ(error.Limit(), WaterLimit::Total);
+  EXPECT_EQ(error.Reason().code, WaterReasonCode::AmountNotPositive);
   EXPECT_EQ(handedOver, 0);
 }
 
@@ -160,7 +185,9 @@ TEST(RealWater, TheCcppDissolvesWhereTheWaterIsUndersaturated) {
 TEST(RealWater, RefusesAnAlkalinityItsHydroxideAloneExceeds) {
   const WaterError error = ErrorOf(
       [&] { ComputeCcpp(ConstantsAt(47), {.ph = 10.5, .calcium = 2.6e-5, .alkalinity = 2.3e-5}); });
-  EXPECT_EQ(error.Limit(), WaterLimit::Total);
+  EXPECT_EQ(error.Reason().code, WaterReasonCode::AlkalinityLeavesNoCarbonate);
+  EXPECT_EQ(error.Reason().value, 2.3e-5);
+  EXPECT_GE(error.Reason().limit.value_or(0), 2.3e-5);
   EXPECT_NE(std::string(error.what()).find("no carbonate"), std::string::npos) << error.what();
   EXPECT_EQ(error.Ph(), 10.5);
 }
@@ -170,7 +197,8 @@ TEST(RealWater, RefusesAnAlkalinityItsHydroxideAloneExceeds) {
 TEST(RealWater, RefusesAWaterThatWouldHoldCarbonDioxideAboveOneAtmosphere) {
   const WaterError error = ErrorOf(
       [&] { ComputeCcpp(ConstantsAt(25), {.ph = 3, .calcium = 2e-3, .alkalinity = 3e-3}); });
-  EXPECT_EQ(error.Limit(), WaterLimit::CarbonDioxidePressure);
+  EXPECT_EQ(error.Reason().code, WaterReasonCode::CarbonDioxideAtPh);
+  EXPECT_GT(error.Reason().reached.value_or(0), kMaxLogCarbonDioxidePressure);
   EXPECT_NE(std::string(error.what()).find("1 atm"), std::string::npos) << error.what();
   EXPECT_EQ(error.Ph(), 3);
   EXPECT_NO_THROW(ComputeCcpp(ConstantsAt(25), {.ph = 6, .calcium = 2e-3, .alkalinity = 3e-3}));
@@ -185,7 +213,7 @@ TEST(RealWater, RefusesAnAlkalinityNoWaterOfItsPhCanHoldNamingItsLimit) {
     SCOPED_TRACE(ph);
     const WaterError error = ErrorOf(
         [&] { ComputeCcpp(ConstantsAt(25), {.ph = ph, .calcium = 2e-3, .alkalinity = 3e-3}); });
-    EXPECT_EQ(error.Limit(), WaterLimit::CarbonDioxidePressure);
+    EXPECT_EQ(error.Reason().code, WaterReasonCode::AlkalinityAboveOneAtmosphere);
     EXPECT_EQ(error.Ph(), ph);
     const std::string message = error.what();
     EXPECT_NE(message.find("above the 1 atm of real water"), std::string::npos) << message;
@@ -194,6 +222,8 @@ TEST(RealWater, RefusesAnAlkalinityNoWaterOfItsPhCanHoldNamingItsLimit) {
     ASSERT_NE(at, std::string::npos) << message;
     EXPECT_NE(message.find("eq/kgw, not 0.003"), std::string::npos) << message;
     const double most = std::stod(message.substr(at + named.size()));
+    EXPECT_NEAR(error.Reason().limit.value_or(0), most, 1e-5 * std::abs(most));
+    EXPECT_EQ(error.Reason().value, 3e-3);
     const double hydrogen = std::pow(10.0, -ph);
     EXPECT_LT(most, -hydrogen);
     EXPECT_GT(most, -1.5 * hydrogen);

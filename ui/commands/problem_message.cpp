@@ -139,6 +139,12 @@ std::string ConversionHints(const RunError& error) {
   return text;
 }
 
+std::string UnreadableNumberMessage(std::string_view name, std::string_view typed,
+                                    const RunError& error) {
+  return std::string(name) + " を数値として読めません（「" + std::string(typed) + "」）。" +
+         ConversionHints(error);
+}
+
 std::string ProblemMessage(const RunProblem& problem, bool listHasLines,
                            std::string_view decimalSeparator) {
   std::string message =

@@ -21,6 +21,11 @@ std::string ProblemMessage(const RunProblem& problem, bool listHasLines,
 // separator the user's settings expect. Empty when neither.
 std::string ConversionHints(const RunError& error);
 
+// A text typed into a box that is not a number, for a tool window's
+// message: the box's name, the text as typed, then the hints.
+std::string UnreadableNumberMessage(std::string_view name, std::string_view typed,
+                                    const RunError& error);
+
 // The input whose box the user most likely has to mend; none for a problem
 // of the printer.
 std::optional<InputField> InputToMend(const RunProblem& problem);

@@ -24,6 +24,7 @@ SampleRow<Result> ComputedRow(AnalysisSample sample, Compute&& compute) {
     row.result = compute(row.sample);
   } catch (const water::WaterError& error) {
     row.refused = error.IsRefusal();
+    row.reason = error.Reason();
     row.problem = (row.refused ? "refused: " : "calculation failed: ") + std::string(error.what());
   }
   return row;

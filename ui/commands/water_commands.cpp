@@ -45,7 +45,7 @@ class UncomputedCollector {
  public:
   void Add(const water::WaterError& error) {
     std::vector<UncomputedPhRun>& runs = uncomputed_.runs;
-    if (adjoins_ && runs.back().first.Limit() == error.Limit()) {
+    if (adjoins_ && runs.back().first.Reason().code == error.Reason().code) {
       runs.back().lastPh = error.Ph().value_or(runs.back().lastPh);
       ++runs.back().count;
     } else {

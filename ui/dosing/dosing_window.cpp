@@ -27,10 +27,11 @@
 #include "ui/background_samples/background_samples.h"
 #include "ui/chart_plot/chart_plot.h"
 #include "ui/chart_plot/round_ticker.h"
-#include "ui/dosing/chemical_names.h"
+#include "ui/commands/problem_message.h"
 #include "ui/file_saving/csv_saving.h"
 #include "ui/file_saving/file_saving.h"
 #include "ui/file_saving/workbook_saving.h"
+#include "ui/water_wording/water_wording.h"
 #include "water/water_error.h"
 #include "workbook/dosing_workbook.h"
 
@@ -115,7 +116,7 @@ DosingWindow::DosingWindow(std::vector<AnalysisSample> samples, std::size_t chos
       QStringLiteral(" 薬品注入"));
 
   for (const water::ChemicalFormula& formula : water::kChemicals)
-    chemical_->addItem(ChemicalTitle(formula.chemical));
+    chemical_->addItem(QString::fromStdString(ChemicalTitle(formula.chemical)));
   for (const GoalTitle& goal : kGoalTitles) goal_->addItem(goal.title);
   targetValue_->setText(QLocale::system().toString(8.3));
   flow_->setPlaceholderText(QStringLiteral("なくても可"));
@@ -226,7 +227,8 @@ std::optional<DosingOrder> DosingWindow::ReadOrder() {
     try {
       return ParseInput(box.text().toStdString(), separator, std::nullopt);
     } catch (const RunError& error) {
-      Tell(name + QStringLiteral(": ") + QString::fromUtf8(error.what()));
+      Tell(QString::fromStdString(
+          UnreadableNumberMessage(name.toStdString(), box.text().toStdString(), error)));
       return std::nullopt;
     }
   };
@@ -250,7 +252,7 @@ std::optional<DosingOrder> DosingWindow::ReadOrder() {
     try {
       water::RequireDelivery(delivery);
     } catch (const water::WaterError& error) {
-      Tell(QString::fromUtf8(error.what()));
+      Tell(QString::fromStdString(WaterReasonText(error.Reason(), separator)));
       return std::nullopt;
     }
     order.delivery = delivery;
@@ -290,6 +292,7 @@ void DosingWindow::ShowResults() {
   headings.append(QStringLiteral("問題"));
   results_->setHorizontalHeaderLabels(headings);
 
+  const std::string separator = DecimalSeparator();
   QStringList problems;
   int unnamed = 0;
   for (std::size_t i = 0; i < rows_.size(); ++i) {
@@ -301,7 +304,7 @@ void DosingWindow::ShowResults() {
       cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       results_->setItem(at, static_cast<int>(c) + 1, cell);
     }
-    const QString problem = QString::fromStdString(row.problem);
+    const QString problem = QString::fromStdString(SampleProblemText(row, separator));
     auto* cell = new QTableWidgetItem(problem);
     if (!problem.isEmpty()) cell->setBackground(QColor(0xff, 0xd7, 0xd7));
     results_->setItem(at, problemColumn, cell);
@@ -342,9 +345,10 @@ void DosingWindow::DrawCurves(const DosingRow& row) {
                    [this](const DosingGoalName& name) { return name.goal == order_.target.goal; }) -
       kDosingGoals.begin());
   const GoalTitle& goalTitle = kGoalTitles[goal];
-  const QString drawn = QStringLiteral("%1 → %2 %3%4")
-                            .arg(ChemicalTitle(order_.chemical), goalTitle.named,
-                                 QLocale::system().toString(order_.target.value), goalTitle.unit);
+  const QString drawn =
+      QStringLiteral("%1 → %2 %3%4")
+          .arg(QString::fromStdString(ChemicalTitle(order_.chemical)), goalTitle.named,
+               QLocale::system().toString(order_.target.value), goalTitle.unit);
   // A colour not used by the curves still drawn.
   QColor colour = kColours.front();
   for (const QColor& candidate : kColours) {

@@ -39,6 +39,7 @@
 #include "ui/file_saving/workbook_saving.h"
 #include "ui/real_water/real_water_rows_model.h"
 #include "ui/real_water/real_water_table.h"
+#include "ui/water_wording/water_wording.h"
 #include "water/background_salt.h"
 #include "water/ccpp.h"
 #include "water/water_error.h"
@@ -73,36 +74,14 @@ QString Number(double value, char format, int precision) {
 double ReadBox(const QLineEdit& box, const QString& name) {
   try {
     return ParseNumber(box.text().toStdString(), DecimalSeparator());
-  } catch (const RunError&) {
-    throw InputProblem{
-        QStringLiteral("%1 を数値として読めません（「%2」）。").arg(name, box.text())};
+  } catch (const RunError& error) {
+    throw InputProblem{QString::fromStdString(
+        UnreadableNumberMessage(name.toStdString(), box.text().toStdString(), error))};
   }
 }
 
 QString ProblemText(const water::WaterError& error) {
-  const QString ph = error.Ph() ? Number(*error.Ph(), 'f', 2) : QString();
-  switch (error.Limit()) {
-    case water::WaterLimit::Temperature:
-      return QStringLiteral("水温は 0〜100 ℃ の範囲で入力してください。");
-    case water::WaterLimit::Total:
-      return QStringLiteral(
-          "全炭酸・全Ca・アルカリ度は 0 より大きく、背景塩は NaCl 換算で "
-          "0 以上 1.2 mol/kgw 未満で入力してください。");
-    case water::WaterLimit::IonicStrength:
-      return QStringLiteral(
-                 "pH %1 でイオン強度が 1.2 mol/kgw を超えます。"
-                 "実際の水のモデルの範囲外です。")
-          .arg(ph);
-    case water::WaterLimit::Ph: return QStringLiteral("pH は 0〜14 の範囲で入力してください。");
-    case water::WaterLimit::CarbonDioxidePressure:
-      return QStringLiteral(
-                 "pH %1 の水は 1 atm を超える CO2 を含むことになります。"
-                 "この pH にはアルカリ度が高すぎ、実際の水のモデルの範囲外です。")
-          .arg(ph);
-    case water::WaterLimit::Convergence:
-      return QStringLiteral("pH %1 で平衡計算が収束しませんでした。").arg(ph);
-  }
-  return QString::fromUtf8(error.what());
+  return QString::fromStdString(WaterReasonText(error.Reason(), DecimalSeparator()));
 }
 
 QLineEdit* Box(QWidget* parent, const char* name, const QString& text) {
@@ -349,10 +328,8 @@ namespace {
 // A problem of real water in the window's words.
 QString ProblemOf(const WaterProblem& problem, const WaterInputTexts& texts) {
   if (const auto* input = std::get_if<WaterInputError>(&problem)) {
-    return QStringLiteral("%1 を数値として読めません（「%2」）。%3")
-        .arg(QString::fromUtf8(WaterInputOf(input->input).caption),
-             QString::fromStdString(texts[input->input]),
-             QString::fromStdString(ConversionHints(input->error)));
+    return QString::fromStdString(UnreadableNumberMessage(WaterInputOf(input->input).caption,
+                                                          texts[input->input], input->error));
   }
   if (const auto* refusal = std::get_if<RunRefusal>(&problem)) {
     if (refusal->reason == RefusalReason::ZeroStep) return QStringLiteral("pH 刻みが 0 です。");

@@ -11,6 +11,7 @@
 #include "core/run_error.h"
 #include "report/analysis_file.h"
 #include "report/water_text.h"
+#include "ui/water_wording/water_wording.h"
 
 namespace dorvex {
 namespace {
@@ -66,6 +67,10 @@ bool AnalysisSamplesModel::ChargeBalanceIsOff(const AnalysisRow& row) {
                            kChargeBalanceWarningPercent;
 }
 
+QString AnalysisSamplesModel::ProblemText(const AnalysisRow& row) const {
+  return QString::fromStdString(SampleProblemText(row, decimalSeparator_));
+}
+
 // A file writes its numbers with ".", a user types them in the user's
 // settings: a number of a row read from a file (one with its line) is shown
 // as the user would type it, anything else as it was typed.
@@ -89,7 +94,7 @@ QString AnalysisSamplesModel::InputText(const AnalysisSample& sample, std::size_
 QString AnalysisSamplesModel::CellText(const AnalysisRow& row, int column) const {
   if (column == kNameColumn) return QString::fromStdString(row.sample.name);
   if (column < kFirstResultColumn) return InputText(row.sample, InputIndex(column));
-  if (column == kProblemColumn) return QString::fromStdString(row.problem);
+  if (column == kProblemColumn) return ProblemText(row);
   if (!row.result) return {};
   const AnalysisColumn& result = ResultColumn(column);
   TextField field = result.text;

@@ -57,6 +57,8 @@ class AnalysisSamplesModel final : public QAbstractTableModel {
   static QString Heading(int column);
   // Whether a computed row's charge balance is off by more than the warning.
   static bool ChargeBalanceIsOff(const AnalysisRow& row);
+  // Why a row has no results, as its problem cell says it; empty when it has.
+  QString ProblemText(const AnalysisRow& row) const;
 
  private:
   QString InputText(const AnalysisSample& sample, std::size_t input) const;

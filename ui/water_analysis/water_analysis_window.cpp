@@ -310,7 +310,7 @@ void WaterAnalysisWindow::ShowResults() {
     const AnalysisRow& row = rows[i];
     QString said;
     if (!row.problem.empty()) {
-      said = QStringLiteral("%1 行目: %2").arg(i + 1).arg(QString::fromStdString(row.problem));
+      said = QStringLiteral("%1 行目: %2").arg(i + 1).arg(samples_->ProblemText(row));
     } else if (AnalysisSamplesModel::ChargeBalanceIsOff(row)) {
       said =
           QStringLiteral(
