@@ -4,87 +4,35 @@
 #include <cstddef>
 #include <optional>
 
-#include "numeric/newton.h"
-#include "water/master_state.h"
-#include "water/solution_composition.h"
 #include "water/water_constants.h"
+#include "water/water_problem.h"
 
 namespace dorvex::water {
-
-// A water by what it holds, mol per kg of water: what reactions conserve.
-// Dosing a chemical adds to these; calcite and CO2 exchange take from them.
-struct WaterTotals {
-  double calcium = 0;
-  double magnesium = 0;
-  double sodium = 0;
-  double potassium = 0;
-  double chloride = 0;
-  double sulphate = 0;  // S(6)
-  double nitrate = 0;   // N(5)
-  double carbon = 0;    // C(4)
-  // Σ z·m of the water as analysed, eq/kgw. A laboratory's analysis rarely
-  // balances; PHREEQC keeps the imbalance through every reaction (the
-  // chemicals added are neutral), and so does this model.
-  double chargeImbalance = 0;
-};
-
-// What a solve of a whole water holds, as plain numbers: the unknowns a
-// problem solves for are among these, the rest it holds or derives.
-enum Master : std::size_t {
-  kMasterLnCalcium,
-  kMasterLnCarbonate,
-  kMasterLnHydrogen,
-  kMasterLnIonicStrength,
-  kMasterLnWater,
-  kMasterLnSulphate,
-  // Sodium or chloride added to balance the charge of an analysis, mol/kgw.
-  kMasterCounterIon,
-  // kg: the water the 1 kg of water before a reaction has become.
-  kMasterMassOfWater,
-  kMasterCount,
-};
-using MasterValues = std::array<double, kMasterCount>;
-
-// The ion an analysis is balanced on when asked to be. CounterIon adds
-// chloride where the charge is positive and sodium where it is negative, as
-// the sweep's and the CCPP's waters are made electroneutral.
-enum class ChargeBalanceOn { Nothing, Sodium, Chloride, CounterIon };
-
-// A water solved: its masters, its totals and the state its species follow from.
-struct SolvedAnalysedWater {
-  MasterValues masters{};
-  // Per kg of its water; carbon and the imbalance filled in where the
-  // problem found them.
-  WaterTotals totals{};
-  MasterState state{};
-  SpeciesSums sums{};
-  double ph = 0;
-};
 
 // The water an analysis describes at its pH: carbon from the alkalinity
 // (eq/kgw, as PHREEQC counts it). `totals.carbon` and the imbalance are
 // found; with `balanceOn`, that ion's total is changed until Σ z·m = 0.
 // False when the solve does not converge.
 bool SolveAnalysedAtPh(const WaterConstants& constants, const WaterTotals& totals, double ph,
-                       double alkalinity, ChargeBalanceOn balanceOn, SolvedAnalysedWater& solved);
+                       double alkalinity, ChargeBalanceOn balanceOn, SolvedWater& solved);
 
 // The water of given totals and imbalance, its pH floating: the same water
 // at another temperature, or after a chemical is added. Starts from `near`.
 bool SolveAnalysedClosed(const WaterConstants& constants, const WaterTotals& totals,
-                         const MasterValues& near, SolvedAnalysedWater& solved);
+                         const MasterValues& near, SolvedWater& solved);
 
 // mol of O per kg of water, the water's own and its solutes': what the
 // mass of water follows from.
-double OxygenPerKilogramWater(const SolvedAnalysedWater& water);
+double OxygenPerKilogramWater(const SolvedWater& water);
 
 // The pH at which the water, its calcium and alkalinity held, is saturated
 // with calcite; none when no pH saturates it.
-std::optional<double> CalciteSaturationPh(const WaterConstants& constants,
-                                          const SolvedAnalysedWater& water, double alkalinity);
+std::optional<double> CalciteSaturationPh(const WaterConstants& constants, const SolvedWater& water,
+                                          double alkalinity);
 
 // A water after reaching equilibrium with calcite (and a gas of CO2).
 struct ReactedWater {
-  SolvedAnalysedWater water{};
+  SolvedWater water{};
   double calcitePrecipitated = 0;  // mol per the 1 kg of water the water started with
   double carbonDioxideLost = 0;    // mol, to the gas; negative: taken up
   // kg: precipitating calcite from bicarbonate makes water, which PHREEQC
@@ -94,11 +42,11 @@ struct ReactedWater {
 
 // Calcite, and nothing else, enters or leaves (the CCPP of a closed system).
 // False when the solve does not converge.
-bool EquilibrateWithCalcite(const WaterConstants& constants, const SolvedAnalysedWater& water,
+bool EquilibrateWithCalcite(const WaterConstants& constants, const SolvedWater& water,
                             ReactedWater& reacted);
 
 // Calcite, and CO2 with a gas of log10 pCO2 `logPartialPressure` (atm).
-bool EquilibrateWithCalciteAndGas(const WaterConstants& constants, const SolvedAnalysedWater& water,
+bool EquilibrateWithCalciteAndGas(const WaterConstants& constants, const SolvedWater& water,
                                   double logPartialPressure, ReactedWater& reacted);
 
 // The refusals (WaterError) of an alkalinity no water at the pH can hold,
@@ -118,10 +66,10 @@ bool SolveAnalysedWithOxygen(const WaterConstants& constants, const WaterTotals&
                              double oxygen, const MasterValues& near, ReactedWater& reacted);
 
 // The saturation index of the phase at `phase` in kPhases in a solved water.
-double SaturationIndexOf(const WaterConstants& constants, const SolvedAnalysedWater& water,
+double SaturationIndexOf(const WaterConstants& constants, const SolvedWater& water,
                          std::size_t phase);
 
 // log10 pCO2 (atm) of a solved water: the saturation index of CO2(g).
-double LogCarbonDioxidePressure(const WaterConstants& constants, const SolvedAnalysedWater& water);
+double LogCarbonDioxidePressure(const WaterConstants& constants, const SolvedWater& water);
 
 }  // namespace dorvex::water

@@ -13,7 +13,7 @@ CcppResult ComputeCcpp(const WaterConstants& constants, const CcppWater& water) 
   RequireBackground(water.sodiumChloride);
   const WaterTotals totals{
       .calcium = water.calcium, .sodium = water.sodiumChloride, .chloride = water.sodiumChloride};
-  SolvedAnalysedWater before;
+  SolvedWater before;
   if (!SolveAnalysedAtPh(constants, totals, water.ph, water.alkalinity, ChargeBalanceOn::CounterIon,
                          before)) {
     RefuseImpossibleWater(constants, {.lnHydrogen = -water.ph * kLn10,

@@ -32,7 +32,7 @@ double OxygenPerMol(const Composition& composition) {
 
 // A water after a dose, and after softening where it is on.
 struct Dosed {
-  SolvedAnalysedWater water{};
+  SolvedWater water{};
   double massOfWater = 1;          // kg, from the 1 kg dosed
   double calcitePrecipitated = 0;  // mol
 };
@@ -137,7 +137,7 @@ class DoseResponse {
 
  private:
   const WaterConstants& constants_;
-  const SolvedAnalysedWater& water_;
+  const SolvedWater& water_;
   const ChemicalFormula& formula_;
   Composition composition_;
   double oxygenPerMol_;
@@ -167,7 +167,7 @@ std::string ReachedText(DosingGoal goal, double value) {
 
 // A dosed water the model describes: below its ionic strength limit and
 // 1 atm of CO2.
-bool WithinModel(const WaterConstants& constants, const SolvedAnalysedWater& water) {
+bool WithinModel(const WaterConstants& constants, const SolvedWater& water) {
   return water.sums.ionicStrength.value <= kMaxIonicStrength &&
          LogCarbonDioxidePressure(constants, water) <= kMaxLogCarbonDioxidePressure;
 }
@@ -295,7 +295,7 @@ DosingResult DoseWater(const DosingRequest& request) {
   DoseResponse response(analysed, formula, request.softening);
   const double dose = FindDose(response, formula, request.target);
   const Dosed dosed = response.At(dose);
-  const SolvedAnalysedWater& water = dosed.water;
+  const SolvedWater& water = dosed.water;
   RequireIonicStrength(water.sums.ionicStrength.value, water.ph);
   RequireCarbonDioxidePressure(LogCarbonDioxidePressure(analysed.constants, water),
                                "after the dose the water",

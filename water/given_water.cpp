@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "water/activity_model.h"
 #include "water/ln10.h"
@@ -15,45 +16,9 @@ double IonProductOfWater(const WaterConstants& constants) {
   return std::pow(10.0, constants.logK.species[SpeciesIndex("OH-")]);
 }
 
-struct GivenWaterEquations {
-  const WaterConstants& constants;
-  const GivenWater& water;
-
-  MasterState State(const DualUnknowns& u) const {
-    return {.lnCalcium = u[kGivenLnCalcium],
-            .lnCarbonate = u[kGivenLnCarbonate],
-            .lnHydrogen = water.lnHydrogen,
-            .sodium = SodiumWithCounterIon(water.sodiumChloride, u[kGivenCounterIon]),
-            .chloride = ChlorideWithCounterIon(water.sodiumChloride, u[kGivenCounterIon]),
-            .lnIonicStrength = u[kGivenLnIonicStrength],
-            .lnWater = u[kGivenLnWater]};
-  }
-
-  void operator()(const DualUnknowns& u, DualUnknowns& r) const {
-    const SpeciesSums sums = Speciate(State(u), constants);
-    r[0] = Log(sums.calcium) - std::log(water.calcium);
-    r[1] = water.carbonateGiven == CarbonateGiven::Total
-               ? Log(sums.carbon) - std::log(water.carbonate)
-               : (1 / water.carbonate) * (sums.alkalinity - water.carbonate);
-    r[2] = (1 / (water.calcium + water.carbonate)) * sums.charge;
-    r[3] = Log(sums.ionicStrength) - u[kGivenLnIonicStrength];
-    r[4] = Log(sums.water) - u[kGivenLnWater];
-  }
-};
-
 }  // namespace
 
-// Zero counts as chloride, so that the amount always moves one ion: a
-// derivative of zero on both sides would make the Jacobian singular.
-Dual SodiumWithCounterIon(double sodiumChloride, const Dual& counterIon) {
-  return counterIon.value < 0 ? sodiumChloride - counterIon : Dual(sodiumChloride);
-}
-
-Dual ChlorideWithCounterIon(double sodiumChloride, const Dual& counterIon) {
-  return counterIon.value >= 0 ? sodiumChloride + counterIon : Dual(sodiumChloride);
-}
-
-Unknowns ColdStart(const WaterConstants& constants, const GivenWater& water) {
+MasterValues ColdStart(const WaterConstants& constants, const GivenWater& water) {
   const auto& k = constants.logK.species;
   const double hydrogen = std::exp(water.lnHydrogen);
   const double hydroxide = IonProductOfWater(constants) / hydrogen;
@@ -73,28 +38,33 @@ Unknowns ColdStart(const WaterConstants& constants, const GivenWater& water) {
       2.0);
   const double lnDivalentGamma =
       ActivityModel(constants.debyeHuckel, ionicStrength).Davies(2).value;
-  Unknowns start{};
-  start[kGivenLnCalcium] = std::log(water.calcium) + lnDivalentGamma;
-  start[kGivenLnCarbonate] = std::log(carbonate) + lnDivalentGamma;
-  start[kGivenCounterIon] = 0;
-  start[kGivenLnIonicStrength] = std::log(ionicStrength);
-  start[kGivenLnWater] =
-      std::log1p(-kWaterActivityPerSolute * (2 * water.sodiumChloride + 2 * ionicStrength));
-  return start;
+  return {std::log(water.calcium) + lnDivalentGamma,
+          std::log(carbonate) + lnDivalentGamma,
+          water.lnHydrogen,
+          std::log(ionicStrength),
+          std::log1p(-kWaterActivityPerSolute * (2 * water.sodiumChloride + 2 * ionicStrength)),
+          -std::numeric_limits<double>::infinity(),
+          0,
+          1};
 }
 
 bool SolveGivenWater(const WaterConstants& constants, const GivenWater& water,
-                     const Unknowns& start, SolvedWater& solved) {
-  const double scale = water.calcium + water.carbonate + water.sodiumChloride;
-  const NewtonSystem system{.size = 5,
-                            .maxStep = {kLogMaxStep, kLogMaxStep, 1.0, kLogMaxStep, kLogMaxStep},
-                            .tolerance = {kLogTolerance, kLogTolerance, kAmountTolerance * scale,
-                                          kLogTolerance, kLogTolerance}};
-  const GivenWaterEquations equations{constants, water};
-  solved.unknowns = start;
-  if (!SolveNewton(system, std::cref(equations), solved.unknowns)) return false;
-  solved.sums = Speciate(equations.State(AsConstants(solved.unknowns)), constants);
-  return true;
+                     const MasterValues& start, SolvedWater& solved) {
+  const bool total = water.carbonateGiven == CarbonateGiven::Total;
+  Problem problem{.species = SpeciesSet::CalciumCarbonate,
+                  .totals = {.calcium = water.calcium,
+                             .sodium = water.sodiumChloride,
+                             .chloride = water.sodiumChloride,
+                             .carbon = total ? water.carbonate : 0},
+                  .lnHydrogen = water.lnHydrogen,
+                  .balanceOn = ChargeBalanceOn::CounterIon,
+                  .alkalinity = total ? 0 : water.carbonate,
+                  .amountScale = water.calcium + water.carbonate + water.sodiumChloride};
+  problem.Add(Balance::Calcium);
+  problem.Add(total ? Balance::Carbon : Balance::Alkalinity);
+  problem.Add(Balance::Charge);
+  CompleteBalances(problem);
+  return Solve(constants, problem, start, solved);
 }
 
 void RefuseImpossibleWater(const WaterConstants& constants, const GivenWater& water) {

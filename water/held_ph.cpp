@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/sweep.h"
+#include "water/analysed_water.h"
 #include "water/calcite_saturation.h"
 #include "water/given_water.h"
 #include "water/ln10.h"
@@ -12,83 +13,56 @@
 namespace dorvex::water {
 namespace {
 
-// The unknowns of the saturated water at a held pH.
-enum SaturatedUnknown : std::size_t {
-  kSaturatedLnCalcium,
-  kSaturatedReagent,  // mol/kgw of the reagent that holds the pH
-  kSaturatedLnIonicStrength,
-  kSaturatedLnWater,
-  // kg: the water the 1 kg of water before has become. NaOH that holds the
-  // pH makes water, calcite takes its oxygen away; the totals before are per
-  // the 1 kg, the molalities after per this.
-  kSaturatedMassOfWater,
-};
-
-// A step of the mass of water, kg: it moves by 1e-4 at most.
-constexpr double kMaxMassOfWaterStep = 0.01;
-
 // What holds the pH while calcite precipitates. NaOH is added, or taken away
 // while the water has the sodium; only when it has too little is HCl added.
 enum class Reagent { SodiumHydroxide, HydrogenChloride };
 
-struct SaturatedWater {
-  const WaterConstants& constants;
-  const HeldPhWater& water;
-  double lnHydrogen;
-  double sodium;    // before the reagent, mol/kgw
-  double chloride;  // before the reagent, mol/kgw
-  double oxygen;    // before, mol per kg of water, the water's own included
-  Reagent reagent;
-  // The saturation index solved for: zero at saturation with calcite, other
-  // values on the way there from a water far from it.
-  double saturationIndex = 0;
-
-  // The reagent is an unknown molality in the water after.
-  MasterState State(const DualUnknowns& u) const {
-    const Dual& added = u[kSaturatedReagent];
-    const Dual perMass = 1 / u[kSaturatedMassOfWater];
-    const bool base = reagent == Reagent::SodiumHydroxide;
-    return {
-        .lnCalcium = u[kSaturatedLnCalcium],
-        .lnCarbonate = CarbonateAtSaturation(constants, saturationIndex, u[kSaturatedLnCalcium]),
-        .lnHydrogen = lnHydrogen,
-        .sodium = base ? sodium * perMass + added : sodium * perMass,
-        .chloride = base ? chloride * perMass : chloride * perMass + added,
-        .lnIonicStrength = u[kSaturatedLnIonicStrength],
-        .lnWater = u[kSaturatedLnWater]};
-  }
-
-  void operator()(const DualUnknowns& u, DualUnknowns& r) const {
-    const SpeciesSums sums = Speciate(State(u), constants);
-    const Dual& mass = u[kSaturatedMassOfWater];
-    // Calcite takes calcium and carbonate one for one.
-    r[0] = (1 / std::max(water.totalCalcium, water.totalCarbonate)) *
-           ((sums.calcium - sums.carbon) * mass - (water.totalCalcium - water.totalCarbonate));
-    r[1] = (1 / (water.totalCalcium + water.totalCarbonate)) * sums.charge;
-    r[2] = Log(sums.ionicStrength) - u[kSaturatedLnIonicStrength];
-    r[3] = Log(sums.water) - u[kSaturatedLnWater];
-    // The oxygen kept: the water's before, with NaOH's, less calcite's three
-    // per calcium.
-    const Dual oxygenAfter = kWaterMolesPerKilogram + sums.oxygen - 3 * sums.calcium -
-                             (reagent == Reagent::SodiumHydroxide ? u[kSaturatedReagent] : Dual(0));
-    r[4] = (1 / kWaterMolesPerKilogram) * (mass * oxygenAfter - (oxygen - 3 * water.totalCalcium));
-  }
-};
+// The water at a held pH saturated with calcite, as a problem: the
+// electroneutral water's totals per the 1 kg of water before, calcite
+// taking calcium and carbonate one for one and three oxygen with them, the
+// reagent balancing the charge (NaOH bringing its oxygen), and the mass of
+// water followed: NaOH that holds the pH makes water, calcite takes its
+// oxygen away. `saturationIndex` is zero at saturation, other values on
+// the way there from a water far from it.
+Problem SaturatedProblem(const HeldPhWater& water, const SolvedWater& before, Reagent reagent,
+                         double saturationIndex) {
+  const bool base = reagent == Reagent::SodiumHydroxide;
+  Problem problem{
+      .species = SpeciesSet::CalciumCarbonate,
+      .totals = {.calcium = water.totalCalcium,
+                 .sodium = before.totals.sodium,
+                 .chloride = before.totals.chloride,
+                 .carbon = water.totalCarbonate},
+      .lnHydrogen = before.masters[kMasterLnHydrogen],
+      .carbonate = CarbonateFrom::Calcite,
+      .balanceOn = base ? ChargeBalanceOn::Sodium : ChargeBalanceOn::Chloride,
+      .saturationIndex = saturationIndex,
+      .calciumMinusCarbon = water.totalCalcium - water.totalCarbonate,
+      .amountScale = water.totalCalcium + water.totalCarbonate + water.sodiumChloride,
+      .balancingOxygen = base ? 1.0 : 0.0,
+      .followsMassOfWater = true,
+      .oxygenKept = kWaterMolesPerKilogram + before.sums.oxygen.value - 3 * water.totalCalcium,
+      .oxygenPerCalcium = 3};
+  problem.Add(Balance::CalciumMinusCarbon);
+  problem.Add(Balance::Charge);
+  CompleteBalances(problem);
+  return problem;
+}
 
 // The solutions of one kind at the last two pH values. The sweep's pH moves
 // by a constant step, so the next solution lies close to the line through
 // them: started there, Newton needs a step fewer than from the last alone.
 struct Trail {
-  std::optional<Unknowns> last;
-  std::optional<Unknowns> beforeLast;
+  std::optional<MasterValues> last;
+  std::optional<MasterValues> beforeLast;
 
-  std::optional<Unknowns> Guess() const {
+  std::optional<MasterValues> Guess() const {
     if (!last || !beforeLast) return last;
-    Unknowns next;
-    for (std::size_t i = 0; i < kMaxUnknowns; ++i) next[i] = 2 * (*last)[i] - (*beforeLast)[i];
+    MasterValues next;
+    for (std::size_t i = 0; i < kMasterCount; ++i) next[i] = 2 * (*last)[i] - (*beforeLast)[i];
     return next;
   }
-  void Add(const Unknowns& solution) {
+  void Add(const MasterValues& solution) {
     beforeLast = last;
     last = solution;
   }
@@ -105,58 +79,44 @@ struct WarmStart {
   Reagent reagent = Reagent::SodiumHydroxide;
 };
 
-bool SolveSaturatedFrom(const SaturatedWater& equations, const Unknowns& start,
-                        Unknowns& solution) {
-  const double scale = equations.water.totalCalcium + equations.water.totalCarbonate +
-                       equations.water.sodiumChloride;
-  const NewtonSystem system{
-      .size = 5,
-      .maxStep = {kLogMaxStep, 1.0, kLogMaxStep, kLogMaxStep, kMaxMassOfWaterStep},
-      .tolerance = {kLogTolerance, kAmountTolerance * scale, kLogTolerance, kLogTolerance,
-                    kAmountTolerance}};
-  solution = start;
-  return SolveNewton(system, std::cref(equations), solution);
-}
-
-// The saturated water with the reagent `equations` names: from the warm
-// guess, else from the electroneutral water as ReachSaturation goes. False
-// also when the reagent cannot do it: sodium cannot be taken away beyond what
-// the water has, nor HCl removed.
-bool SolveSaturated(SaturatedWater& equations, const std::optional<Unknowns>& guess,
-                    const SolvedWater& before, double saturationIndex, Unknowns& solution) {
-  Unknowns asGiven{};
-  asGiven[kSaturatedLnCalcium] = before.unknowns[kGivenLnCalcium];
-  asGiven[kSaturatedReagent] = 0;
-  asGiven[kSaturatedLnIonicStrength] = before.unknowns[kGivenLnIonicStrength];
-  asGiven[kSaturatedLnWater] = before.unknowns[kGivenLnWater];
-  asGiven[kSaturatedMassOfWater] = 1;
-  const auto solveAt = [&](double index, Unknowns& unknowns) {
-    equations.saturationIndex = index;
-    return SolveSaturatedFrom(equations, Unknowns(unknowns), unknowns);
+// The saturated water with `reagent`: from the warm guess, else from the
+// electroneutral water as ReachSaturation goes. False also when the reagent
+// cannot do it: sodium cannot be taken away beyond what the water has, nor
+// HCl removed.
+bool SolveSaturated(const WaterConstants& constants, const HeldPhWater& water,
+                    const SolvedWater& before, Reagent reagent,
+                    const std::optional<MasterValues>& guess, double saturationIndex,
+                    SolvedWater& after) {
+  MasterValues asGiven = before.masters;
+  asGiven[kMasterCounterIon] = 0;
+  asGiven[kMasterMassOfWater] = 1;
+  const auto solveAt = [&](double index, MasterValues& masters) {
+    if (!Solve(constants, SaturatedProblem(water, before, reagent, index), masters, after)) {
+      return false;
+    }
+    masters = after.masters;
+    return true;
   };
+  MasterValues solution;
   const bool solved =
-      (guess && SolveSaturatedFrom(equations, *guess, solution)) ||
-      ReachSaturation(asGiven, kSaturatedLnCalcium, equations.water.totalCalcium,
-                      equations.water.totalCarbonate, saturationIndex, solveAt, solution);
-  equations.saturationIndex = 0;
-  return solved &&
-         (equations.reagent == Reagent::SodiumHydroxide
-              ? equations.sodium / solution[kSaturatedMassOfWater] + solution[kSaturatedReagent] >=
-                    0
-              : solution[kSaturatedReagent] >= 0);
+      (guess && Solve(constants, SaturatedProblem(water, before, reagent, 0), *guess, after)) ||
+      ReachSaturation(asGiven, water.totalCalcium, water.totalCarbonate, saturationIndex, solveAt,
+                      solution);
+  return solved && (reagent == Reagent::SodiumHydroxide ? after.state.sodium.value >= 0
+                                                        : after.masters[kMasterCounterIon] >= 0);
 }
 
 // Solves `water` from the warm start if there is one and it converges, else
 // from `cold`; false when neither converges.
 bool SolveFrom(const WaterConstants& constants, const GivenWater& water, Trail& trail,
-               const Unknowns& cold, SolvedWater& solved) {
-  const std::optional<Unknowns> guess = trail.Guess();
+               const MasterValues& cold, SolvedWater& solved) {
+  const std::optional<MasterValues> guess = trail.Guess();
   if (!(guess && SolveGivenWater(constants, water, *guess, solved)) &&
       !SolveGivenWater(constants, water, cold, solved)) {
     trail.Reset();
     return false;
   }
-  trail.Add(solved.unknowns);
+  trail.Add(solved.masters);
   return true;
 }
 
@@ -174,7 +134,7 @@ HeldPhRow SolveAtPh(const WaterConstants& constants, const HeldPhWater& water, d
   }
   // The water of the row is the electroneutral one: its saturation index is
   // the one reported, and decides whether calcite precipitates.
-  const double saturationIndex = SaturationIndexOf(constants, before.unknowns);
+  const double saturationIndex = SaturationIndexOf(constants, before, kCalcite);
   if (!(saturationIndex > 0)) {
     warm.saturated.Reset();
     RequireIonicStrength(before.sums.ionicStrength.value, ph);
@@ -186,41 +146,36 @@ HeldPhRow SolveAtPh(const WaterConstants& constants, const HeldPhWater& water, d
             .ionicStrength = before.sums.ionicStrength.value};
   }
 
-  const Dual counterIon = before.unknowns[kGivenCounterIon];
-  SaturatedWater equations{
-      .constants = constants,
-      .water = water,
-      .lnHydrogen = given.lnHydrogen,
-      .sodium = SodiumWithCounterIon(water.sodiumChloride, counterIon).value,
-      .chloride = ChlorideWithCounterIon(water.sodiumChloride, counterIon).value,
-      .oxygen = kWaterMolesPerKilogram + before.sums.oxygen.value,
-      .reagent = warm.saturated.last ? warm.reagent : Reagent::SodiumHydroxide};
-  Unknowns after;
-  bool solved = SolveSaturated(equations, warm.saturated.Guess(), before, saturationIndex, after);
+  Reagent reagent = warm.saturated.last ? warm.reagent : Reagent::SodiumHydroxide;
+  SolvedWater after;
+  bool solved = SolveSaturated(constants, water, before, reagent, warm.saturated.Guess(),
+                               saturationIndex, after);
   if (!solved) {
-    equations.reagent = equations.reagent == Reagent::SodiumHydroxide ? Reagent::HydrogenChloride
-                                                                      : Reagent::SodiumHydroxide;
-    solved = SolveSaturated(equations, std::nullopt, before, saturationIndex, after);
+    reagent =
+        reagent == Reagent::SodiumHydroxide ? Reagent::HydrogenChloride : Reagent::SodiumHydroxide;
+    solved =
+        SolveSaturated(constants, water, before, reagent, std::nullopt, saturationIndex, after);
   }
   if (!solved) {
     warm.saturated.Reset();
     RequireIonicStrength(before.sums.ionicStrength.value, ph);
     ThrowNotConverged(ph);
   }
-  warm.saturated.Add(after);
-  warm.reagent = equations.reagent;
-  const SpeciesSums sums = Speciate(equations.State(AsConstants(after)), constants);
+  warm.saturated.Add(after.masters);
+  warm.reagent = reagent;
+  const SpeciesSums& sums = after.sums;
+  const double mass = after.masters[kMasterMassOfWater];
   // The limit holds for the water the row reports: the supersaturated water
   // before it is a step of the calculation, and calcite leaving it lowers
   // its ionic strength.
   RequireIonicStrength(sums.ionicStrength.value, ph);
   return {.ph = ph,
           .saturationIndex = saturationIndex,
-          .precipitated = water.totalCalcium - after[kSaturatedMassOfWater] * sums.calcium.value,
+          .precipitated = water.totalCalcium - mass * sums.calcium.value,
           .calcium = sums.calcium.value,
           .carbonateIon = sums.carbonateIon.value,
           .ionicStrength = sums.ionicStrength.value,
-          .massOfWater = after[kSaturatedMassOfWater]};
+          .massOfWater = mass};
 }
 
 void RequireWater(const HeldPhWater& water) {

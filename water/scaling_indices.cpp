@@ -3,7 +3,7 @@
 namespace dorvex::water {
 
 std::optional<ScalingIndices> ScalingIndicesOf(const WaterConstants& constants,
-                                               const SolvedAnalysedWater& water) {
+                                               const SolvedWater& water) {
   const std::optional<double> saturationPh =
       CalciteSaturationPh(constants, water, water.sums.alkalinity.value);
   if (!saturationPh) return std::nullopt;

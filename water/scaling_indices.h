@@ -23,6 +23,6 @@ struct ScalingIndices {
 // saturates the water that way: a water of so little calcium and alkalinity
 // that it would need a pH where hydroxide alone exceeds its alkalinity.
 std::optional<ScalingIndices> ScalingIndicesOf(const WaterConstants& constants,
-                                               const SolvedAnalysedWater& water);
+                                               const SolvedWater& water);
 
 }  // namespace dorvex::water

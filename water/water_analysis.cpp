@@ -155,7 +155,7 @@ double HardnessAsCalciumCarbonate(const WaterAnalysis& analysis) {
          kAlkalinityGramsPerEquivalent;
 }
 
-AnalysisResult DescribeWater(const WaterConstants& constants, const SolvedAnalysedWater& water,
+AnalysisResult DescribeWater(const WaterConstants& constants, const SolvedWater& water,
                              double massOfWater, double openLogCarbonDioxidePressure,
                              WithoutSaturationPh withoutSaturationPh) {
   AnalysisResult result{.ph = water.ph,
@@ -205,7 +205,7 @@ SolvedAnalysis SolveAnalysis(const WaterAnalysis& analysis) {
   const double ph = analysis.ph;
   RefuseImpossibleAlkalinity(measuredAt, totals, ph, molalities.alkalinity);
 
-  SolvedAnalysedWater measured;
+  SolvedWater measured;
   if (!SolveAnalysedAtPh(measuredAt, totals, ph, molalities.alkalinity, analysis.balanceOn,
                          measured)) {
     RefuseUnsolved(totals, ph);
@@ -220,7 +220,7 @@ SolvedAnalysis SolveAnalysis(const WaterAnalysis& analysis) {
     RequireNotNegative(AmountInput::BalancingChloride, measured.totals.chloride);
   }
 
-  SolvedAnalysedWater water = measured;
+  SolvedWater water = measured;
   if (analysis.phTemperatureC && *analysis.phTemperatureC != analysis.temperatureC &&
       !SolveAnalysedClosed(constants, measured.totals, measured.masters, water)) {
     ThrowNotConverged(ph);

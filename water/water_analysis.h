@@ -93,7 +93,7 @@ AnalysisResult AnalyseWater(const WaterAnalysis& analysis);
 struct SolvedAnalysis {
   WaterConstants constants{};
   AnalysedMolalities molalities{};
-  SolvedAnalysedWater water{};
+  SolvedWater water{};
 };
 SolvedAnalysis SolveAnalysis(const WaterAnalysis& analysis);
 
@@ -109,7 +109,7 @@ enum class WithoutSaturationPh { Refuse, LeaveIndicesUndefined };
 // (WaterError) as AnalyseWater does a water whose CO2 at equilibrium with
 // calcite would be above 1 atm or whose ionic strength would be above the
 // limit.
-AnalysisResult DescribeWater(const WaterConstants& constants, const SolvedAnalysedWater& water,
+AnalysisResult DescribeWater(const WaterConstants& constants, const SolvedWater& water,
                              double massOfWater, double openLogCarbonDioxidePressure,
                              WithoutSaturationPh withoutSaturationPh);
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "water/given_water.h"
 #include "water/ln10.h"
+#include "water/saturation_index.h"
 
 namespace dorvex::water {
 namespace {
@@ -18,11 +18,10 @@ TEST(CalciteSaturation, CarbonateFixedByAnIndexHasThatIndex) {
     const WaterConstants constants = ConstantsAt(celsius);
     for (const double saturationIndex : {-3.5, 0.0, 1.25}) {
       SCOPED_TRACE(std::to_string(celsius) + " °C, SI " + std::to_string(saturationIndex));
-      Unknowns given{};
-      given[kGivenLnCalcium] = std::log(2e-3);
-      given[kGivenLnCarbonate] =
-          CarbonateAtSaturation(constants, saturationIndex, given[kGivenLnCalcium]).value;
-      EXPECT_NEAR(SaturationIndexOf(constants, given), saturationIndex, 1e-12);
+      MasterState state{.lnCalcium = std::log(2e-3)};
+      state.lnCarbonate = CarbonateAtSaturation(constants, saturationIndex, state.lnCalcium);
+      EXPECT_NEAR(SaturationIndex(kCalcite, constants, LnActivities(state, constants)),
+                  saturationIndex, 1e-12);
     }
   }
 }
@@ -30,7 +29,7 @@ TEST(CalciteSaturation, CarbonateFixedByAnIndexHasThatIndex) {
 // One call of the solve, as ReachSaturation made it.
 struct Call {
   double saturationIndex;
-  Unknowns start;
+  MasterValues start;
 };
 
 struct RecordingSolve {
@@ -38,21 +37,19 @@ struct RecordingSolve {
   std::vector<bool> fails;
   std::vector<Call> calls{};
 
-  bool operator()(double saturationIndex, Unknowns& unknowns) {
+  bool operator()(double saturationIndex, MasterValues& unknowns) {
     calls.push_back({saturationIndex, unknowns});
     // A solve that converges leaves its own solution: here the start moved
     // by the index, so that the next start shows where it came from.
-    unknowns[1] += 1;
+    unknowns[kMasterLnCarbonate] += 1;
     return !(calls.size() <= fails.size() && fails[calls.size() - 1]);
   }
 };
 
-constexpr std::size_t kLnCalcium = 0;
-
-Unknowns AsGiven() {
-  Unknowns unknowns{};
-  unknowns[kLnCalcium] = -7;
-  unknowns[1] = 0.5;
+MasterValues AsGiven() {
+  MasterValues unknowns{};
+  unknowns[kMasterLnCalcium] = -7;
+  unknowns[kMasterLnCarbonate] = 0.5;
   return unknowns;
 }
 
@@ -60,12 +57,12 @@ Unknowns AsGiven() {
 // water with three times the carbonate, calcium takes three quarters.
 TEST(CalciteSaturation, GoesStraightToSaturationWhereThatConverges) {
   RecordingSolve solve;
-  Unknowns solution;
-  ASSERT_TRUE(ReachSaturation(AsGiven(), kLnCalcium, 1e-3, 3e-3, 2, std::ref(solve), solution));
+  MasterValues solution;
+  ASSERT_TRUE(ReachSaturation(AsGiven(), 1e-3, 3e-3, 2, std::ref(solve), solution));
   ASSERT_EQ(solve.calls.size(), 1u);
   EXPECT_EQ(solve.calls[0].saturationIndex, 0);
-  EXPECT_DOUBLE_EQ(solve.calls[0].start[kLnCalcium], -7 - 0.75 * 2 * kLn10);
-  EXPECT_EQ(solution[1], 1.5);
+  EXPECT_DOUBLE_EQ(solve.calls[0].start[kMasterLnCalcium], -7 - 0.75 * 2 * kLn10);
+  EXPECT_EQ(solution[kMasterLnCarbonate], 1.5);
 }
 
 // Where the straight start fails, the index walks from the water's own to
@@ -73,8 +70,8 @@ TEST(CalciteSaturation, GoesStraightToSaturationWhereThatConverges) {
 // from the one before.
 TEST(CalciteSaturation, WalksTheIndexDownWhereTheStraightStartFails) {
   RecordingSolve solve{{true}};
-  Unknowns solution;
-  ASSERT_TRUE(ReachSaturation(AsGiven(), kLnCalcium, 1e-3, 1e-3, -2.5, std::ref(solve), solution));
+  MasterValues solution;
+  ASSERT_TRUE(ReachSaturation(AsGiven(), 1e-3, 1e-3, -2.5, std::ref(solve), solution));
   ASSERT_EQ(solve.calls.size(), 4u);
   const std::vector<double> walked = {solve.calls[1].saturationIndex,
                                       solve.calls[2].saturationIndex,
@@ -83,15 +80,15 @@ TEST(CalciteSaturation, WalksTheIndexDownWhereTheStraightStartFails) {
   EXPECT_DOUBLE_EQ(walked[1], -2.5 / 3);
   EXPECT_EQ(walked[2], 0);
   EXPECT_EQ(solve.calls[1].start, AsGiven());
-  EXPECT_EQ(solve.calls[2].start[1], 1.5);
-  EXPECT_EQ(solve.calls[3].start[1], 2.5);
-  EXPECT_EQ(solution[1], 3.5);
+  EXPECT_EQ(solve.calls[2].start[kMasterLnCarbonate], 1.5);
+  EXPECT_EQ(solve.calls[3].start[kMasterLnCarbonate], 2.5);
+  EXPECT_EQ(solution[kMasterLnCarbonate], 3.5);
 }
 
 TEST(CalciteSaturation, FailsWhenAStepOfTheWalkFails) {
   RecordingSolve solve{{true, false, true}};
-  Unknowns solution;
-  EXPECT_FALSE(ReachSaturation(AsGiven(), kLnCalcium, 1e-3, 1e-3, 4.2, std::ref(solve), solution));
+  MasterValues solution;
+  EXPECT_FALSE(ReachSaturation(AsGiven(), 1e-3, 1e-3, 4.2, std::ref(solve), solution));
   EXPECT_EQ(solve.calls.size(), 3u);
 }
 
