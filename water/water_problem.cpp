@@ -75,21 +75,29 @@ struct Equations {
     return problem.lnCarbonDioxide - lnK - 2 * lnHydrogen + lnWater;
   }
 
+  bool FollowsMass() const { return layout.Has(kMasterMassOfWater); }
+
   Dual Mass(const DualUnknowns& u) const {
-    return layout.Has(kMasterMassOfWater) ? u[layout.Slot(kMasterMassOfWater)] : Dual(1);
+    return FollowsMass() ? u[layout.Slot(kMasterMassOfWater)] : Dual(1);
+  }
+
+  // A total per kg of the water now: where the mass of water is not
+  // followed, the total itself, its arithmetic skipped (a speciation costs
+  // little more than it).
+  Dual PerMass(double total, const DualUnknowns& u) const {
+    return FollowsMass() ? total * (1 / Mass(u)) : Dual(total);
   }
 
   MasterState State(const DualUnknowns& u) const {
     const WaterTotals& t = problem.totals;
-    const Dual perMass = 1 / Mass(u);
-    MasterState state{.sodium = t.sodium * perMass,
-                      .chloride = t.chloride * perMass,
-                      .magnesium = t.magnesium * perMass,
-                      .potassium = t.potassium * perMass,
+    MasterState state{.sodium = PerMass(t.sodium, u),
+                      .chloride = PerMass(t.chloride, u),
+                      .magnesium = PerMass(t.magnesium, u),
+                      .potassium = PerMass(t.potassium, u),
                       .lnSulphate = layout.Has(kMasterLnSulphate)
                                         ? u[layout.Slot(kMasterLnSulphate)]
                                         : Dual(kNoSulphate),
-                      .nitrate = t.nitrate * perMass,
+                      .nitrate = PerMass(t.nitrate, u),
                       .lnIonicStrength = u[layout.Slot(kMasterLnIonicStrength)],
                       .lnWater = u[layout.Slot(kMasterLnWater)]};
     state.lnHydrogen =
@@ -114,8 +122,8 @@ struct Equations {
     if (layout.Has(kMasterCounterIon)) {
       const Dual& added = u[layout.Slot(kMasterCounterIon)];  // mol/kgw
       switch (problem.balanceOn) {
-        case ChargeBalanceOn::Sodium: state.sodium = t.sodium * perMass + added; break;
-        case ChargeBalanceOn::Chloride: state.chloride = t.chloride * perMass + added; break;
+        case ChargeBalanceOn::Sodium: state.sodium += added; break;
+        case ChargeBalanceOn::Chloride: state.chloride += added; break;
         case ChargeBalanceOn::CounterIon:
           state.sodium = SodiumWithCounterIon(t.sodium, added);
           state.chloride = ChlorideWithCounterIon(t.chloride, added);
@@ -143,24 +151,32 @@ struct Equations {
     const SpeciesSums sums = SpeciateOf(problem.species, state, constants);
     const WaterTotals& t = problem.totals;
     const Dual mass = Mass(u);
-    const Dual lnMass = Log(mass);
+    // ln of an amount: of the molality, and, where the mass of water is
+    // followed, of the mass.
+    const Dual lnMass = FollowsMass() ? Log(mass) : Dual(0);
+    const auto lnAmount = [&](const Dual& molality) {
+      return FollowsMass() ? Log(molality) + lnMass : Log(molality);
+    };
+    const auto amount = [&](const Dual& molality) {
+      return FollowsMass() ? molality * mass : molality;
+    };
     for (std::size_t e = 0; e < problem.balanceCount; ++e) {
       switch (problem.balances[e]) {
-        case Balance::Calcium: r[e] = Log(sums.calcium) + lnMass - std::log(t.calcium); break;
-        case Balance::Carbon: r[e] = Log(sums.carbon) + lnMass - std::log(t.carbon); break;
+        case Balance::Calcium: r[e] = lnAmount(sums.calcium) - std::log(t.calcium); break;
+        case Balance::Carbon: r[e] = lnAmount(sums.carbon) - std::log(t.carbon); break;
         case Balance::Alkalinity:
           r[e] = (1 / problem.alkalinity) * (sums.alkalinity - problem.alkalinity);
           break;
         case Balance::CalciumMinusCarbon:
           r[e] = (1 / std::max(t.calcium, t.carbon)) *
-                 ((sums.calcium - sums.carbon) * mass - problem.calciumMinusCarbon);
+                 (amount(sums.calcium - sums.carbon) - problem.calciumMinusCarbon);
           break;
         case Balance::Charge:
           r[e] = (1 / problem.AmountScale()) *
-                 (sums.charge * mass -
+                 (amount(sums.charge) -
                   (problem.balanceOn == ChargeBalanceOn::Nothing ? t.chargeImbalance : 0));
           break;
-        case Balance::Sulphate: r[e] = Log(sums.sulphate) + lnMass - std::log(t.sulphate); break;
+        case Balance::Sulphate: r[e] = lnAmount(sums.sulphate) - std::log(t.sulphate); break;
         case Balance::Oxygen: r[e] = OxygenBalance(u, sums, mass); break;
         case Balance::IonicStrength: r[e] = Log(sums.ionicStrength) - state.lnIonicStrength; break;
         case Balance::Water: r[e] = Log(sums.water) - state.lnWater; break;
@@ -194,11 +210,14 @@ Unknowns UnknownsOf(const Layout& layout, const MasterValues& masters) {
   return u;
 }
 
-SolvedWater Finish(const WaterConstants& constants, const Problem& problem, const Layout& layout,
-                   const Unknowns& u) {
-  const Equations equations{constants, problem, layout};
+// The solved water, written in place: it is large, and a sweep makes
+// thousands.
+void Finish(const Equations& equations, const Unknowns& u, SolvedWater& solved) {
+  const Problem& problem = equations.problem;
+  const Layout& layout = equations.layout;
+  const WaterConstants& constants = equations.constants;
   const double mass = layout.Has(kMasterMassOfWater) ? u[layout.Slot(kMasterMassOfWater)] : 1;
-  SolvedWater solved{.totals = PerMassOfWater(problem.totals, mass)};
+  solved.totals = PerMassOfWater(problem.totals, mass);
   solved.state = equations.State(AsConstants(u));
   solved.sums = SpeciateOf(problem.species, solved.state, constants);
   const MasterState& s = solved.state;
@@ -217,7 +236,6 @@ SolvedWater Finish(const WaterConstants& constants, const Problem& problem, cons
     solved.totals.sodium = solved.state.sodium.value;
     solved.totals.chloride = solved.state.chloride.value;
   }
-  return solved;
 }
 
 }  // namespace
@@ -253,7 +271,7 @@ bool Solve(const WaterConstants& constants, const Problem& problem, const Master
   const Equations equations{constants, problem, layout};
   Unknowns u = UnknownsOf(layout, start);
   if (!SolveNewton(SystemOf(layout, equations), std::cref(equations), u)) return false;
-  solved = Finish(constants, problem, layout, u);
+  Finish(equations, u, solved);
   return true;
 }
 
