@@ -52,12 +52,28 @@ inline constexpr std::array kShownMinerals = {
 
 namespace detail {
 
+// The place in water::kPhases of the phase a shown mineral names; a name
+// not there does not compile.
+constexpr std::size_t PhaseNamed(std::string_view name) {
+  for (std::size_t p = 0; p < water::kPhaseCount; ++p) {
+    if (water::kPhases[p].name == name) return p;
+  }
+  throw "no phase of this name";
+}
+
+inline constexpr auto kShownPhases = [] {
+  std::array<std::size_t, kShownMinerals.size()> phases{};
+  for (std::size_t m = 0; m < kShownMinerals.size(); ++m) {
+    phases[m] = PhaseNamed(kShownMinerals[m].phase);
+  }
+  return phases;
+}();
+
 // The saturation index of shown mineral M in a result whose indices
 // `indicesOf` reads.
 template <class Result, const water::SaturationIndices& (*indicesOf)(const Result&), std::size_t M>
 double ShownIndex(const Result& result) {
-  constexpr std::size_t kPhase = water::PhaseIndex(kShownMinerals[M].phase);
-  return indicesOf(result)[kPhase];
+  return indicesOf(result)[kShownPhases[M]];
 }
 
 // A saturation index to four decimals, its column a character wider than
@@ -82,6 +98,8 @@ constexpr std::array<std::size_t, DosedCount()> DosedMinerals() {
   return places;
 }
 
+inline constexpr auto kDosedMinerals = DosedMinerals();
+
 }  // namespace detail
 
 // A column per shown mineral, in the order of kShownMinerals.
@@ -101,7 +119,7 @@ constexpr auto MineralColumns() {
 // A column per mineral shown after a dose, at least `width` wide.
 template <class Result, const water::SaturationIndices& (*indicesOf)(const Result&)>
 constexpr auto DosedMineralColumns(std::size_t width) {
-  constexpr auto kPlaces = detail::DosedMinerals();
+  constexpr const auto& kPlaces = detail::kDosedMinerals;
   return [&]<std::size_t... D>(std::index_sequence<D...>) {
     return std::array{WaterColumn<Result>{
         .value = &detail::ShownIndex<Result, indicesOf, kPlaces[D]>,
@@ -110,7 +128,7 @@ constexpr auto DosedMineralColumns(std::size_t width) {
         .textName = kShownMinerals[kPlaces[D]].dosedTextName,
         .text = detail::IndexField(kShownMinerals[kPlaces[D]].dosedTextName, width)}...};
   }
-  (std::make_index_sequence<kPlaces.size()>{});
+  (std::make_index_sequence<detail::kDosedMinerals.size()>{});
 }
 
 }  // namespace dorvex
