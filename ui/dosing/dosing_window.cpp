@@ -24,13 +24,14 @@
 #include "report/sample_table.h"
 #include "report/water_text.h"
 #include "ui/app_setup/window_caption.h"
-#include "ui/background_samples/background_samples.h"
+#include "ui/background_work/samples_in_background.h"
 #include "ui/chart_plot/chart_plot.h"
 #include "ui/chart_plot/round_ticker.h"
 #include "ui/commands/problem_message.h"
 #include "ui/file_saving/csv_saving.h"
 #include "ui/file_saving/file_saving.h"
 #include "ui/file_saving/workbook_saving.h"
+#include "ui/row_problems/row_problems_label.h"
 #include "ui/water_wording/water_wording.h"
 #include "water/water_error.h"
 #include "workbook/dosing_workbook.h"
@@ -41,8 +42,6 @@ namespace {
 // The calculations whose curves stay on the chart to compare, the newest
 // with the oldest dropped.
 constexpr std::size_t kKeptCalculations = 3;
-// The problems named one by one below the table; more are counted.
-constexpr int kRowsNamed = 5;
 const QString kWidestNumber = QStringLiteral("-0000000.0000");
 // The samples' names, before and after 計算.
 const QString kNameHeading = QStringLiteral("名前");
@@ -109,7 +108,7 @@ DosingWindow::DosingWindow(std::vector<AnalysisSample> samples, std::size_t chos
       results_(Named(new QTableWidget(this), "results", QStringLiteral("注入の結果の表"))),
       chart_(Named(new ChartPlot(Qt::WidgetShortcut, this), "chart",
                    QStringLiteral("選んだ試料の滴定曲線のグラフ"))),
-      problems_(Named(new QLabel(this), "problems", QStringLiteral("問題"))) {
+      problems_(new RowProblemsLabel(QStringLiteral("問題"), this)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(
       QString::fromUtf8(kWindowCaption.data(), static_cast<qsizetype>(kWindowCaption.size())) +
@@ -186,11 +185,6 @@ DosingWindow::DosingWindow(std::vector<AnalysisSample> samples, std::size_t chos
   chart_->setMinimumSize(300, 160);
   chart_->setFocusPolicy(Qt::StrongFocus);
 
-  problems_->setStyleSheet(QStringLiteral("color: #b00020"));
-  problems_->setWordWrap(true);
-  problems_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  problems_->hide();
-
   auto* split = new QSplitter(Qt::Vertical, this);
   split->addWidget(results_);
   split->addWidget(chart_);
@@ -214,20 +208,13 @@ DosingWindow::DosingWindow(std::vector<AnalysisSample> samples, std::size_t chos
   resize(QSize(1000, 720).boundedTo(screen()->availableGeometry().size()));
 }
 
-// Shown only while there is something to say: its empty line is the
-// curves' on a small screen.
-void DosingWindow::Tell(const QString& problems) {
-  problems_->setText(problems);
-  problems_->setVisible(!problems.isEmpty());
-}
-
 std::optional<DosingOrder> DosingWindow::ReadOrder() {
   const std::string separator = DecimalSeparator();
   const auto read = [&](const QLineEdit& box, const QString& name) -> std::optional<double> {
     try {
       return ParseInput(box.text().toStdString(), separator, std::nullopt);
     } catch (const RunError& error) {
-      Tell(QString::fromStdString(
+      problems_->Tell(QString::fromStdString(
           UnreadableNumberMessage(name.toStdString(), box.text().toStdString(), error)));
       return std::nullopt;
     }
@@ -252,7 +239,7 @@ std::optional<DosingOrder> DosingWindow::ReadOrder() {
     try {
       water::RequireDelivery(delivery);
     } catch (const water::WaterError& error) {
-      Tell(QString::fromStdString(WaterReasonText(error.Reason(), separator)));
+      problems_->Tell(QString::fromStdString(WaterReasonText(error.Reason(), separator)));
       return std::nullopt;
     }
     order.delivery = delivery;
@@ -269,7 +256,7 @@ void DosingWindow::Calculate() {
   if (!ComputeSamplesInBackground(
           *this, QStringLiteral("注入量を計算しています…"), samples_.size(),
           [&](std::size_t i) { rows.push_back(DoseSample(samples_[i], *order)); })) {
-    Tell(QStringLiteral("計算を取り消しました。表の結果は前のままです。"));
+    problems_->Tell(QStringLiteral("計算を取り消しました。表の結果は前のままです。"));
     return;
   }
   rows_ = std::move(rows);
@@ -293,8 +280,7 @@ void DosingWindow::ShowResults() {
   results_->setHorizontalHeaderLabels(headings);
 
   const std::string separator = DecimalSeparator();
-  QStringList problems;
-  int unnamed = 0;
+  std::vector<RowProblem> problems;
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     const DosingRow& row = rows_[i];
     const int at = static_cast<int>(i);
@@ -308,15 +294,9 @@ void DosingWindow::ShowResults() {
     auto* cell = new QTableWidgetItem(problem);
     if (!problem.isEmpty()) cell->setBackground(QColor(0xff, 0xd7, 0xd7));
     results_->setItem(at, problemColumn, cell);
-    if (problem.isEmpty()) continue;
-    if (problems.size() >= kRowsNamed) {
-      ++unnamed;
-    } else {
-      problems.append(QStringLiteral("%1 行目: %2").arg(i + 1).arg(problem));
-    }
+    if (!problem.isEmpty()) problems.push_back({i, problem});
   }
-  if (unnamed > 0) problems.append(QStringLiteral("ほか %1 行にも問題があります。").arg(unnamed));
-  Tell(problems.join(QLatin1Char('\n')));
+  problems_->ShowRows(problems, QStringLiteral("ほか %1 行にも問題があります。"));
 
   // Each column as wide as its heading, and a number, need.
   QHeaderView& header = *results_->horizontalHeader();

@@ -24,6 +24,7 @@ class QTableWidget;
 namespace dorvex {
 
 class ChartPlot;
+class RowProblemsLabel;
 
 // A tool window that doses the water-analysis window's samples: a chemical
 // brought to a target (pH, the calcite saturation index or the closed CCPP),
@@ -53,7 +54,6 @@ class DosingWindow final : public QWidget {
  private:
   // The order the boxes give, or nothing with the reason shown.
   std::optional<DosingOrder> ReadOrder();
-  void Tell(const QString& problems);
   void ShowResults();
   void DrawCurves(const DosingRow& row);
   void ShowWholeChart();
@@ -70,7 +70,7 @@ class DosingWindow final : public QWidget {
   QLineEdit* strength_;
   QTableWidget* results_;
   ChartPlot* chart_;
-  QLabel* problems_;
+  RowProblemsLabel* problems_;
 
   DosingOrder order_;
   std::vector<DosingRow> rows_;
