@@ -4,12 +4,14 @@
 #include "ui/real_water/real_water_window.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -31,7 +33,6 @@
 #include "tests/support/build_machine_python.h"
 #include "tests/support/missing_prerequisite.h"
 #include "ui/chart_plot/chart_plot.h"
-#include "ui/result_list_view/result_list_view.h"
 #include "water/ccpp.h"
 #include "water/held_ph.h"
 #include "water/water_constants.h"
@@ -104,9 +105,9 @@ void RealWaterWindowTest::cleanup() { CloseWindow(); }
 void RealWaterWindowTest::opensFromTheListMenuAndItsShortcutPrefilled() {
   QVERIFY(OpenWindow());
   SetInputs(testing_support::kExampleInputTexts);
-  const ResultListView& list = *Find<ResultListView>("List1");
-  QCOMPARE(list.RealWaterAction().text(), QStringLiteral("実際の水…"));
-  QVERIFY(list.RealWaterAction().isEnabled());
+  const QAction& open = MenuAction(QStringLiteral("実際の水…"));
+  QCOMPARE(open.shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
+  QVERIFY(open.isEnabled());
 
   QTest::keyClick(&Window(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
   const auto windows = Window().findChildren<RealWaterWindow*>();
