@@ -4,12 +4,10 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -18,7 +16,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <span>
 #include <string>
 
@@ -37,6 +34,7 @@
 #include "ui/file_saving/csv_saving.h"
 #include "ui/file_saving/file_saving.h"
 #include "ui/file_saving/workbook_saving.h"
+#include "ui/real_water/background_sweep.h"
 #include "ui/real_water/real_water_rows_model.h"
 #include "ui/real_water/real_water_table.h"
 #include "ui/water_wording/water_wording.h"
@@ -55,10 +53,10 @@ constexpr std::size_t kMaxWaterCurves = 4;
 constexpr int kChartMinimumWidth = 320;
 // What a window's frame and title bar take, at most, beside its contents.
 const QSize kFrameAllowance(16, 48);
+constexpr std::size_t kTemperatureColumn = ColumnNamed(kWaterConditionColumns, "temperature_c");
+constexpr std::size_t kSaltColumn = ColumnNamed(kWaterConditionColumns, "nacl_mol_per_kgw");
 // A curve never needs more points than a wide screen has pixel columns.
 constexpr int kCurveColumns = 4096;
-// Rows between two looks at the progress dialog: about 10 ms of solving.
-constexpr std::size_t kRowsPerProgressStep = 4096;
 
 // An input the window cannot use, in words for the user.
 struct InputProblem {
@@ -368,46 +366,6 @@ QString ProblemOf(const WaterProblem& problem, const WaterInputTexts& texts) {
   return ProblemText(std::get<water::WaterError>(problem));
 }
 
-// The window's side of the sweep: the rows gathered for the table, a
-// progress dialog with a cancel button while they come, and the problem.
-class WindowSweepView final : public WaterSweepView {
- public:
-  explicit WindowSweepView(QWidget& window) : window_(window) {}
-  ~WindowSweepView() override {
-    if (progress_) QGuiApplication::restoreOverrideCursor();
-  }
-  WindowSweepView(const WindowSweepView&) = delete;
-  WindowSweepView& operator=(const WindowSweepView&) = delete;
-
-  void BeginWaterSweep(const water::WaterSweepInputs& inputs, std::uint64_t rowCount) override {
-    inputs_ = inputs;
-    rows_.reserve(static_cast<std::size_t>(rowCount));
-    progress_.emplace(QStringLiteral("実際の水を計算しています…"), QStringLiteral("中止"), 0,
-                      static_cast<int>(rowCount), &window_);
-    progress_->setWindowModality(Qt::WindowModal);
-    progress_->setMinimumDuration(500);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  }
-  void AppendWaterRow(const water::HeldPhRow& row) override {
-    rows_.push_back(row);
-    if (rows_.size() % kRowsPerProgressStep == 0)
-      progress_->setValue(static_cast<int>(rows_.size()));
-  }
-  bool StopRequested() const override { return progress_ && progress_->wasCanceled(); }
-  void ReportProblem(const WaterProblem& problem) override { problem_ = problem; }
-
-  const water::WaterSweepInputs& Inputs() const { return inputs_; }
-  std::vector<water::HeldPhRow>& Rows() { return rows_; }
-  const std::optional<WaterProblem>& Problem() const { return problem_; }
-
- private:
-  QWidget& window_;
-  water::WaterSweepInputs inputs_;
-  std::vector<water::HeldPhRow> rows_;
-  std::optional<QProgressDialog> progress_;
-  std::optional<WaterProblem> problem_;
-};
-
 // The CCPP panel's side of the CCPP.
 class WindowCcppView final : public CcppView {
  public:
@@ -423,22 +381,21 @@ class WindowCcppView final : public CcppView {
 void RealWaterWindow::Calculate() {
   problem_->clear();
   const WaterInputTexts texts = Texts();
-  WindowSweepView view(*this);
-  const RunOutcome outcome = WaterSweepCommand(view, texts, DecimalSeparator());
+  SweepResult sweep = SweepInBackground(*this, texts, DecimalSeparator());
   // The rows before a problem or a cancel stay in the table.
-  if (view.Problem()) ShowProblem(ProblemOf(*view.Problem(), texts));
-  if (outcome == RunOutcome::Cancelled) {
+  if (sweep.problem) ShowProblem(ProblemOf(*sweep.problem, texts));
+  if (sweep.outcome == RunOutcome::Cancelled) {
     ShowProblem(QStringLiteral("計算を中止しました。それまでの行を表示しています。"));
   }
-  std::vector<water::HeldPhRow>& rows = view.Rows();
+  std::vector<water::HeldPhRow>& rows = sweep.rows;
   // A run without a row leaves the table and the chart of the last one.
   if (rows.empty()) {
     if (problem_->text().isEmpty())
       ShowProblem(QStringLiteral("pH の範囲に計算する行がありません。"));
     return;
   }
-  AddWaterCurve(rows, view.Inputs());
-  rows_->SetRows(std::move(rows), view.Inputs());
+  AddWaterCurve(rows, sweep.inputs);
+  rows_->SetRows(std::move(rows), sweep.inputs);
   DrawDefaultModel();
 }
 
@@ -579,10 +536,12 @@ void RealWaterWindow::NameCurves() {
       return value(curve.conditions) != value(waterCurves_.front().conditions);
     });
   };
-  const ConditionColumn& temperature = kWaterConditionColumns[0];
+  const ConditionColumn& temperature = kWaterConditionColumns[kTemperatureColumn];
+  // Every curve is named by its temperature; the other conditions only
+  // where the curves differ in them.
   std::vector<const ConditionColumn*> named;
-  for (const ConditionColumn& column : std::span(kWaterConditionColumns).subspan(1)) {
-    if (differ(column.value)) named.push_back(&column);
+  for (const ConditionColumn& column : kWaterConditionColumns) {
+    if (&column != &temperature && differ(column.value)) named.push_back(&column);
   }
   const auto conditionText = [](const ConditionColumn& column,
                                 const water::WaterSweepInputs& conditions) {
@@ -601,7 +560,7 @@ void RealWaterWindow::NameCurves() {
   }
   if (defaultModelCurve_ == nullptr) return;
   QString name = QStringLiteral("既定のモデル（Ksp %1").arg(ksp_);
-  const ConditionColumn& salt = kWaterConditionColumns[1];  // not the default model's
+  const ConditionColumn& salt = kWaterConditionColumns[kSaltColumn];  // not the default model's
   for (const ConditionColumn* column : named) {
     if (column != &salt) name += QStringLiteral("、") + conditionText(*column, rows_->Conditions());
   }
