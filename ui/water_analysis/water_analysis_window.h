@@ -8,7 +8,6 @@
 
 #include "ui/file_saving/save_progress.h"
 
-class QLabel;
 class QTableView;
 
 namespace dorvex {
