@@ -31,7 +31,6 @@
 #include "tests/support/resident_memory.h"
 #include "ui/chart/result_chart_window.h"
 #include "ui/main_window/main_window.h"
-#include "ui/result_list_view/result_list_view.h"
 
 namespace {
 
@@ -125,7 +124,9 @@ Measurement MeasureRun(const char* phMin, std::uint64_t expectedRows) {
   // The chart of the whole run (nothing is selected), shown and drawn.
   list->clearSelection();
   timer.restart();
-  window.findChild<ResultListView*>(QStringLiteral("List1"))->ChartAction().trigger();
+  for (QAction* item : list->findChildren<QAction*>()) {
+    if (item->text() == QStringLiteral("グラフ…")) item->trigger();
+  }
   auto* chart = window.findChild<ResultChartWindow*>();
   if (!chart || !QTest::qWaitForWindowExposed(chart)) qFatal("the chart was not shown");
   chart->repaint();

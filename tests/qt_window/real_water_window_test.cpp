@@ -4,17 +4,20 @@
 #include "ui/real_water/real_water_window.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMimeData>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -31,7 +34,6 @@
 #include "tests/support/build_machine_python.h"
 #include "tests/support/missing_prerequisite.h"
 #include "ui/chart_plot/chart_plot.h"
-#include "ui/result_list_view/result_list_view.h"
 #include "water/ccpp.h"
 #include "water/held_ph.h"
 #include "water/water_constants.h"
@@ -61,6 +63,7 @@ class RealWaterWindowTest : public QObject, public testing_support::WindowFixtur
 
   void opensFromTheListMenuAndItsShortcutPrefilled();
   void sweepsAt25And90DegreesBesideTheDefaultModel();
+  void longSweepRunsBehindACancellableDialog();
   void computesTheCcppWithItsIndices();
   void showsTheNaClATdsStandsFor();
   void refusesAHotWaterAndSaysWhy();
@@ -104,9 +107,9 @@ void RealWaterWindowTest::cleanup() { CloseWindow(); }
 void RealWaterWindowTest::opensFromTheListMenuAndItsShortcutPrefilled() {
   QVERIFY(OpenWindow());
   SetInputs(testing_support::kExampleInputTexts);
-  const ResultListView& list = *Find<ResultListView>("List1");
-  QCOMPARE(list.RealWaterAction().text(), QStringLiteral("実際の水…"));
-  QVERIFY(list.RealWaterAction().isEnabled());
+  const QAction& open = MenuAction(QStringLiteral("実際の水…"));
+  QCOMPARE(open.shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
+  QVERIFY(open.isEnabled());
 
   QTest::keyClick(&Window(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
   const auto windows = Window().findChildren<RealWaterWindow*>();
@@ -149,6 +152,39 @@ void RealWaterWindowTest::sweepsAt25And90DegreesBesideTheDefaultModel() {
   };
   QVERIFY(precipitateAt8(QStringLiteral("実際の水 90 ℃")) >
           precipitateAt8(QStringLiteral("実際の水 25 ℃")));
+}
+
+// Six hundred thousand rows take a while: the dialog comes and counts them
+// while the window goes on painting, キャンセル keeps the rows before it;
+// left alone, every row comes.
+void RealWaterWindowTest::longSweepRunsBehindACancellableDialog() {
+  RealWaterWindow window(ExamplePrefill());
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  Retype(window, "phMin", QStringLiteral("6"));
+  Retype(window, "phMax", QStringLiteral("12"));
+  Retype(window, "phStep", testing_support::Localised(QStringLiteral("0.00001")));
+  int counted = 0;
+  int rows = 0;
+  DORVEX_VERIFY_NO_PROBLEM(testing_support::AnswerDialogsDuring(
+      [&] { Click(window, "calculate"); },
+      {testing_support::Answer<QProgressDialog>([&](QProgressDialog& dialog) {
+        QCOMPARE(dialog.labelText(), QStringLiteral("実際の水を計算しています…"));
+        rows = dialog.maximum();
+        QVERIFY(QTest::qWaitFor([&] { return dialog.value() > 0; }, 20000));
+        counted = dialog.value();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+      })}));
+  QCOMPARE(Problem(window), QStringLiteral("計算を中止しました。それまでの行を表示しています。"));
+  QVERIFY(rows > 500000);
+  QVERIFY(counted > 0 && Rows(window) >= counted && Rows(window) < rows);
+  QCOMPARE(Cell(window, 0, 0), Number(12, 'f', 2));
+
+  DORVEX_VERIFY_NO_PROBLEM(testing_support::AnswerDialogsDuring(
+      [&] { Click(window, "calculate"); }, {testing_support::LeaveUntilDone<QProgressDialog>()}));
+  QVERIFY2(Problem(window).isEmpty(), qPrintable(Problem(window)));
+  QCOMPARE(Rows(window), rows);
+  QCOMPARE(Cell(window, rows - 1, 0), Number(6, 'f', 2));
 }
 
 void RealWaterWindowTest::computesTheCcppWithItsIndices() {

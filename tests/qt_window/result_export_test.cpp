@@ -171,7 +171,6 @@ class ResultExportTest : public QObject, public testing_support::WindowFixture {
   ResultListView& List() const { return *Find<ResultListView>("List1"); }
   void RunExample();
   void SelectRows(const std::vector<int>& rows);
-  QAction& MenuAction(const QString& text) const;
   QString ReadMenu(QContextMenuEvent::Reason reason, MenuItems& items);
   void PressCtrlS();
   ResultChartWindow& OpenChart();
@@ -198,13 +197,6 @@ void ResultExportTest::SelectRows(const std::vector<int>& rows) {
   for (const int row : rows) {
     List().selectionModel()->select(List().model()->index(row, 0), QItemSelectionModel::Select);
   }
-}
-
-QAction& ResultExportTest::MenuAction(const QString& text) const {
-  for (QAction* action : List().findChildren<QAction*>()) {
-    if (action->text() == text) return *action;
-  }
-  qFatal("no menu item %s", qPrintable(text));
 }
 
 // Opens the list's menu as the right button or the menu key does, and reads

@@ -34,7 +34,6 @@
 #include "ui/chart_plot/chart_plot.h"
 #include "ui/commands/analysis_commands.h"
 #include "ui/file_saving/save_progress.h"
-#include "ui/result_list_view/result_list_view.h"
 #include "ui/water_analysis/analysis_samples_model.h"
 #include "ui/water_wording/water_wording.h"
 
@@ -128,8 +127,7 @@ void WaterAnalysisWindowTest::cleanup() { CloseWindow(); }
 
 void WaterAnalysisWindowTest::opensFromTheListMenu() {
   QVERIFY(OpenWindow());
-  QAction& open = Find<ResultListView>("List1")->WaterAnalysisAction();
-  QCOMPARE(open.text(), QStringLiteral("水質分析…"));
+  QAction& open = MenuAction(QStringLiteral("水質分析…"));
   QVERIFY(open.isVisible());
   QVERIFY(open.isEnabled());
   open.trigger();

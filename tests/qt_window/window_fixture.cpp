@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QApplication>
 #include <QByteArray>
 #include <QDialog>
@@ -177,6 +178,13 @@ void WindowFixture::CloseWindow() {
 
 QLineEdit* WindowFixture::Box(int number) const {
   return Find<QLineEdit>(TextBoxName(number).constData());
+}
+
+QAction& WindowFixture::MenuAction(const QString& text) const {
+  for (QAction* action : Find<QListView>("List1")->findChildren<QAction*>()) {
+    if (action->text() == text) return *action;
+  }
+  qFatal("no menu item %s", qPrintable(text));
 }
 
 QStringList WindowFixture::ListLines() const {

@@ -19,6 +19,8 @@
 #include "tests/support/recording_print_sink.h"
 #include "ui/main_window/main_window.h"
 
+class QAction;
+
 namespace dorvex::testing_support {
 
 // The example run as Qt texts: the six box texts and the seven list lines.
@@ -143,6 +145,8 @@ class WindowFixture {
   }
   QLineEdit* Box(int number) const;
   QStringList ListLines() const;
+  // The item of the list's menu with this text, whichever feature added it.
+  QAction& MenuAction(const QString& text) const;
 
   // From the box that has the focus on, one box after the other, as the user
   // moves on with Tab.

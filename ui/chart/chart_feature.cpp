@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QScreen>
 #include <QWidget>
 
@@ -39,8 +40,9 @@ void OpenChart(QWidget& window, const ResultListView& list, const ResultListMode
 }  // namespace
 
 void InstallChart(const WindowFeatureHost& host) {
-  QAction& chart = host.list.ChartAction();
-  chart.setVisible(true);
+  QAction& chart =
+      AddMenuItem(host, ListMenuSection::SaveAndShow, QStringLiteral("グラフ…"), QKeySequence(),
+                  [&list = host.list] { return !list.RunsToChart().empty(); });
   QObject::connect(&chart, &QAction::triggered, &host.window,
                    [&window = host.window, &list = host.list, &results = host.results] {
                      OpenChart(window, list, results);

@@ -24,13 +24,15 @@
 #include "report/sample_table.h"
 #include "report/water_text.h"
 #include "ui/app_setup/window_caption.h"
-#include "ui/background_samples/background_samples.h"
+#include "ui/background_work/samples_in_background.h"
 #include "ui/chart_plot/chart_plot.h"
-#include "ui/chart_plot/round_ticker.h"
 #include "ui/commands/problem_message.h"
+#include "ui/dosing/goal_titles.h"
+#include "ui/dosing/titration_chart.h"
 #include "ui/file_saving/csv_saving.h"
 #include "ui/file_saving/file_saving.h"
 #include "ui/file_saving/workbook_saving.h"
+#include "ui/row_problems/row_problems_label.h"
 #include "ui/water_wording/water_wording.h"
 #include "water/water_error.h"
 #include "workbook/dosing_workbook.h"
@@ -38,31 +40,9 @@
 namespace dorvex {
 namespace {
 
-// The calculations whose curves stay on the chart to compare, the newest
-// with the oldest dropped.
-constexpr std::size_t kKeptCalculations = 3;
-// The problems named one by one below the table; more are counted.
-constexpr int kRowsNamed = 5;
 const QString kWidestNumber = QStringLiteral("-0000000.0000");
 // The samples' names, before and after 計算.
 const QString kNameHeading = QStringLiteral("名前");
-
-// The targets as the combo offers them, in kDosingGoals' order.
-struct GoalTitle {
-  QString title;  // in the combo
-  QString named;  // before the value, in a legend
-  QString unit;   // after it
-};
-const std::array<GoalTitle, kDosingGoals.size()> kGoalTitles = {{
-    {QStringLiteral("pH"), QStringLiteral("pH"), QString()},
-    {QStringLiteral("飽和指数 SI"), QStringLiteral("SI"), QString()},
-    {QStringLiteral("CCPP (mg/L CaCO3)"), QStringLiteral("CCPP"), QStringLiteral(" mg/L CaCO3")},
-}};
-
-// Each calculation's curves in a colour of their own; each quantity in a
-// line of its own.
-const std::array<QColor, kKeptCalculations> kColours = {
-    QColor(0x1f, 0x77, 0xb4), QColor(0xd6, 0x27, 0x28), QColor(0x2c, 0xa0, 0x2c)};
 
 std::string DecimalSeparator() { return QLocale::system().decimalPoint().toStdString(); }
 
@@ -87,12 +67,9 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
   return Named(new QPushButton(text, parent), name, text);
 }
 
-// The dose in mmol/L, the curves' horizontal axis: mg/L over g/mol.
-double MillimolesPerLitre(double milligramsPerLitre, water::DosingChemical chemical) {
-  return milligramsPerLitre / water::FormulaOf(chemical).molarMass;
-}
-
 }  // namespace
+
+DosingWindow::~DosingWindow() = default;
 
 DosingWindow::DosingWindow(std::vector<AnalysisSample> samples, std::size_t chosenSample,
                            QString file, QWidget* parent)
@@ -109,7 +86,8 @@ DosingWindow::DosingWindow(std::vector<AnalysisSample> samples, std::size_t chos
       results_(Named(new QTableWidget(this), "results", QStringLiteral("注入の結果の表"))),
       chart_(Named(new ChartPlot(Qt::WidgetShortcut, this), "chart",
                    QStringLiteral("選んだ試料の滴定曲線のグラフ"))),
-      problems_(Named(new QLabel(this), "problems", QStringLiteral("問題"))) {
+      titrationChart_(std::make_unique<TitrationChart>(*chart_)),
+      problems_(new RowProblemsLabel(QStringLiteral("問題"), this)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(
       QString::fromUtf8(kWindowCaption.data(), static_cast<qsizetype>(kWindowCaption.size())) +
@@ -117,7 +95,7 @@ DosingWindow::DosingWindow(std::vector<AnalysisSample> samples, std::size_t chos
 
   for (const water::ChemicalFormula& formula : water::kChemicals)
     chemical_->addItem(QString::fromStdString(ChemicalTitle(formula.chemical)));
-  for (const GoalTitle& goal : kGoalTitles) goal_->addItem(goal.title);
+  for (const GoalTitle& goal : GoalTitles()) goal_->addItem(goal.title);
   targetValue_->setText(QLocale::system().toString(8.3));
   flow_->setPlaceholderText(QStringLiteral("なくても可"));
   strength_->setPlaceholderText(QStringLiteral("100"));
@@ -171,25 +149,7 @@ DosingWindow::DosingWindow(std::vector<AnalysisSample> samples, std::size_t chos
   }
   if (chosenSample < samples_.size()) results_->selectRow(static_cast<int>(chosenSample));
 
-  // The quantities are told apart by their lines, each calculation by its
-  // colour (the legend's).
-  chart_->AddTitle(QStringLiteral("選んだ試料の滴定曲線　実線 pH・破線 飽和指数・点線 CCPP"));
-  chart_->ShowLegendBelow();
-  chart_->xAxis->setLabel(QStringLiteral("注入量 (mmol/L)"));
-  chart_->xAxis->setTicker(QSharedPointer<RoundTicker>::create(*chart_->xAxis, false));
-  chart_->yAxis->setLabel(QStringLiteral("pH・飽和指数"));
-  chart_->yAxis->setTicker(QSharedPointer<RoundTicker>::create(*chart_->yAxis, false));
-  chart_->yAxis2->setVisible(true);
-  chart_->yAxis2->setLabel(QStringLiteral("CCPP (mg/L CaCO3)"));
-  chart_->yAxis2->setTicker(QSharedPointer<RoundTicker>::create(*chart_->yAxis2, false));
-  chart_->SetWholeView([this] { ShowWholeChart(); });
-  chart_->setMinimumSize(300, 160);
   chart_->setFocusPolicy(Qt::StrongFocus);
-
-  problems_->setStyleSheet(QStringLiteral("color: #b00020"));
-  problems_->setWordWrap(true);
-  problems_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  problems_->hide();
 
   auto* split = new QSplitter(Qt::Vertical, this);
   split->addWidget(results_);
@@ -214,20 +174,13 @@ DosingWindow::DosingWindow(std::vector<AnalysisSample> samples, std::size_t chos
   resize(QSize(1000, 720).boundedTo(screen()->availableGeometry().size()));
 }
 
-// Shown only while there is something to say: its empty line is the
-// curves' on a small screen.
-void DosingWindow::Tell(const QString& problems) {
-  problems_->setText(problems);
-  problems_->setVisible(!problems.isEmpty());
-}
-
 std::optional<DosingOrder> DosingWindow::ReadOrder() {
   const std::string separator = DecimalSeparator();
   const auto read = [&](const QLineEdit& box, const QString& name) -> std::optional<double> {
     try {
       return ParseInput(box.text().toStdString(), separator, std::nullopt);
     } catch (const RunError& error) {
-      Tell(QString::fromStdString(
+      problems_->Tell(QString::fromStdString(
           UnreadableNumberMessage(name.toStdString(), box.text().toStdString(), error)));
       return std::nullopt;
     }
@@ -252,7 +205,7 @@ std::optional<DosingOrder> DosingWindow::ReadOrder() {
     try {
       water::RequireDelivery(delivery);
     } catch (const water::WaterError& error) {
-      Tell(QString::fromStdString(WaterReasonText(error.Reason(), separator)));
+      problems_->Tell(QString::fromStdString(WaterReasonText(error.Reason(), separator)));
       return std::nullopt;
     }
     order.delivery = delivery;
@@ -269,7 +222,7 @@ void DosingWindow::Calculate() {
   if (!ComputeSamplesInBackground(
           *this, QStringLiteral("注入量を計算しています…"), samples_.size(),
           [&](std::size_t i) { rows.push_back(DoseSample(samples_[i], *order)); })) {
-    Tell(QStringLiteral("計算を取り消しました。表の結果は前のままです。"));
+    problems_->Tell(QStringLiteral("計算を取り消しました。表の結果は前のままです。"));
     return;
   }
   rows_ = std::move(rows);
@@ -278,7 +231,7 @@ void DosingWindow::Calculate() {
   ShowResults();
   const int chosen = std::max(results_->currentRow(), 0);
   const DosingRow& row = rows_[static_cast<std::size_t>(chosen)];
-  if (row.result) DrawCurves(row);
+  if (row.result) titrationChart_->Draw(row, order_);
 }
 
 // One row a sample: its name, the dose and the water after it, or the
@@ -293,8 +246,7 @@ void DosingWindow::ShowResults() {
   results_->setHorizontalHeaderLabels(headings);
 
   const std::string separator = DecimalSeparator();
-  QStringList problems;
-  int unnamed = 0;
+  std::vector<RowProblem> problems;
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     const DosingRow& row = rows_[i];
     const int at = static_cast<int>(i);
@@ -308,15 +260,9 @@ void DosingWindow::ShowResults() {
     auto* cell = new QTableWidgetItem(problem);
     if (!problem.isEmpty()) cell->setBackground(QColor(0xff, 0xd7, 0xd7));
     results_->setItem(at, problemColumn, cell);
-    if (problem.isEmpty()) continue;
-    if (problems.size() >= kRowsNamed) {
-      ++unnamed;
-    } else {
-      problems.append(QStringLiteral("%1 行目: %2").arg(i + 1).arg(problem));
-    }
+    if (!problem.isEmpty()) problems.push_back({i, problem});
   }
-  if (unnamed > 0) problems.append(QStringLiteral("ほか %1 行にも問題があります。").arg(unnamed));
-  Tell(problems.join(QLatin1Char('\n')));
+  problems_->ShowRows(problems, QStringLiteral("ほか %1 行にも問題があります。"));
 
   // Each column as wide as its heading, and a number, need.
   QHeaderView& header = *results_->horizontalHeader();
@@ -325,111 +271,6 @@ void DosingWindow::ShowResults() {
     header.resizeSection(column, std::max(header.sectionSizeHint(column), numberWidth));
   header.resizeSection(problemColumn,
                        std::max(header.sectionSizeHint(problemColumn), numberWidth * 3));
-}
-
-// pH and SI on the left, the CCPP on the right, against the dose, each in
-// a line of its own; the target's value at the dose found marked on its
-// axis, and the dose by a line. The legend names each calculation by its
-// mark, in the colour of its curves: the quantities are told by the chart's
-// title, so that three calculations fit below the plot. Drawing a fourth
-// calculation drops the oldest's.
-void DosingWindow::DrawCurves(const DosingRow& row) {
-  if (drawn_.size() == kKeptCalculations) {
-    for (QCPGraph* graph : drawn_.front().graphs) chart_->removeGraph(graph);
-    chart_->removeItem(drawn_.front().doseLine);
-    drawn_.pop_front();
-  }
-  const std::vector<TitrationRow> curve = TitrationCurves(std::span(&row, 1), order_);
-  const std::size_t goal = static_cast<std::size_t>(
-      std::find_if(kDosingGoals.begin(), kDosingGoals.end(),
-                   [this](const DosingGoalName& name) { return name.goal == order_.target.goal; }) -
-      kDosingGoals.begin());
-  const GoalTitle& goalTitle = kGoalTitles[goal];
-  const QString drawn =
-      QStringLiteral("%1 → %2 %3%4")
-          .arg(QString::fromStdString(ChemicalTitle(order_.chemical)), goalTitle.named,
-               QLocale::system().toString(order_.target.value), goalTitle.unit);
-  // A colour not used by the curves still drawn.
-  QColor colour = kColours.front();
-  for (const QColor& candidate : kColours) {
-    if (std::none_of(drawn_.begin(), drawn_.end(), [&](const DrawnCurves& curves) {
-          return curves.graphs.front()->pen().color() == candidate;
-        })) {
-      colour = candidate;
-      break;
-    }
-  }
-
-  struct Quantity {
-    QString name;
-    double (*value)(const water::TitrationPoint&);
-    QCPAxis* axis;
-    Qt::PenStyle style;
-  };
-  const Quantity quantities[] = {
-      {QStringLiteral("pH"), [](const water::TitrationPoint& p) { return p.ph; }, chart_->yAxis,
-       Qt::SolidLine},
-      {QStringLiteral("SI"), [](const water::TitrationPoint& p) { return p.saturationIndex; },
-       chart_->yAxis, Qt::DashLine},
-      {QStringLiteral("CCPP"), [](const water::TitrationPoint& p) { return p.ccppClosed; },
-       chart_->yAxis2, Qt::DotLine},
-  };
-  DrawnCurves curves;
-  for (const Quantity& quantity : quantities) {
-    QVector<double> doses;
-    QVector<double> values;
-    for (const TitrationRow& point : curve) {
-      doses.append(MillimolesPerLitre(point.point.doseMilligramsPerLitre, order_.chemical));
-      values.append(quantity.value(point.point));
-    }
-    QCPGraph& graph = *chart_->addGraph(chart_->xAxis, quantity.axis);
-    graph.setName(drawn + QStringLiteral(": ") + quantity.name);
-    graph.setPen(QPen(colour, 2, quantity.style));
-    graph.setData(doses, values, true);
-    graph.removeFromLegend();
-    curves.graphs.push_back(&graph);
-  }
-  const double dose = MillimolesPerLitre(row.result->doseMilligramsPerLitre, order_.chemical);
-  QCPGraph& mark = *chart_->addGraph(
-      chart_->xAxis,
-      order_.target.goal == water::DosingGoal::ClosedCcpp ? chart_->yAxis2 : chart_->yAxis);
-  mark.setName(drawn);
-  mark.setLineStyle(QCPGraph::lsNone);
-  mark.setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCrossCircle, colour, 11));
-  mark.setData({dose}, {order_.target.value}, true);
-  curves.graphs.push_back(&mark);
-  auto* doseLine = new QCPItemStraightLine(chart_);
-  doseLine->point1->setCoords(dose, 0);
-  doseLine->point2->setCoords(dose, 1);
-  doseLine->setPen(QPen(colour, 1, Qt::DashDotLine));
-  curves.doseLine = doseLine;
-  drawn_.push_back(std::move(curves));
-  chart_->ShowWhole();
-}
-
-// Every curve drawn, from tick to tick, each axis from its lowest value to
-// its highest and the zero of the dose in view.
-void DosingWindow::ShowWholeChart() {
-  double highestDose = 0;
-  for (QCPAxis* axis : {chart_->yAxis, chart_->yAxis2}) {
-    bool any = false;
-    double low = 0;
-    double high = 0;
-    for (QCPGraph* graph : axis->graphs()) {
-      bool found = false;
-      const QCPRange values = graph->getValueRange(found);
-      if (!found) continue;
-      low = any ? std::min(low, values.lower) : values.lower;
-      high = any ? std::max(high, values.upper) : values.upper;
-      any = true;
-      const QCPRange doses = graph->getKeyRange(found);
-      if (found) highestDose = std::max(highestDose, doses.upper);
-    }
-    if (low == high) high = low + 1;
-    axis->setRange(RangeOnTicks(*axis, low, high, false));
-  }
-  chart_->xAxis->setRange(
-      RangeOnTicks(*chart_->xAxis, 0, highestDose > 0 ? highestDose : 1, false));
 }
 
 std::optional<QString> DosingWindow::WriteCsv(SaveProgress& progress, const QString& path) const {

@@ -5,7 +5,7 @@
 
 #include <chrono>
 #include <cstddef>
-#include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -15,15 +15,14 @@
 
 class QCheckBox;
 class QComboBox;
-class QCPAbstractItem;
-class QCPGraph;
-class QLabel;
 class QLineEdit;
 class QTableWidget;
 
 namespace dorvex {
 
 class ChartPlot;
+class RowProblemsLabel;
+class TitrationChart;
 
 // A tool window that doses the water-analysis window's samples: a chemical
 // brought to a target (pH, the calcite saturation index or the closed CCPP),
@@ -43,6 +42,7 @@ class DosingWindow final : public QWidget {
   // file as the user named it, for the workbook.
   DosingWindow(std::vector<AnalysisSample> samples, std::size_t chosenSample, QString file,
                QWidget* parent = nullptr);
+  ~DosingWindow() override;
 
   void Calculate();
   // The results, whole or not at all, telling progress; why it failed, in
@@ -53,10 +53,7 @@ class DosingWindow final : public QWidget {
  private:
   // The order the boxes give, or nothing with the reason shown.
   std::optional<DosingOrder> ReadOrder();
-  void Tell(const QString& problems);
   void ShowResults();
-  void DrawCurves(const DosingRow& row);
-  void ShowWholeChart();
   void SaveCsv();
   void SaveXlsx();
 
@@ -70,17 +67,12 @@ class DosingWindow final : public QWidget {
   QLineEdit* strength_;
   QTableWidget* results_;
   ChartPlot* chart_;
-  QLabel* problems_;
+  std::unique_ptr<TitrationChart> titrationChart_;
+  RowProblemsLabel* problems_;
 
   DosingOrder order_;
   std::vector<DosingRow> rows_;
   std::chrono::system_clock::time_point computedAt_;
-  // What each of the kept calculations drew, the oldest first.
-  struct DrawnCurves {
-    std::vector<QCPGraph*> graphs;
-    QCPAbstractItem* doseLine;
-  };
-  std::deque<DrawnCurves> drawn_;
 };
 
 }  // namespace dorvex

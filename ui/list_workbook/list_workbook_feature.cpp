@@ -1,6 +1,7 @@
 #include "ui/list_workbook/list_workbook_feature.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QWidget>
 
 #include "ui/file_saving/file_saving.h"
@@ -11,8 +12,8 @@
 namespace dorvex {
 
 void InstallListWorkbook(const WindowFeatureHost& host) {
-  QAction& save = host.list.SaveXlsxAction();
-  save.setVisible(true);
+  QAction& save = AddMenuItem(host, ListMenuSection::SaveAndShow, QStringLiteral("Excelで保存…"),
+                              QKeySequence(), [&list = host.list] { return list.HasLines(); });
   QObject::connect(
       &save, &QAction::triggered, &host.window, [&window = host.window, &results = host.results] {
         SaveChosenFile(window, kXlsxFile, [&results](SaveProgress& progress, const QString& path) {

@@ -34,7 +34,7 @@ MainWindow::MainWindow(PrintSink& printSink, QWidget* parent)
   saveCsv.setShortcutContext(Qt::WindowShortcut);
   addAction(&saveCsv);
   connect(&saveCsv, &QAction::triggered, this, &MainWindow::SaveCsv);
-  InstallLinkedFeatures({*this, *controls_.resultList, results_, view_});
+  InstallLinkedFeatures({*this, *controls_.resultList, results_, view_, controls_.boxes});
 }
 
 void MainWindow::Start() {

@@ -2,17 +2,15 @@
 
 #include <QString>
 #include <QWidget>
+
 #include <array>
+#include <memory>
 #include <optional>
 #include <utility>
-#include <vector>
 
-#include "core/sweep.h"
 #include "ui/commands/water_commands.h"
 #include "ui/file_saving/save_progress.h"
-#include "water/held_ph.h"
 
-class QCPGraph;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -20,7 +18,9 @@ class QPushButton;
 
 namespace dorvex {
 
+class CcppPanel;
 class ChartPlot;
+class SweepChart;
 class RealWaterRowsModel;
 class RealWaterTable;
 
@@ -48,6 +48,7 @@ class RealWaterWindow final : public QWidget {
 
  public:
   explicit RealWaterWindow(const RealWaterPrefill& prefill, QWidget* parent = nullptr);
+  ~RealWaterWindow() override;
 
   // The sweep of the boxes' water; a problem is shown in the window.
   void Calculate();
@@ -62,12 +63,6 @@ class RealWaterWindow final : public QWidget {
   std::optional<QString> WriteXlsx(SaveProgress& progress, const QString& path) const;
 
  private:
-  // A real-water curve on the chart and the water it was drawn for.
-  struct WaterCurve {
-    QCPGraph* graph;
-    water::WaterSweepInputs conditions;
-  };
-
   // Each box with the input it holds.
   std::array<std::pair<WaterInput, QLineEdit*>, kWaterInputCount> Boxes() const;
   void NameBoxes();
@@ -76,11 +71,7 @@ class RealWaterWindow final : public QWidget {
   double BackgroundSodiumChloride() const;
   void ShowBackground();
   void ShowProblem(const QString& problem);
-  void AddWaterCurve(const std::vector<water::HeldPhRow>& rows,
-                     const water::WaterSweepInputs& conditions);
   void DrawDefaultModel();
-  void NameCurves();
-  void ShowWholeChart();
   void SaveCsv();
   void SaveXlsx();
 
@@ -98,16 +89,10 @@ class RealWaterWindow final : public QWidget {
   RealWaterRowsModel* rows_;
   RealWaterTable* table_;
   ChartPlot* chart_;
-  std::vector<WaterCurve> waterCurves_;
-  QCPGraph* defaultModelCurve_ = nullptr;
+  std::unique_ptr<SweepChart> sweepChart_;
   // Why the default model's curve is missing, as the problem line says it.
   QString defaultModelNote_;
-  int waterCurvesDrawn_ = 0;
-  QLineEdit* ccppPh_;
-  QLineEdit* ccppCalcium_;
-  QLineEdit* ccppAlkalinity_;
-  QPushButton* calculateCcpp_;
-  QLabel* ccppResult_;
+  CcppPanel* ccpp_;
   QLabel* problem_;
   QPushButton* saveCsv_;
   QPushButton* saveXlsx_;

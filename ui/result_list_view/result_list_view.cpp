@@ -41,11 +41,7 @@ ResultListView::ResultListView(QWidget* parent)
     : QListView(parent),
       copy_(new QAction(QStringLiteral("コピー"), this)),
       selectAll_(new QAction(QStringLiteral("すべて選択"), this)),
-      saveCsv_(new QAction(QStringLiteral("CSVで保存…"), this)),
-      saveXlsx_(new QAction(QStringLiteral("Excelで保存…"), this)),
-      chart_(new QAction(QStringLiteral("グラフ…"), this)),
-      realWater_(new QAction(QStringLiteral("実際の水…"), this)),
-      waterAnalysis_(new QAction(QStringLiteral("水質分析…"), this)) {
+      saveCsv_(new QAction(QStringLiteral("CSVで保存…"), this)) {
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   // Every line has the same height, so the list never measures more than
@@ -57,13 +53,20 @@ ResultListView::ResultListView(QWidget* parent)
   copy_->setShortcut(QKeySequence::Copy);
   selectAll_->setShortcut(QKeySequence::SelectAll);
   saveCsv_->setShortcut(QKeySequence::Save);
-  realWater_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
-  for (QAction* feature : {saveXlsx_, chart_, realWater_, waterAnalysis_})
-    feature->setVisible(false);
   connect(copy_, &QAction::triggered, this, &ResultListView::Copy);
   connect(selectAll_, &QAction::triggered, this, &QAbstractItemView::selectAll);
   UpdateActions();
 }
+
+QAction& ResultListView::AddFeatureItem(ListMenuSection section, const QString& text,
+                                        std::function<bool()> enabledWhen) {
+  auto* action = new QAction(text, this);
+  featureItems_.push_back({section, action, std::move(enabledWhen)});
+  UpdateActions();
+  return *action;
+}
+
+bool ResultListView::HasLines() const { return model() != nullptr && model()->rowCount() > 0; }
 
 void ResultListView::setModel(QAbstractItemModel* model) {
   QListView::setModel(model);
@@ -112,11 +115,14 @@ void ResultListView::contextMenuEvent(QContextMenuEvent* event) {
   menu.addAction(selectAll_);
   menu.addSeparator();
   menu.addAction(saveCsv_);
-  menu.addAction(saveXlsx_);
-  menu.addAction(chart_);
+  const auto addSection = [&](ListMenuSection section) {
+    for (const FeatureItem& item : featureItems_) {
+      if (item.section == section) menu.addAction(item.action);
+    }
+  };
+  addSection(ListMenuSection::SaveAndShow);
   menu.addSeparator();
-  menu.addAction(realWater_);
-  menu.addAction(waterAnalysis_);
+  addSection(ListMenuSection::OtherWindows);
   menu.exec(event->globalPos());
 }
 
@@ -137,13 +143,14 @@ void ResultListView::Copy() {
 }
 
 void ResultListView::UpdateActions() {
-  const bool hasLines = model() != nullptr && model()->rowCount() > 0;
+  const bool hasLines = HasLines();
   const bool hasSelection = selectionModel() != nullptr && selectionModel()->hasSelection();
   copy_->setEnabled(hasSelection);
   selectAll_->setEnabled(hasLines);
   saveCsv_->setEnabled(hasLines);
-  saveXlsx_->setEnabled(hasLines);
-  chart_->setEnabled(hasLines && !RunsToChart().empty());
+  for (const FeatureItem& item : featureItems_) {
+    if (item.enabledWhen) item.action->setEnabled(model() != nullptr && item.enabledWhen());
+  }
 }
 
 }  // namespace dorvex

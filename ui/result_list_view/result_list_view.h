@@ -2,6 +2,7 @@
 
 #include <QListView>
 
+#include <functional>
 #include <vector>
 
 #include "core/equilibrium.h"
@@ -11,18 +12,20 @@ class QAction;
 
 namespace dorvex {
 
+// Where a feature's item goes in the list's menu: with the ways the list's
+// runs leave it (after CSVで保存…), or with the program's other windows, at
+// the end. Within its section an item comes in the order the features are
+// installed.
+enum class ListMenuSection { SaveAndShow, OtherWindows };
+
 // The result list: lines are selected as in any list (Ctrl+A selects all),
 // and Ctrl+C copies every selected line, not only the current one as a plain
 // list view would, in list order: as the lines shown, and as a table a
 // spreadsheet pastes into columns. The right mouse button and the menu key
-// open a menu to copy, select all, save the list as CSV or as an Excel
-// workbook, chart it and open the real-water and the water-analysis windows;
-// an item is disabled while it has nothing to act on. The menu is laid out
-// here, every item in its place with its text and key, so that it reads the
-// same in every build. What saving does is the window's business, and the
-// workbook, the chart and the two windows of real water are features a build
-// may lack: each of their items stays hidden until the feature, linked,
-// takes it (see ui/window_feature).
+// open a menu to copy, select all, save the list as CSV, and whatever the
+// features a build links add (an Excel workbook, the chart, the windows of
+// real water; see ui/window_feature); an item is disabled while it has
+// nothing to act on. What saving does is the window's business.
 class ResultListView final : public QListView {
   Q_OBJECT
 
@@ -32,10 +35,12 @@ class ResultListView final : public QListView {
   void setModel(QAbstractItemModel* model) override;
 
   QAction& SaveCsvAction() const { return *saveCsv_; }
-  QAction& SaveXlsxAction() const { return *saveXlsx_; }
-  QAction& ChartAction() const { return *chart_; }
-  QAction& RealWaterAction() const { return *realWater_; }
-  QAction& WaterAnalysisAction() const { return *waterAnalysis_; }
+  // A feature's item, at the end of its section, enabled while enabledWhen
+  // says so, or always without it.
+  QAction& AddFeatureItem(ListMenuSection section, const QString& text,
+                          std::function<bool()> enabledWhen = {});
+
+  bool HasLines() const;
 
   // The runs a chart shows, whole: those the selected lines belong to, or
   // the last run when nothing is selected; runs without lines are left out.
@@ -55,10 +60,12 @@ class ResultListView final : public QListView {
   QAction* copy_;
   QAction* selectAll_;
   QAction* saveCsv_;
-  QAction* saveXlsx_;
-  QAction* chart_;
-  QAction* realWater_;
-  QAction* waterAnalysis_;
+  struct FeatureItem {
+    ListMenuSection section;
+    QAction* action;
+    std::function<bool()> enabledWhen;
+  };
+  std::vector<FeatureItem> featureItems_;
 };
 
 }  // namespace dorvex

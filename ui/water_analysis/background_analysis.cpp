@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "ui/background_samples/background_samples.h"
+#include "ui/background_work/samples_in_background.h"
 #include "ui/commands/analysis_commands.h"
 
 namespace dorvex {

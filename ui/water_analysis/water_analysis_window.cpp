@@ -9,7 +9,6 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
@@ -35,6 +34,7 @@
 #include "ui/file_saving/csv_saving.h"
 #include "ui/file_saving/file_saving.h"
 #include "ui/file_saving/workbook_saving.h"
+#include "ui/row_problems/row_problems_label.h"
 #include "ui/water_analysis/analysis_samples_model.h"
 #include "ui/water_analysis/background_analysis.h"
 #include "ui/water_analysis/sample_file.h"
@@ -43,9 +43,6 @@
 namespace dorvex {
 namespace {
 
-// The problems and warnings named one by one below the table; more are
-// counted, the table's own cells showing each.
-constexpr int kRowsNamed = 5;
 // Each sample is marked on its curves while the marks stay apart.
 constexpr std::size_t kMarkedSamples = 100;
 // Room for a result in its column, beside the heading's own.
@@ -106,7 +103,7 @@ WaterAnalysisWindow::WaterAnalysisWindow(QWidget* parent)
       samples_(new AnalysisSamplesModel(QLocale::system().decimalPoint().toStdString(), this)),
       table_(new QTableView(this)),
       chart_(new ChartPlot(Qt::WidgetShortcut, this)),
-      problems_(new QLabel(this)) {
+      problems_(new RowProblemsLabel(QStringLiteral("問題と警告"), this)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(
       QString::fromUtf8(kWindowCaption.data(), static_cast<qsizetype>(kWindowCaption.size())) +
@@ -143,12 +140,6 @@ WaterAnalysisWindow::WaterAnalysisWindow(QWidget* parent)
   chart_->yAxis2->setTicker(QSharedPointer<RoundTicker>::create(*chart_->yAxis2, false));
   chart_->SetWholeView([this] { ShowWholeChart(); });
   chart_->setMinimumSize(300, 240);
-
-  problems_->setObjectName(QStringLiteral("problems"));
-  problems_->setAccessibleName(QStringLiteral("問題と警告"));
-  problems_->setStyleSheet(QStringLiteral("color: #b00020"));
-  problems_->setWordWrap(true);
-  problems_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   auto* open = Button(this, "open", QStringLiteral("開く…"));
   auto* addRow = Button(this, "addRow", QStringLiteral("行を追加"));
@@ -224,10 +215,10 @@ void WaterAnalysisWindow::ChooseAndOpen() {
 void WaterAnalysisWindow::Open(const QString& path) {
   auto read = ReadSampleFile(path);
   if (const auto* problem = std::get_if<QString>(&read)) {
-    problems_->setText(QDir::toNativeSeparators(path) + QStringLiteral(": ") + *problem);
+    problems_->Tell(QDir::toNativeSeparators(path) + QStringLiteral(": ") + *problem);
     return;
   }
-  problems_->clear();
+  problems_->Tell(QString());
   openedFile_ = QDir::toNativeSeparators(path);
   samples_->SetSamples(std::move(std::get<std::vector<AnalysisSample>>(read)));
   DrawChart();
@@ -291,7 +282,7 @@ void WaterAnalysisWindow::Calculate() {
   if (samples_->rowCount() == 0) return;
   auto rows = AnalyseInBackground(*this, samples_->Samples());
   if (!rows) {
-    problems_->setText(QStringLiteral("計算を取り消しました。表の結果は前のままです。"));
+    problems_->Tell(QStringLiteral("計算を取り消しました。表の結果は前のままです。"));
     return;
   }
   computedAt_ = std::chrono::system_clock::now();
@@ -302,36 +293,22 @@ void WaterAnalysisWindow::Calculate() {
 
 // Rows without results, and charge balances far off, by their row numbers.
 void WaterAnalysisWindow::ShowResults() {
-  QStringList problems;
-  QStringList warnings;
-  int unnamed = 0;
+  std::vector<RowProblem> said;
   const std::vector<AnalysisRow>& rows = samples_->Rows();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const AnalysisRow& row = rows[i];
-    QString said;
     if (!row.problem.empty()) {
-      said = QStringLiteral("%1 行目: %2").arg(i + 1).arg(samples_->ProblemText(row));
+      said.push_back({i, samples_->ProblemText(row)});
     } else if (AnalysisSamplesModel::ChargeBalanceIsOff(row)) {
-      said =
-          QStringLiteral(
-              "%1 行目: 電荷収支の誤差 %2 % が %3 % を超えています。分析値を確かめてください。")
-              .arg(i + 1)
-              .arg(Number(row.result->chargeImbalancePercent),
-                   QLocale::system().toString(AnalysisSamplesModel::kChargeBalanceWarningPercent));
-    } else {
-      continue;
-    }
-    if (problems.size() + warnings.size() >= kRowsNamed) {
-      ++unnamed;
-    } else {
-      (row.problem.empty() ? warnings : problems).append(said);
+      said.push_back(
+          {i,
+           QStringLiteral("電荷収支の誤差 %1 % が %2 % を超えています。分析値を確かめてください。")
+               .arg(Number(row.result->chargeImbalancePercent),
+                    QLocale::system().toString(AnalysisSamplesModel::kChargeBalanceWarningPercent)),
+           true});
     }
   }
-  problems.append(warnings);
-  if (unnamed > 0)
-    problems.append(
-        QStringLiteral("ほか %1 行にも問題か警告があります（表の赤い欄）。").arg(unnamed));
-  problems_->setText(problems.join(QLatin1Char('\n')));
+  problems_->ShowRows(said, QStringLiteral("ほか %1 行にも問題か警告があります（表の赤い欄）。"));
 }
 
 // Each sample at its row number; a sample without results leaves a gap.

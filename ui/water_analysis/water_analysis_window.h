@@ -8,13 +8,13 @@
 
 #include "ui/file_saving/save_progress.h"
 
-class QLabel;
 class QTableView;
 
 namespace dorvex {
 
 class AnalysisSamplesModel;
 class ChartPlot;
+class RowProblemsLabel;
 
 // A tool window for waters as a laboratory reports them: a table of samples,
 // typed, pasted from a spreadsheet or opened from a CSV file; 計算 analyses
@@ -60,7 +60,7 @@ class WaterAnalysisWindow final : public QWidget {
   AnalysisSamplesModel* samples_;
   QTableView* table_;
   ChartPlot* chart_;
-  QLabel* problems_;
+  RowProblemsLabel* problems_;
   // The file the samples came from, named in the workbook.
   QString openedFile_;
   std::chrono::system_clock::time_point computedAt_;
