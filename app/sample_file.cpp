@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "report/analysis_file.h"
+#include "sample_files/analysis_file.h"
 #if defined(DORVEX_HAS_WORKBOOK)
 #include "workbook/analysis_workbook_reading.h"
 #endif

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "report/analysis_file.h"
+#include "sample_files/analysis_file.h"
 #include "workbook/analysis_workbook_reading.h"
 
 namespace dorvex {
