@@ -22,8 +22,10 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "report/analysis_table.h"
@@ -37,7 +39,7 @@
 #include "ui/file_saving/workbook_saving.h"
 #include "ui/water_analysis/analysis_samples_model.h"
 #include "ui/water_analysis/background_analysis.h"
-#include "ui/water_analysis/sample_file.h"
+#include "ui/water_analysis/sample_file_problem.h"
 #include "workbook/analysis_workbook.h"
 
 namespace dorvex {
@@ -222,8 +224,8 @@ void WaterAnalysisWindow::ChooseAndOpen() {
 }
 
 void WaterAnalysisWindow::Open(const QString& path) {
-  auto read = ReadSampleFile(path);
-  if (const auto* problem = std::get_if<QString>(&read)) {
+  SampleFileRead read = ReadSampleFile(PathOf(path.toStdString()));
+  if (const std::optional<QString> problem = SampleFileProblemText(read)) {
     problems_->setText(QDir::toNativeSeparators(path) + QStringLiteral(": ") + *problem);
     return;
   }
