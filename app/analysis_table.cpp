@@ -8,6 +8,7 @@
 #include "report/analysis_table.h"
 #include "ui/commands/analysis_commands.h"
 #if defined(DORVEX_HAS_WORKBOOK)
+#include "sample_file_reader/sample_file.h"
 #include "workbook/analysis_workbook.h"
 #endif
 

@@ -13,6 +13,7 @@
 #include "ui/commands/dosing_commands.h"
 #include "water/water_error.h"
 #if defined(DORVEX_HAS_WORKBOOK)
+#include "sample_file_reader/sample_file.h"
 #include "workbook/dosing_workbook.h"
 #endif
 

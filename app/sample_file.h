@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -19,9 +18,6 @@ inline constexpr int kAnalysisCompleted = 0;
 inline constexpr int kAnalysisSampleFailed = 1;
 inline constexpr int kAnalysisSampleRefused = 2;
 inline constexpr int kAnalysisFileRefused = 2;
-
-// A path as typed (UTF-8), on every system.
-std::filesystem::path PathOf(std::string_view text);
 
 // The samples of the analysis file at `path`, a CSV file or, by its name, a
 // workbook; none, the reason told on `errors`, when it cannot be read or its

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "report/analysis_file.h"
-#include "report/csv_reading.h"
+#include "sample_files/analysis_file.h"
+#include "sample_files/csv_reading.h"
 #include "ui/commands/analysis_commands.h"
 #include "workbook/analysis_workbook.h"
 #include "workbook/analysis_workbook_reading.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core/parse_number.h"
-#include "report/analysis_file.h"
 #include "report/analysis_table.h"
-#include "report/csv_reading.h"
+#include "sample_files/analysis_file.h"
+#include "sample_files/csv_reading.h"
 
 namespace {
 

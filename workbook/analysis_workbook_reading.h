@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "report/analysis_file.h"
+#include "sample_files/analysis_file.h"
 
 namespace dorvex {
 

@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "report/field_record.h"
+#include "sample_files/field_record.h"
 
 namespace dorvex {
 

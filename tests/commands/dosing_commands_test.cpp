@@ -6,9 +6,9 @@
 #include <variant>
 #include <vector>
 
-#include "report/analysis_file.h"
 #include "report/dosing_table.h"
 #include "report/sample_table.h"
+#include "sample_files/analysis_file.h"
 
 namespace dorvex {
 namespace {

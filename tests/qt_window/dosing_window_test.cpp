@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "report/analysis_file.h"
+#include "sample_files/analysis_file.h"
 #include "tests/qt_window/chart_checks.h"
 #include "tests/qt_window/window_fixture.h"
 #include "tests/support/build_machine_python.h"

@@ -23,10 +23,11 @@
 
 #include <cmath>
 #include <string>
+#include <system_error>
 #include <vector>
 
-#include "report/analysis_file.h"
 #include "report/analysis_table.h"
+#include "sample_files/analysis_file.h"
 #include "tests/qt_window/chart_checks.h"
 #include "tests/qt_window/window_fixture.h"
 #include "tests/support/build_machine_python.h"
@@ -268,7 +269,8 @@ void WaterAnalysisWindowTest::waterTheModelRefusesIsSaidInJapanese() {
 }
 
 // 開く… asks for the file (answered as a save dialog is: the path typed and
-// accepted); a file that is no analysis file leaves the table and says why.
+// accepted); a file that is no analysis file, or none the system reads,
+// leaves the table and says why.
 void WaterAnalysisWindowTest::opensAFileThroughItsDialogAndKeepsTheTableForABadOne() {
   WaterAnalysisWindow window;
   window.show();
@@ -286,6 +288,14 @@ void WaterAnalysisWindowTest::opensAFileThroughItsDialogAndKeepsTheTableForABadO
            QDir::toNativeSeparators(other) +
                QStringLiteral(": 水質分析のファイルとして読めません（1 行目）: unknown column "
                               "\"colour\""));
+
+  const QString missing = folder_.filePath(QStringLiteral("missing.csv"));
+  window.Open(missing);
+  QCOMPARE(Table(window).model()->rowCount(), 4);
+  const std::error_code noSuchFile = std::make_error_code(std::errc::no_such_file_or_directory);
+  QCOMPARE(Problems(window), QDir::toNativeSeparators(missing) +
+                                 QStringLiteral(": ファイルを開けません（%1）。")
+                                     .arg(QString::fromStdString(noSuchFile.message())));
 }
 
 // The same bytes as dorvex-table --analysis FILE --csv, saved through the

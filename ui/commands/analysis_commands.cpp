@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "report/analysis_file.h"
+#include "sample_files/analysis_file.h"
 #include "ui/commands/sample_rows.h"
 
 namespace dorvex {

@@ -9,8 +9,8 @@
 
 #include "core/parse_number.h"
 #include "core/run_error.h"
-#include "report/analysis_file.h"
 #include "report/water_text.h"
+#include "sample_files/analysis_file.h"
 #include "ui/water_wording/water_wording.h"
 
 namespace dorvex {

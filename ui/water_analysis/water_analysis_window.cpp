@@ -21,8 +21,10 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "report/analysis_table.h"
@@ -37,7 +39,7 @@
 #include "ui/row_problems/row_problems_label.h"
 #include "ui/water_analysis/analysis_samples_model.h"
 #include "ui/water_analysis/background_analysis.h"
-#include "ui/water_analysis/sample_file.h"
+#include "ui/water_analysis/sample_file_problem.h"
 #include "workbook/analysis_workbook.h"
 
 namespace dorvex {
@@ -213,8 +215,8 @@ void WaterAnalysisWindow::ChooseAndOpen() {
 }
 
 void WaterAnalysisWindow::Open(const QString& path) {
-  auto read = ReadSampleFile(path);
-  if (const auto* problem = std::get_if<QString>(&read)) {
+  SampleFileRead read = ReadSampleFile(PathOf(path.toStdString()));
+  if (const std::optional<QString> problem = SampleFileProblemText(read)) {
     problems_->Tell(QDir::toNativeSeparators(path) + QStringLiteral(": ") + *problem);
     return;
   }

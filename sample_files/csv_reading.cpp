@@ -1,4 +1,4 @@
-#include "report/csv_reading.h"
+#include "sample_files/csv_reading.h"
 
 namespace dorvex {
 

@@ -1,4 +1,4 @@
-#include "report/csv_reading.h"
+#include "sample_files/csv_reading.h"
 
 #include <string>
 #include <string_view>
@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "report/analysis_file.h"
 #include "report/analysis_table.h"
+#include "sample_files/analysis_file.h"
 
 namespace dorvex {
 namespace {

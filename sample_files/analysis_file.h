@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "report/analysis_columns.h"
-#include "report/field_record.h"
+#include "sample_files/field_record.h"
 #include "water/water_analysis.h"
 
 namespace dorvex {

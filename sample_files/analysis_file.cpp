@@ -1,4 +1,4 @@
-#include "report/analysis_file.h"
+#include "sample_files/analysis_file.h"
 
 #include <algorithm>
 #include <limits>
@@ -7,7 +7,7 @@
 
 #include "core/parse_number.h"
 #include "core/run_error.h"
-#include "report/csv_reading.h"
+#include "sample_files/csv_reading.h"
 
 namespace dorvex {
 namespace {
