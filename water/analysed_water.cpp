@@ -19,8 +19,7 @@ namespace {
 // its totals. An alkalinity not above it leaves carbonate nothing.
 double AlkalinityWithoutCarbonate(const WaterConstants& constants, const WaterTotals& t,
                                   double ph) {
-  const double ionicStrength = 0.5 * (4 * (t.calcium + t.magnesium + t.sulphate) + t.sodium +
-                                      t.potassium + t.chloride + t.nitrate);
+  const double ionicStrength = IonicStrengthOfTotals(t);
   const ActivityModel activity(constants.debyeHuckel, ionicStrength);
   const double lnDivalentGamma = activity.Davies(2).value;
   const MasterState state{.lnCalcium = std::log(t.calcium) + lnDivalentGamma,

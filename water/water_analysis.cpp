@@ -1,5 +1,6 @@
 #include "water/water_analysis.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -13,15 +14,39 @@
 namespace dorvex::water {
 namespace {
 
-// phreeqc.dat's gram-formula weights, g/mol (not IUPAC's: the molalities are
-// to be those PHREEQC works with). Sulphate as SO4, nitrate as NO3 (O 16).
-constexpr double kCalciumGrams = 40.08;
-constexpr double kMagnesiumGrams = 24.312;
-constexpr double kSodiumGrams = 22.9898;
-constexpr double kPotassiumGrams = 39.102;
-constexpr double kChlorideGrams = 35.453;
-constexpr double kSulphateGrams = 32.064 + 4 * 16;
-constexpr double kNitrateGrams = 14.0067 + 3 * 16;
+// An ion as a laboratory reports it, in mg/L of the form it names, and
+// where each of a water's descriptions keeps it: one record per ion, read by
+// every conversion between mg/L and mol/kgw.
+struct ReportedIon {
+  // phreeqc.dat's gram-formula weight of the form reported, g/mol (not
+  // IUPAC's: the molalities are to be those PHREEQC works with).
+  double gramsPerMol = 0;
+  double WaterAnalysis::*milligramsPerLitre = nullptr;
+  double AnalysedMolalities::*molality = nullptr;
+  double WaterTotals::*total = nullptr;
+  AmountInput input = AmountInput::Calcium;
+};
+
+// In the order every sum over them runs. Sulphate as SO4, nitrate as NO3 (O 16).
+constexpr std::array<ReportedIon, 7> kReportedIons = {{
+    {40.08, &WaterAnalysis::calcium, &AnalysedMolalities::calcium, &WaterTotals::calcium,
+     AmountInput::Calcium},
+    {24.312, &WaterAnalysis::magnesium, &AnalysedMolalities::magnesium, &WaterTotals::magnesium,
+     AmountInput::Magnesium},
+    {22.9898, &WaterAnalysis::sodium, &AnalysedMolalities::sodium, &WaterTotals::sodium,
+     AmountInput::Sodium},
+    {39.102, &WaterAnalysis::potassium, &AnalysedMolalities::potassium, &WaterTotals::potassium,
+     AmountInput::Potassium},
+    {35.453, &WaterAnalysis::chloride, &AnalysedMolalities::chloride, &WaterTotals::chloride,
+     AmountInput::Chloride},
+    {32.064 + 4 * 16, &WaterAnalysis::sulphate, &AnalysedMolalities::sulphate,
+     &WaterTotals::sulphate, AmountInput::Sulphate},
+    {14.0067 + 3 * 16, &WaterAnalysis::nitrate, &AnalysedMolalities::nitrate, &WaterTotals::nitrate,
+     AmountInput::Nitrate},
+}};
+
+constexpr const ReportedIon& kCalcium = kReportedIons[0];
+constexpr const ReportedIon& kMagnesium = kReportedIons[1];
 // Alkalinity as CaCO3: half of phreeqc.dat's CaCO3, g per equivalent.
 constexpr double kAlkalinityGramsPerEquivalent = (40.08 + 12.0111 + 3 * 16) / 2;
 // The solute mass PHREEQC counts for the H+ and OH- of the pH entered, with
@@ -38,12 +63,9 @@ double AlkalinityMgAsCalciumCarbonate(const WaterAnalysis& analysis) {
 
 void RequireAnalysis(const WaterAnalysis& analysis) {
   RequirePh(analysis.ph);
-  RequireNotNegative(AmountInput::Magnesium, analysis.magnesium);
-  RequireNotNegative(AmountInput::Sodium, analysis.sodium);
-  RequireNotNegative(AmountInput::Potassium, analysis.potassium);
-  RequireNotNegative(AmountInput::Chloride, analysis.chloride);
-  RequireNotNegative(AmountInput::Sulphate, analysis.sulphate);
-  RequireNotNegative(AmountInput::Nitrate, analysis.nitrate);
+  for (const ReportedIon& ion : kReportedIons) {
+    if (&ion != &kCalcium) RequireNotNegative(ion.input, analysis.*ion.milligramsPerLitre);
+  }
   // Without either there is no calcite to be saturated with.
   RequirePositive(AmountInput::Calcium, analysis.calcium);
   RequirePositive(AmountInput::Alkalinity, analysis.alkalinity);
@@ -58,20 +80,14 @@ void RequireAnalysis(const WaterAnalysis& analysis) {
 }
 
 WaterTotals TotalsOf(const AnalysedMolalities& m) {
-  return {.calcium = m.calcium,
-          .magnesium = m.magnesium,
-          .sodium = m.sodium,
-          .potassium = m.potassium,
-          .chloride = m.chloride,
-          .sulphate = m.sulphate,
-          .nitrate = m.nitrate};
+  WaterTotals totals{};
+  for (const ReportedIon& ion : kReportedIons) totals.*ion.total = m.*ion.molality;
+  return totals;
 }
 
 // The refusal of a water whose solve failed, where it lies outside the model.
 [[noreturn]] void RefuseUnsolved(const WaterTotals& t, double ph) {
-  RequireIonicStrength(0.5 * (4 * (t.calcium + t.magnesium + t.sulphate) + t.sodium + t.potassium +
-                              t.chloride + t.nitrate),
-                       ph);
+  RequireIonicStrength(IonicStrengthOfTotals(t), ph);
   ThrowNotConverged(ph);
 }
 
@@ -103,56 +119,48 @@ AnalysedMolalities MolalitiesOf(const WaterAnalysis& analysis) {
   const double alkalinity = AlkalinityMgAsCalciumCarbonate(analysis);
   // g of solute per kg of solution, every number entered in mg/L counting,
   // the alkalinity as CaCO3 among them, as PHREEQC counts it.
-  const double solutes =
-      (analysis.calcium + analysis.magnesium + analysis.sodium + analysis.potassium +
-       analysis.chloride + analysis.sulphate + analysis.nitrate + alkalinity) /
-          1000 +
-      std::pow(10.0, -analysis.ph) * kHydrogenGrams +
-      std::pow(10.0, analysis.ph - kWaterIonProductPk) * kHydroxideGrams;
+  double milligrams = 0;
+  for (const ReportedIon& ion : kReportedIons) milligrams += analysis.*ion.milligramsPerLitre;
+  const double solutes = (milligrams + alkalinity) / 1000 +
+                         std::pow(10.0, -analysis.ph) * kHydrogenGrams +
+                         std::pow(10.0, analysis.ph - kWaterIonProductPk) * kHydroxideGrams;
   const double water = 1 - 1e-3 * solutes;
-  const auto molal = [&](double milligrams, double grams) {
-    return milligrams / 1000 / grams / water;
+  const auto molal = [&](double milligramsPerLitre, double grams) {
+    return milligramsPerLitre / 1000 / grams / water;
   };
-  return {.calcium = molal(analysis.calcium, kCalciumGrams),
-          .magnesium = molal(analysis.magnesium, kMagnesiumGrams),
-          .sodium = molal(analysis.sodium, kSodiumGrams),
-          .potassium = molal(analysis.potassium, kPotassiumGrams),
-          .chloride = molal(analysis.chloride, kChlorideGrams),
-          .sulphate = molal(analysis.sulphate, kSulphateGrams),
-          .nitrate = molal(analysis.nitrate, kNitrateGrams),
-          .alkalinity = molal(alkalinity, kAlkalinityGramsPerEquivalent),
-          .waterFraction = water};
+  AnalysedMolalities molalities{.alkalinity = molal(alkalinity, kAlkalinityGramsPerEquivalent),
+                                .waterFraction = water};
+  for (const ReportedIon& ion : kReportedIons) {
+    molalities.*ion.molality = molal(analysis.*ion.milligramsPerLitre, ion.gramsPerMol);
+  }
+  return molalities;
 }
 
 WaterAnalysis AnalysisOf(const WaterTotals& totals, double alkalinity, double ph,
                          double temperatureC) {
   // The mg/L are m·g·1000·W, and W = 1 − 10⁻³·S counts them: W·(1 + 10⁻³·A)
   // = 1 − 10⁻³·B, A the g of solute per kg of water, B the H+ and OH- terms.
-  const double grams = totals.calcium * kCalciumGrams + totals.magnesium * kMagnesiumGrams +
-                       totals.sodium * kSodiumGrams + totals.potassium * kPotassiumGrams +
-                       totals.chloride * kChlorideGrams + totals.sulphate * kSulphateGrams +
-                       totals.nitrate * kNitrateGrams + alkalinity * kAlkalinityGramsPerEquivalent;
+  double grams = 0;
+  for (const ReportedIon& ion : kReportedIons) grams += totals.*ion.total * ion.gramsPerMol;
+  grams += alkalinity * kAlkalinityGramsPerEquivalent;
   const double hydrogenTerms = std::pow(10.0, -ph) * kHydrogenGrams +
                                std::pow(10.0, ph - kWaterIonProductPk) * kHydroxideGrams;
   const double water = (1 - 1e-3 * hydrogenTerms) / (1 + 1e-3 * grams);
   const auto milligrams = [&](double molality, double grams) {
     return molality * grams * 1000 * water;
   };
-  return {.temperatureC = temperatureC,
-          .ph = ph,
-          .calcium = milligrams(totals.calcium, kCalciumGrams),
-          .magnesium = milligrams(totals.magnesium, kMagnesiumGrams),
-          .sodium = milligrams(totals.sodium, kSodiumGrams),
-          .potassium = milligrams(totals.potassium, kPotassiumGrams),
-          .chloride = milligrams(totals.chloride, kChlorideGrams),
-          .sulphate = milligrams(totals.sulphate, kSulphateGrams),
-          .nitrate = milligrams(totals.nitrate, kNitrateGrams),
-          .alkalinity = milligrams(alkalinity, kAlkalinityGramsPerEquivalent)};
+  WaterAnalysis analysis{.temperatureC = temperatureC,
+                         .ph = ph,
+                         .alkalinity = milligrams(alkalinity, kAlkalinityGramsPerEquivalent)};
+  for (const ReportedIon& ion : kReportedIons) {
+    analysis.*ion.milligramsPerLitre = milligrams(totals.*ion.total, ion.gramsPerMol);
+  }
+  return analysis;
 }
 
 double HardnessAsCalciumCarbonate(const WaterAnalysis& analysis) {
-  return (analysis.calcium / kCalciumGrams + analysis.magnesium / kMagnesiumGrams) * 2 *
-         kAlkalinityGramsPerEquivalent;
+  return (analysis.calcium / kCalcium.gramsPerMol + analysis.magnesium / kMagnesium.gramsPerMol) *
+         2 * kAlkalinityGramsPerEquivalent;
 }
 
 AnalysisResult DescribeWater(const WaterConstants& constants, const SolvedWater& water,

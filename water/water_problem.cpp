@@ -240,6 +240,11 @@ void Finish(const Equations& equations, const Unknowns& u, SolvedWater& solved) 
 
 }  // namespace
 
+double IonicStrengthOfTotals(const WaterTotals& t) {
+  return 0.5 * (4 * (t.calcium + t.magnesium + t.sulphate) + t.sodium + t.potassium + t.chloride +
+                t.nitrate);
+}
+
 double Problem::Equivalents() const {
   const WaterTotals& t = totals;
   return 2 * (t.calcium + t.magnesium + t.sulphate) + t.sodium + t.potassium + t.chloride +

@@ -145,6 +145,10 @@ bool Solve(const WaterConstants& constants, const Problem& problem, const Master
 MasterValues ColdStart(const WaterConstants& constants, const WaterTotals& totals,
                        double lnHydrogen, double alkalinity);
 
+// ½ Σ z² m of the totals' ions as free ions: the ionic strength a water's
+// totals alone point to, before its carbonate and its pH.
+double IonicStrengthOfTotals(const WaterTotals& totals);
+
 // The totals of a water that started with 1 kg of water, per `mass` kg.
 WaterTotals PerMassOfWater(const WaterTotals& totals, double mass);
 
