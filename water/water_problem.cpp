@@ -20,6 +20,15 @@ SpeciesSums SpeciateOf(SpeciesSet species, const MasterState& state,
 
 constexpr double kNoSulphate = -std::numeric_limits<double>::infinity();
 
+// The tolerances of every solve: a step below 1e-7 in a logarithm, or 1e-7
+// of the water's own scale in an amount, ends it. Newton converges
+// quadratically there, so the step just taken leaves an error near 1e-13,
+// far below what the model is held to; confirming it with one more step
+// would only cost time.
+constexpr double kLogTolerance = 1e-7;
+constexpr double kAmountTolerance = 1e-7;
+constexpr double kLogMaxStep = 2.5;
+
 // A counter-ion's amount is signed: chloride added where positive, sodium
 // where negative, so that Newton picks the ion the charge calls for, as
 // PHREEQC's "charge" does. Zero counts as chloride, so that the amount

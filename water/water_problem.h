@@ -152,13 +152,4 @@ double IonicStrengthOfTotals(const WaterTotals& totals);
 // The totals of a water that started with 1 kg of water, per `mass` kg.
 WaterTotals PerMassOfWater(const WaterTotals& totals, double mass);
 
-// The tolerances of every solve: a step below 1e-7 in a logarithm, or 1e-7
-// of the water's own scale in an amount, ends it. Newton converges
-// quadratically there, so the step just taken leaves an error near 1e-13,
-// far below what the model is held to; confirming it with one more step
-// would only cost time.
-inline constexpr double kLogTolerance = 1e-7;
-inline constexpr double kAmountTolerance = 1e-7;
-inline constexpr double kLogMaxStep = 2.5;
-
 }  // namespace dorvex::water

@@ -47,6 +47,22 @@ QCPRange RangeOnTicks(const QCPAxis& axis, double low, double high, bool wholeUn
   return QCPRange(std::floor(low / step + kDrift) * step, std::ceil(high / step - kDrift) * step);
 }
 
+void ShowValuesOnTicks(QCPAxis& axis, std::optional<double> kept) {
+  bool any = kept.has_value();
+  double low = kept.value_or(0);
+  double high = low;
+  for (QCPGraph* graph : axis.graphs()) {
+    bool found = false;
+    const QCPRange values = graph->getValueRange(found);
+    if (!found) continue;
+    low = any ? std::min(low, values.lower) : values.lower;
+    high = any ? std::max(high, values.upper) : values.upper;
+    any = true;
+  }
+  if (low == high) high = low + 1;
+  axis.setRange(RangeOnTicks(axis, low, high, false));
+}
+
 RoundTicker::RoundTicker(const QCPAxis& axis, bool wholeUnits)
     : axis_(axis), wholeUnits_(wholeUnits) {}
 

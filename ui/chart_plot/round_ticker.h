@@ -2,6 +2,8 @@
 
 #include <qcustomplot.h>
 
+#include <optional>
+
 namespace dorvex {
 
 // The smallest of 1, 2 and 5 times a power of ten that keeps the ticks of a
@@ -16,6 +18,11 @@ int TickRoom(const QCPAxis& axis);
 // A range of the axis from tick to tick around low and high, at the step its
 // RoundTicker takes for them.
 QCPRange RangeOnTicks(const QCPAxis& axis, double low, double high, bool wholeUnits);
+
+// Sets a value axis from tick to tick around every value its graphs draw,
+// and `kept` too where given (a zero that must stay in view); a span of
+// nothing is widened to one unit.
+void ShowValuesOnTicks(QCPAxis& axis, std::optional<double> kept);
 
 // Ticks at 1, 2 or 5 times a power of ten, as many as the axis has room for,
 // labelled in the plot's locale (its decimal separator) with the decimals the

@@ -133,23 +133,12 @@ void TitrationChart::Draw(const DosingRow& row, const DosingOrder& order) {
 // its highest and the zero of the dose in view.
 void TitrationChart::ShowWhole() {
   double highestDose = 0;
-  for (QCPAxis* axis : {chart_.yAxis, chart_.yAxis2}) {
-    bool any = false;
-    double low = 0;
-    double high = 0;
-    for (QCPGraph* graph : axis->graphs()) {
-      bool found = false;
-      const QCPRange values = graph->getValueRange(found);
-      if (!found) continue;
-      low = any ? std::min(low, values.lower) : values.lower;
-      high = any ? std::max(high, values.upper) : values.upper;
-      any = true;
-      const QCPRange doses = graph->getKeyRange(found);
-      if (found) highestDose = std::max(highestDose, doses.upper);
-    }
-    if (low == high) high = low + 1;
-    axis->setRange(RangeOnTicks(*axis, low, high, false));
+  for (int i = 0; i < chart_.graphCount(); ++i) {
+    bool found = false;
+    const QCPRange doses = chart_.graph(i)->getKeyRange(found);
+    if (found) highestDose = std::max(highestDose, doses.upper);
   }
+  for (QCPAxis* axis : {chart_.yAxis, chart_.yAxis2}) ShowValuesOnTicks(*axis, std::nullopt);
   chart_.xAxis->setRange(RangeOnTicks(*chart_.xAxis, 0, highestDose > 0 ? highestDose : 1, false));
 }
 

@@ -355,19 +355,7 @@ void WaterAnalysisWindow::ShowWholeChart() {
   const double count = static_cast<double>(samples_->rowCount());
   chart_->xAxis->setRange(
       RangeOnTicks(*chart_->xAxis, count > 1 ? 1 : 0, std::max(count, 2.0), true));
-  for (QCPAxis* axis : {chart_->yAxis, chart_->yAxis2}) {
-    double low = 0;
-    double high = 0;
-    for (QCPGraph* graph : axis->graphs()) {
-      bool found = false;
-      const QCPRange values = graph->getValueRange(found);
-      if (!found) continue;
-      low = std::min(low, values.lower);
-      high = std::max(high, values.upper);
-    }
-    if (low == high) high = low + 1;
-    axis->setRange(RangeOnTicks(*axis, low, high, false));
-  }
+  for (QCPAxis* axis : {chart_->yAxis, chart_->yAxis2}) ShowValuesOnTicks(*axis, 0.0);
 }
 
 std::optional<QString> WaterAnalysisWindow::WriteCsv(SaveProgress& progress,
